@@ -1,0 +1,107 @@
+#include "platform/recording/recording.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace moonshade::platform {
+
+std::vector<CanvasCall> RecordingCanvas::calls_named(const std::string& name) const {
+  std::vector<CanvasCall> out;
+  for (const auto& c : calls)
+    if (c.name == name) out.push_back(c);
+  return out;
+}
+
+void RecordingCanvas::log(std::string name, std::vector<double> args, std::string text) {
+  calls.push_back({std::move(name), std::move(args), std::move(text)});
+}
+
+void RecordingCanvas::Scale(float x1, float y1, float x2, float y2) {
+  left_ = x1;
+  top_ = y1;
+  width_ = x2 - x1;
+  height_ = y2 - y1;
+  log("Scale", {x1, y1, x2, y2});
+}
+
+void RecordingCanvas::Cls() { log("Cls", {}); }
+
+void RecordingCanvas::Line(float x1, float y1, float x2, float y2) {
+  log("Line", {x1, y1, x2, y2});
+}
+
+void RecordingCanvas::Line(float x1, float y1, float x2, float y2, Colour colour) {
+  log("Line", {x1, y1, x2, y2, static_cast<double>(colour)});
+}
+
+void RecordingCanvas::Circle(float x, float y, float radius, Colour colour) {
+  log("Circle", {x, y, radius, static_cast<double>(colour)});
+}
+
+void RecordingCanvas::CurrentX(float x) {
+  current_x_ = x;
+  log("CurrentX", {x});
+}
+
+void RecordingCanvas::CurrentY(float y) {
+  current_y_ = y;
+  log("CurrentY", {y});
+}
+
+void RecordingCanvas::Print(const std::string& text) { log("Print", {current_x_, current_y_}, text); }
+
+void RecordingCanvas::ForeColor(Colour colour) {
+  fore_ = colour;
+  log("ForeColor", {static_cast<double>(colour)});
+}
+
+void RecordingCanvas::FillColor(Colour colour) { log("FillColor", {static_cast<double>(colour)}); }
+void RecordingCanvas::FillStyle(int style) { log("FillStyle", {static_cast<double>(style)}); }
+void RecordingCanvas::DrawStyle(int style) { log("DrawStyle", {static_cast<double>(style)}); }
+
+void RecordingCanvas::DrawWidth(int width) {
+  draw_width_ = width;
+  log("DrawWidth", {static_cast<double>(width)});
+}
+
+void RecordingCanvas::AutoRedraw(bool on) { log("AutoRedraw", {on ? 1.0 : 0.0}); }
+
+std::string format_number_c(double value, std::string_view pattern) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", pattern_decimals(pattern), value);
+  return buffer;
+}
+
+std::string RecordingMessages::format_number(double value, std::string_view pattern) const {
+  return format_number_c(value, pattern);
+}
+
+void RecordingTextBox::Visible(bool on) {
+  visible_ = on;
+  visibility_log.push_back(on);
+}
+
+void RecordingScrollBar::user_sets(int value) {
+  if (value < min_) value = min_;
+  if (value > max_) value = max_;
+  if (value == value_) return;
+  value_ = value;
+  if (handler_) handler_();
+}
+
+RecordingHost::RecordingHost(int screen_width_twips, int screen_height_twips)
+    : screen_w(screen_width_twips), screen_h(screen_height_twips) {
+  text1.Text("Wait for calculations");
+}
+
+std::string RecordingHost::format_number(double value, std::string_view pattern) const {
+  return format_number_c(value, pattern);
+}
+
+IntroductionForm RecordingHost::EISAGOGI() { return {intro, intro_label1, intro_label2, start}; }
+
+ControlsForm RecordingHost::rithmisi() {
+  return {panel, apostash, glossiness, zthesis, label1, label2, label5, text1, end};
+}
+
+}  // namespace moonshade::platform

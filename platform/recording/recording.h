@@ -1,0 +1,194 @@
+// A recording implementation of the platform for tests: every canvas call
+// is logged with its arguments, every message box text is kept, and the
+// screen size is whatever the test says.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/messages.h"
+#include "platform/windows.h"
+
+namespace moonshade::platform {
+
+// One logged canvas call: its name, its numeric arguments in order, and its
+// text for Print.
+struct CanvasCall {
+  std::string name;
+  std::vector<double> args;
+  std::string text;
+};
+
+class RecordingCanvas : public Canvas {
+ public:
+  std::vector<CanvasCall> calls;
+
+  // Calls named `name`, in order.
+  std::vector<CanvasCall> calls_named(const std::string& name) const;
+  void clear_log() { calls.clear(); }
+
+  void Scale(float x1, float y1, float x2, float y2) override;
+  float ScaleLeft() const override { return left_; }
+  float ScaleTop() const override { return top_; }
+  float ScaleWidth() const override { return width_; }
+  float ScaleHeight() const override { return height_; }
+  void Cls() override;
+  void Line(float x1, float y1, float x2, float y2) override;
+  void Line(float x1, float y1, float x2, float y2, Colour colour) override;
+  void Circle(float x, float y, float radius, Colour colour) override;
+  void CurrentX(float x) override;
+  void CurrentY(float y) override;
+  float CurrentX() const override { return current_x_; }
+  float CurrentY() const override { return current_y_; }
+  void Print(const std::string& text) override;
+  void ForeColor(Colour colour) override;
+  Colour ForeColor() const override { return fore_; }
+  void FillColor(Colour colour) override;
+  void FillStyle(int style) override;
+  void DrawStyle(int style) override;
+  void DrawWidth(int width) override;
+  int DrawWidth() const override { return draw_width_; }
+  void AutoRedraw(bool on) override;
+
+ private:
+  void log(std::string name, std::vector<double> args, std::string text = {});
+  // A fresh canvas has the default scale of a 0..1 square with y up.
+  float left_ = 0.0f, top_ = 1.0f, width_ = 1.0f, height_ = -1.0f;
+  float current_x_ = 0.0f, current_y_ = 0.0f;
+  Colour fore_ = 0;
+  int draw_width_ = 1;
+};
+
+// Message boxes are recorded and return at once; numbers are formatted in
+// the C locale (decimal point).
+class RecordingMessages : public Messages {
+ public:
+  std::vector<std::string> texts;
+  void message_box(const std::string& text) override { texts.push_back(text); }
+  std::string format_number(double value, std::string_view pattern) const override;
+};
+
+// Formats like the platform's pattern formatting, with '.' as separator.
+std::string format_number_c(double value, std::string_view pattern);
+
+class RecordingForm : public Form {
+ public:
+  explicit RecordingForm(std::string caption) : caption_(std::move(caption)) {}
+  int Left() const override { return left_; }
+  int Top() const override { return top_; }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void Left(int twips) override { left_ = twips; }
+  void Top(int twips) override { top_ = twips; }
+  void Width(int twips) override { width_ = twips; }
+  void Height(int twips) override { height_ = twips; }
+  void Show() override { visible_ = true; ++show_count; }
+  bool Visible() const override { return visible_; }
+  std::string Caption() const override { return caption_; }
+  Canvas& canvas() override { return canvas_; }
+  RecordingCanvas& recording() { return canvas_; }
+  int show_count = 0;
+
+ private:
+  std::string caption_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = false;
+  RecordingCanvas canvas_;
+};
+
+class RecordingLabel : public Label {
+ public:
+  explicit RecordingLabel(std::string text = {}) : text_(std::move(text)) {}
+  void Caption(const std::string& text) override { text_ = text; }
+  std::string Caption() const override { return text_; }
+
+ private:
+  std::string text_;
+};
+
+class RecordingTextBox : public TextBox {
+ public:
+  void Visible(bool on) override;
+  bool Visible() const override { return visible_; }
+  void Text(const std::string& text) override { text_ = text; }
+  std::string Text() const override { return text_; }
+  // Every visibility change, in order.
+  std::vector<bool> visibility_log;
+
+ private:
+  bool visible_ = false;
+  std::string text_;
+};
+
+class RecordingScrollBar : public ScrollBar {
+ public:
+  RecordingScrollBar(int min, int max, int value) : min_(min), max_(max), value_(value) {}
+  int Value() const override { return value_; }
+  void Value(int value) override { value_ = value; }
+  int Min() const override { return min_; }
+  int Max() const override { return max_; }
+  void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
+  // The user moves the bar to `value` (kept within range); the change
+  // handler runs when the value changed.
+  void user_sets(int value);
+
+ private:
+  int min_, max_, value_;
+  std::function<void()> handler_;
+};
+
+class RecordingButton : public Button {
+ public:
+  explicit RecordingButton(std::string caption) : caption_(std::move(caption)) {}
+  std::string Caption() const override { return caption_; }
+  void on_click(std::function<void()> handler) override { handler_ = std::move(handler); }
+  void click() {
+    if (handler_) handler_();
+  }
+
+ private:
+  std::string caption_;
+  std::function<void()> handler_;
+};
+
+// The whole platform with a fake screen size (in twips).
+class RecordingHost : public Host {
+ public:
+  RecordingHost(int screen_width_twips = 12000, int screen_height_twips = 9000);
+
+  std::vector<std::string> texts;
+  bool ended = false;
+  int screen_w, screen_h;
+
+  void message_box(const std::string& text) override { texts.push_back(text); }
+  std::string format_number(double value, std::string_view pattern) const override;
+  int screen_width_twips() const override { return screen_w; }
+  int screen_height_twips() const override { return screen_h; }
+  void end_program() override { ended = true; }
+
+  IntroductionForm EISAGOGI() override;
+  Form& polygoniki() override { return moon; }
+  ControlsForm rithmisi() override;
+  Form& positioning() override { return position; }
+  Form& glossichart() override { return chart; }
+
+  RecordingForm intro{"INTRODUCTION"};
+  RecordingLabel intro_label1, intro_label2;
+  RecordingButton start{"START"};
+  RecordingForm moon{"MOON"};
+  RecordingForm panel{"CONTROLS"};
+  RecordingScrollBar apostash{10, 100, 50};
+  RecordingScrollBar glossiness{0, 200, 5};
+  RecordingScrollBar zthesis{-70, 70, 2};
+  RecordingLabel label1, label2, label5;
+  RecordingTextBox text1;
+  RecordingButton end{"END"};
+  RecordingForm position{"Position of Sun, Moon and Earth"};
+  RecordingForm chart{"Glossiness"};
+};
+
+}  // namespace moonshade::platform

@@ -1,0 +1,113 @@
+// The windows and controls of the program, as the application sees them.
+//
+// Positions and sizes are in twips and describe the whole window, frame
+// included. A real toolkit and the recording test double both implement
+// these interfaces; the application code never sees which.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/messages.h"
+
+namespace moonshade::platform {
+
+class Form {
+ public:
+  virtual ~Form() = default;
+
+  virtual int Left() const = 0;
+  virtual int Top() const = 0;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual void Left(int twips) = 0;
+  virtual void Top(int twips) = 0;
+  virtual void Width(int twips) = 0;
+  virtual void Height(int twips) = 0;
+
+  // Shows the window, modeless.
+  virtual void Show() = 0;
+  virtual bool Visible() const = 0;
+
+  virtual std::string Caption() const = 0;
+
+  // The drawing surface of the window's client area.
+  virtual Canvas& canvas() = 0;
+};
+
+class Label {
+ public:
+  virtual ~Label() = default;
+  virtual void Caption(const std::string& text) = 0;
+  virtual std::string Caption() const = 0;
+};
+
+class TextBox {
+ public:
+  virtual ~TextBox() = default;
+  // Showing the box puts it on screen at once, even if the caller then
+  // computes for a while without returning to the event loop.
+  virtual void Visible(bool on) = 0;
+  virtual bool Visible() const = 0;
+  virtual void Text(const std::string& text) = 0;
+  virtual std::string Text() const = 0;
+};
+
+class ScrollBar {
+ public:
+  virtual ~ScrollBar() = default;
+  virtual int Value() const = 0;
+  // Sets the value programmatically; does not run the change handler.
+  virtual void Value(int value) = 0;
+  virtual int Min() const = 0;
+  virtual int Max() const = 0;
+  // Runs when the user has changed the value: an arrow, the track, a key,
+  // or the end of a drag of the thumb.
+  virtual void on_change(std::function<void()> handler) = 0;
+};
+
+class Button {
+ public:
+  virtual ~Button() = default;
+  virtual std::string Caption() const = 0;
+  virtual void on_click(std::function<void()> handler) = 0;
+};
+
+// The introduction window.
+struct IntroductionForm {
+  Form& form;
+  Label& Label1;
+  Label& Label2;
+  Button& Command1;
+};
+
+// The controls panel.
+struct ControlsForm {
+  Form& form;
+  ScrollBar& apostash;
+  ScrollBar& glossiness;
+  ScrollBar& zthesis;
+  Label& Label1;
+  Label& Label2;
+  Label& Label5;
+  TextBox& Text1;
+  Button& Command1;
+};
+
+// Everything the application needs from the platform.
+class Host : public Messages {
+ public:
+  virtual int screen_width_twips() const = 0;
+  virtual int screen_height_twips() const = 0;
+  // Ends the program at once.
+  virtual void end_program() = 0;
+
+  virtual IntroductionForm EISAGOGI() = 0;
+  virtual Form& polygoniki() = 0;
+  virtual ControlsForm rithmisi() = 0;
+  virtual Form& positioning() = 0;
+  virtual Form& glossichart() = 0;
+};
+
+}  // namespace moonshade::platform

@@ -1,0 +1,33 @@
+// The per-segment image transformation: scale, rotation and translation of
+// a segment's picture, applied when it is drawn, never to the stored points.
+#pragma once
+
+#include "kernel/display_file.h"
+
+namespace moonshade {
+
+struct Package;
+
+// A 3 x 2 matrix in row-vector form, rows 1..3 and columns 1..2 (index 0
+// unused); row 3 is the translation.
+struct ImageMatrix {
+  double m[4][3] = {};
+};
+
+struct TransformState {
+  ImageMatrix image_matrix;
+};
+
+void set_translation(Package& pkg, double tx, double ty);
+void set_scale(Package& pkg, double sx, double sy);
+void set_rotation(Package& pkg, double angle);
+void build_transformation(Package& pkg, int s = 0);
+Command fetch_transformed(const Package& pkg, int n);
+
+void transform_point(double& x, double& y, const ImageMatrix& m);
+void identity_matrix(ImageMatrix& m);
+void scale_matrix(double sx, double sy, ImageMatrix& m);
+void rotate_matrix(double a, ImageMatrix& m);
+void translate_matrix(double tx, double ty, ImageMatrix& m);
+
+}  // namespace moonshade
