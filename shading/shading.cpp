@@ -1,15 +1,229 @@
-// Placeholder until the module is written.
+// The shading module: one point light, one surface, and the reflection
+// model that turns each polygon of the pipeline into an intensity, a level
+// for its style and colour commands and a grey value for the fill.
+#include "shading/shading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "kernel/package.h"
 
 namespace moonshade {
 
-void set_shading(Package& pkg, bool on) {}
-void set_surface(Package& pkg, double reflectivity, double refraction_index, double surface_glossiness) {}
-void set_light(Package& pkg, double x, double y, double z, double intensity, double ambient) {}
-void make_light(Package& pkg) {}
-void shade_command(Package& pkg, int op, double x, double y, double z) {}
-void shade_polygon(Package& pkg) {}
-double intensity_to_level(Package& pkg, double intensity) { return {}; }
-void normalize_vector(double& x, double& y, double& z, double& length) {}
+namespace {
+
+// Weight of the diffuse term.
+constexpr double kDiffuseWeight = 0.05;
+
+// Intensities beyond this magnitude (only from absurd light or surface
+// settings) are quantised as this magnitude, so that the level index and
+// the grey stay finite.
+constexpr double kIntensityBound = 1e6;
+
+double dot(const Vec3& a, const Vec3& b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Vec3 normalized(Vec3 v, double& length) {
+  normalize_vector(v.x, v.y, v.z, length);
+  return v;
+}
+
+// The level handed to the style and colour commands, as a whole number in
+// the range of a 16-bit opcode so that the opcode arithmetic cannot overflow.
+int level_number(double level) {
+  if (std::isnan(level)) return 0;
+  return static_cast<int>(std::nearbyint(std::clamp(level, -32768.0, 32767.0)));
+}
+
+}  // namespace
+
+void set_shading(Package& pkg, bool on) {
+  pkg.shading.shading_on = on;
+}
+
+void set_surface(Package& pkg, double reflectivity, double refraction_index,
+                 double surface_glossiness) {
+  pkg.shading.reflectivity = reflectivity;
+  pkg.shading.refraction_index = refraction_index;
+  pkg.shading.surface_glossiness = surface_glossiness;
+}
+
+void set_light(Package& pkg, double x, double y, double z, double intensity, double ambient) {
+  LightRequest& request = pkg.shading.light_request;
+  request.x = x;
+  request.y = y;
+  request.z = z;
+  request.intensity = intensity;
+  request.ambient = max_of(0.0, min_of(1.0, ambient));
+}
+
+void make_light(Package& pkg) {
+  ShadingState& s = pkg.shading;
+  s.light_intensity = s.light_request.intensity;
+  s.ambient_fraction = s.light_request.ambient;
+  s.light_position = {s.light_request.x, s.light_request.y, s.light_request.z};
+  transform_point_3d(pkg, s.light_position.x, s.light_position.y, s.light_position.z);
+}
+
+void shade_command(Package& pkg, int op, double x, double y, double z) {
+  ShadingState& s = pkg.shading;
+  if (op > 2) {
+    // A polygon is announced; its point is the last vertex, where the first
+    // edge starts.
+    s.shade_sides = op;
+    s.shade_normal = {};
+    s.shade_centroid = {};
+    s.shade_seen = 0;
+    s.shade_previous = {x, y, z};
+    s.last_record_index = 0;
+    return;
+  }
+  if (s.shade_sides <= 0) return;
+
+  const Vec3 p = s.shade_previous;
+  s.shade_normal.x += (p.y - y) * (p.z + z);
+  s.shade_normal.y += (p.z - z) * (p.x + x);
+  s.shade_normal.z += (p.x - x) * (p.y + y);
+  s.shade_centroid.x += x;
+  s.shade_centroid.y += y;
+  s.shade_centroid.z += z;
+  s.shade_previous = {x, y, z};
+  s.shade_seen += 1;
+  if (s.shade_seen == s.shade_sides) {
+    s.shade_centroid.x /= s.shade_sides;
+    s.shade_centroid.y /= s.shade_sides;
+    s.shade_centroid.z /= s.shade_sides;
+    // The polygon is finished before it is shaded, so a command that the
+    // shading itself routes back through the pipeline is not taken for
+    // one of its vertices.
+    s.shade_sides = 0;
+    shade_polygon(pkg);
+  }
+}
+
+double facet_distribution(double k, double nh) {
+  const double divisor = k + 1.0 - nh;
+  if (divisor == 0.0) return 1.0;
+  const double ratio = k / divisor;
+  return ratio * ratio;
+}
+
+double fresnel(double n, double c) {
+  const double under_root = n * n + c * c - 1.0;
+  const double g = under_root > 0.0 ? std::sqrt(under_root) : 0.0;
+  const double sum = g + c;
+  const double a_divisor = c * (g - c) + 1.0;
+  if (sum == 0.0 || a_divisor == 0.0) return 1.0;
+  const double ratio = (g - c) / sum;
+  const double a = (c * sum - 1.0) / a_divisor;
+  const double f = 0.5 * ratio * ratio * (1.0 + a * a);
+  return std::isfinite(f) ? f : 1.0;
+}
+
+double shadowing(double nh, double nv, double nl, double c) {
+  const double m = nv < nl ? nv : nl;
+  const double numerator = 2.0 * nh * m;
+  if (c == 0.0) return numerator > 0.0 ? 1.0 : 0.0;
+  const double g = numerator / c;
+  return g > 1.0 ? 1.0 : g;
+}
+
+void shade_polygon(Package& pkg) {
+  ShadingState& s = pkg.shading;
+  const Vec3& centre = s.shade_centroid;
+  double length = 0.0;
+
+  const Vec3 n = normalized(s.shade_normal, length);
+
+  double distance = 0.0;
+  const Vec3 l = normalized(
+      {s.light_position.x - centre.x, s.light_position.y - centre.y, s.light_position.z - centre.z},
+      distance);
+
+  Vec3 v = pkg.view.view_direction_of_projection;
+  if (pkg.view.perspective) {
+    const Vec3& cop = pkg.view.view_center_of_projection;
+    v = {cop.x - centre.x, cop.y - centre.y, cop.z - centre.z};
+  }
+  v = normalized(v, length);
+
+  const Vec3 h = normalized({l.x + v.x, l.y + v.y, l.z + v.z}, length);
+
+  // Turned away from the viewer (or no direction at all): not shaded.
+  const double nv = dot(n, v);
+  if (!(nv > 0.0)) return;
+
+  const double nl = dot(n, l);
+  const double ambient = s.reflectivity * s.ambient_fraction;
+  double intensity = 0.0;
+  if (!(nl > 0.0)) {
+    // Turned away from the light: ambient light only.
+    intensity = ambient * s.light_intensity;
+  } else {
+    const double nh = dot(n, h);
+    const double c = dot(v, h);
+    const double g = shadowing(nh, nv, nl, c);
+    const double f = fresnel(s.refraction_index, c);
+    const double d = facet_distribution(s.surface_glossiness, nh);
+    intensity = s.light_intensity *
+                (ambient + (1.0 - s.ambient_fraction) * (kDiffuseWeight * nl + d * f * g / nv) /
+                               (1.0 + distance));
+  }
+  intensity = min_of(1.0, intensity);
+
+  const int record = pkg.fill.polygon_counter;
+  double level = intensity_to_level(pkg, intensity);
+  set_line_style(pkg, level_number(level));
+  level = intensity_to_level(pkg, intensity);
+  set_colour_index(pkg, level_number(level));
+
+  s.last_record_index = record >= 1 && record <= kIntensityListSize ? record : 0;
+  // A 16-bit counter: past 32767 it wraps (well defined in C++20), and the
+  // records at indices outside the list are dropped.
+  pkg.fill.polygon_counter = static_cast<std::int16_t>(pkg.fill.polygon_counter + 1);
+}
+
+double intensity_to_level(Package& pkg, double intensity) {
+  ShadingState& s = pkg.shading;
+  const double i =
+      std::isnan(intensity) ? 0.0 : std::clamp(intensity, -kIntensityBound, kIntensityBound);
+  const double levels = s.intensity_levels;
+
+  // The level: floor, then absolute value, looked up in the table; an index
+  // past the table's end takes its last entry.
+  const double q = std::fabs(std::floor(1.0 + (levels - 1.0) * i));
+  const int index = q > kLevelTableSize ? kLevelTableSize : static_cast<int>(q);
+
+  // The grey: both roundings to the nearest, halves to even (the default
+  // rounding mode); adding 0 turns a negative zero into zero.
+  const double step = levels + 1.0 == 0.0 ? 0.0 : std::nearbyint(255.0 / (levels + 1.0));
+  const double grey = step * std::nearbyint(levels * i) + 0.0;
+
+  s.last_grey = grey;
+  record_intensity(pkg, pkg.fill.polygon_counter, grey);
+  return s.level_table[index];
+}
+
+void normalize_vector(double& x, double& y, double& z, double& length) {
+  const double squares = x * x + y * y + z * z;
+  if (squares >= std::numeric_limits<double>::min() &&
+      squares <= std::numeric_limits<double>::max()) {
+    length = std::sqrt(squares);
+  } else {
+    // Zero, or squares that under- or overflowed: measure without them.
+    length = std::hypot(x, y, z);
+  }
+  if (length == 0.0) return;
+  if (!std::isfinite(length)) {
+    x = y = z = 0.0;
+    return;
+  }
+  x /= length;
+  y /= length;
+  z /= length;
+}
 
 }  // namespace moonshade

@@ -48,12 +48,26 @@ struct ShadingState {
 void set_shading(Package& pkg, bool on);
 void set_surface(Package& pkg, double reflectivity, double refraction_index,
                  double surface_glossiness);
-void set_light(Package& pkg, double x, double y, double z, double intensity,
-               double ambient);
+void set_light(Package& pkg, double x, double y, double z, double intensity, double ambient);
 void make_light(Package& pkg);
 void shade_command(Package& pkg, int op, double x, double y, double z);
 void shade_polygon(Package& pkg);
 double intensity_to_level(Package& pkg, double intensity);
+// Divides the vector by its length in place. A zero vector stays zero (its
+// dot products are then 0); a vector whose length is not a finite number
+// becomes zero as well.
 void normalize_vector(double& x, double& y, double& z, double& length);
+
+// The pieces of the reflection model, pure so they can be checked alone.
+// Facet distribution D = (k / (k + 1 - NH))^2; 1 where the divisor is 0
+// (k = 0 with NH exactly 1: the value D has at NH = 1 for every k).
+double facet_distribution(double k, double nh);
+// Fresnel factor for refraction index n and cos c = V.H. A negative
+// n^2 + c^2 - 1 counts as 0 under the root; where a divisor is 0 or the
+// result is not finite, F = 1 (full reflection, its grazing value).
+double fresnel(double n, double c);
+// Shadowing and masking G = 2 NH min(NV, NL) / c, at most 1. With c = 0,
+// G = 1 for a positive numerator (the clamp of +infinity), else 0.
+double shadowing(double nh, double nv, double nl, double c);
 
 }  // namespace moonshade
