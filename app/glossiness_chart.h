@@ -1,0 +1,33 @@
+// The glossiness chart: a polar plot of the reflection model's facet
+// distribution for the current glossiness, with the light's incident and
+// mirrored rays.
+#pragma once
+
+#include <array>
+
+#include "platform/canvas.h"
+
+namespace moonshade {
+
+// The lobe radius for each whole degree 0..180 and the largest of them.
+struct GlossinessLobe {
+  std::array<double, 181> r{};
+  double max = 1.0;
+};
+
+// N.H for the surface normal (0, 1), light from 45 degrees and an observer
+// at theta degrees.
+double lobe_nh(double theta_deg);
+
+// (k / (k + 1 - NH(theta)))^2, the facet distribution at theta.
+double lobe_radius(double k, double theta_deg);
+
+// The lobe for glossiness k. With no glossiness (k = 0, and likewise a
+// negative or non-finite k) every radius is zero and max is 1; max is also
+// 1 if every radius underflows to zero, so the chart's extent is never empty.
+GlossinessLobe glossiness_lobe(double k);
+
+// Clears `canvas` and draws the chart for glossiness k.
+void draw_glossiness_chart(platform::Canvas& canvas, double surface_glossiness);
+
+}  // namespace moonshade
