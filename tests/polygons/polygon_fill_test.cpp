@@ -1,0 +1,384 @@
+// The polygon commands and the scan-line fill, driven through the display
+// file and its interpreter on a recording canvas.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "kernel/package.h"
+#include "platform/recording/recording.h"
+
+namespace moonshade {
+namespace {
+
+using platform::CanvasCall;
+using platform::RGB;
+
+// The canvas is kSide user units wide and high with y up, so a canvas
+// point (cx, cy) is the normalised point (cx / kSide, cy / kSide), exactly.
+constexpr double kSide = 256.0;
+
+struct Vertex {
+  double x, y;
+  int op = 2;
+};
+
+struct Span {
+  double xa, xb, y, colour;
+};
+
+double grey_colour(int g) {
+  return static_cast<double>(RGB(g, g, g));
+}
+
+class FillTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    canvas.Scale(0, static_cast<float>(kSide), static_cast<float>(kSide), 0);
+    build_transformation(pkg);
+    set_polygon_fill(pkg, true);
+    canvas.clear_log();
+  }
+
+  // Enters a polygon given in canvas units; returns its command's entry.
+  int enter_polygon(const std::vector<Vertex>& vertices) {
+    const int entry = pkg.display.free_index;
+    const Vertex& last = vertices.back();
+    enter_command(pkg, static_cast<int>(vertices.size()), last.x / kSide, last.y / kSide);
+    for (const Vertex& v : vertices) enter_command(pkg, v.op, v.x / kSide, v.y / kSide);
+    return entry;
+  }
+
+  // The rectangle x 8..40, canvas y 10..20, last vertex top-left.
+  int enter_rectangle(double dy = 0.0) {
+    return enter_polygon({{8, 10 + dy}, {40, 10 + dy}, {40, 20 + dy}, {8, 20 + dy}});
+  }
+
+  void draw_all() { interpret_display_file(pkg, canvas, 1, pkg.display.free_index - 1); }
+
+  // Fill spans carry a colour; outline lines are drawn in ForeColor.
+  std::vector<Span> spans() const {
+    std::vector<Span> out;
+    for (const CanvasCall& c : canvas.calls_named("Line"))
+      if (c.args.size() == 5) {
+        EXPECT_EQ(c.args[1], c.args[3]) << "a span is horizontal";
+        out.push_back({c.args[0], c.args[2], c.args[1], c.args[4]});
+      }
+    return out;
+  }
+  std::vector<CanvasCall> outline() const {
+    std::vector<CanvasCall> out;
+    for (const CanvasCall& c : canvas.calls_named("Line"))
+      if (c.args.size() == 4) out.push_back(c);
+    return out;
+  }
+
+  platform::RecordingMessages msgs;
+  Package pkg{msgs};
+  platform::RecordingCanvas canvas;
+};
+
+TEST_F(FillTest, RectangleIsFilledTopDownLeavingTheBottomRowToTheOutline) {
+  record_intensity(pkg, 1, 120);
+  enter_rectangle();
+  draw_all();
+
+  const std::vector<Span> drawn = spans();
+  ASSERT_EQ(drawn.size(), 10u);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(drawn[i].y, 20.0 - static_cast<double>(i));
+    EXPECT_EQ(drawn[i].xa, 8.0);
+    EXPECT_EQ(drawn[i].xb, 40.0);
+    EXPECT_EQ(drawn[i].colour, grey_colour(120));
+  }
+  EXPECT_EQ(outline().size(), 4u);
+  EXPECT_EQ(pkg.fill.polygon_counter, 2);
+  EXPECT_EQ(pkg.primitives.grey_level, 0);
+  EXPECT_TRUE(msgs.texts.empty());
+}
+
+TEST_F(FillTest, FillComesBeforeTheOutlineAndThePenEndsOnTheLastVertex) {
+  enter_polygon({{16, 24}, {32, 40}, {48, 24}});
+  draw_all();
+
+  std::size_t last_span = 0, first_outline = canvas.calls.size();
+  for (std::size_t i = 0; i < canvas.calls.size(); ++i) {
+    if (canvas.calls[i].name != "Line") continue;
+    if (canvas.calls[i].args.size() == 5) last_span = i;
+    if (canvas.calls[i].args.size() == 4 && i < first_outline) first_outline = i;
+  }
+  EXPECT_LT(last_span, first_outline);
+  // Outline C to A, A to B, B to C.
+  const std::vector<CanvasCall> lines = outline();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].args, (std::vector<double>{48, 24, 16, 24}));
+  EXPECT_EQ(lines[1].args, (std::vector<double>{16, 24, 32, 40}));
+  EXPECT_EQ(lines[2].args, (std::vector<double>{32, 40, 48, 24}));
+}
+
+TEST_F(FillTest, ApexTriangleDrawsNothingOnItsFirstScanLine) {
+  enter_polygon({{16, 24}, {32, 40}, {48, 24}});
+  draw_all();
+
+  // The first scan line, through the apex, sets the pen width but draws no
+  // span; the next one sets it and draws.
+  ASSERT_GE(canvas.calls.size(), 4u);
+  EXPECT_EQ(canvas.calls[0].name, "DrawWidth");
+  EXPECT_EQ(canvas.calls[1].name, "DrawWidth");
+  EXPECT_EQ(canvas.calls[2].name, "DrawWidth");
+  EXPECT_EQ(canvas.calls[3].name, "Line");
+  // Below it each side moves out by one unit per scan line down to y = 25.
+  const std::vector<Span> drawn = spans();
+  ASSERT_EQ(drawn.size(), 15u);
+  for (const Span& s : drawn) {
+    const double k = 40.0 - s.y;
+    EXPECT_EQ(s.xa, 32.0 - k);
+    EXPECT_EQ(s.xb, 32.0 + k);
+  }
+  EXPECT_EQ(drawn.front().y, 39.0);
+  EXPECT_EQ(drawn.back().y, 25.0);
+}
+
+TEST_F(FillTest, PolygonOnOneScanLineShowsLigaAndConsumesItsGrey) {
+  pkg.fill.polygon_counter = 7;
+  enter_polygon({{10, 30}, {20, 30}, {30, 30}});
+  draw_all();
+
+  EXPECT_EQ(msgs.texts, std::vector<std::string>{"liga"});
+  EXPECT_TRUE(spans().empty());
+  EXPECT_EQ(outline().size(), 3u);
+  EXPECT_EQ(pkg.fill.polygon_counter, 8);
+  EXPECT_EQ(pkg.primitives.grey_level, 0);
+}
+
+struct GreyCase {
+  double recorded;
+  int first_span;
+  int later_spans;
+};
+
+void PrintTo(const GreyCase& c, std::ostream* os) {
+  *os << "grey " << c.recorded << " drawn " << c.first_span << " then " << c.later_spans;
+}
+
+class FillGreyTest : public FillTest, public ::testing::WithParamInterface<GreyCase> {};
+
+TEST_P(FillGreyTest, RecordedGreyGivesTheSpanColours) {
+  const GreyCase& c = GetParam();
+  record_intensity(pkg, 1, c.recorded);
+  enter_rectangle();
+  draw_all();
+
+  const std::vector<Span> drawn = spans();
+  ASSERT_EQ(drawn.size(), 10u);
+  EXPECT_EQ(drawn[0].colour, grey_colour(c.first_span));
+  for (std::size_t i = 1; i < drawn.size(); ++i)
+    EXPECT_EQ(drawn[i].colour, grey_colour(c.later_spans)) << "span " << i;
+  EXPECT_EQ(pkg.primitives.grey_level, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Greys, FillGreyTest,
+                         ::testing::Values(GreyCase{240, 240, 240}, GreyCase{300, 45, 45},
+                                           GreyCase{600, 345, 90}, GreyCase{2.5, 2, 2},
+                                           GreyCase{3.5, 4, 4}, GreyCase{44.6, 45, 45}));
+
+TEST_F(FillTest, EachFilledPolygonTakesTheNextGrey) {
+  const double greys[] = {15, 30, 45, 60};
+  for (int i = 1; i <= 4; ++i) record_intensity(pkg, i, greys[i - 1]);
+  // Three rectangles one above the other, 20 units apart.
+  for (int p = 0; p < 3; ++p) enter_rectangle(20.0 * p);
+  pkg.fill.polygon_counter = 1;
+  draw_all();
+
+  const std::vector<Span> drawn = spans();
+  ASSERT_EQ(drawn.size(), 30u);
+  for (const Span& s : drawn) {
+    const int p = static_cast<int>((s.y - 11.0) / 20.0);
+    EXPECT_EQ(s.colour, grey_colour(static_cast<int>(greys[p]))) << "span at y " << s.y;
+  }
+  EXPECT_EQ(pkg.fill.polygon_counter, 4);
+}
+
+TEST_F(FillTest, WithFillingOffOnlyTheOutlineIsDrawn) {
+  set_polygon_fill(pkg, false);
+  enter_rectangle();
+  draw_all();
+
+  EXPECT_TRUE(spans().empty());
+  EXPECT_EQ(outline().size(), 4u);
+  EXPECT_TRUE(canvas.calls_named("DrawWidth").empty());
+  EXPECT_EQ(pkg.fill.polygon_counter, 1);
+}
+
+TEST_F(FillTest, EdgeToAMoveVertexIsFilledButNotOutlined) {
+  // The right side arrives at a vertex the clipper marked with a move.
+  enter_polygon({{8, 10}, {40, 10}, {40, 20, 1}, {8, 20}});
+  draw_all();
+
+  const std::vector<Span> drawn = spans();
+  ASSERT_EQ(drawn.size(), 10u);
+  for (const Span& s : drawn) EXPECT_EQ(s.xb, 40.0);
+  const std::vector<CanvasCall> lines = outline();
+  ASSERT_EQ(lines.size(), 3u);
+  for (const CanvasCall& l : lines)
+    EXPECT_FALSE(l.args[0] == 40 && l.args[2] == 40) << "right side outlined";
+}
+
+TEST_F(FillTest, FillReadsThePointsThroughTheImageTransformation) {
+  set_scale(pkg, 2, 0.5);
+  build_transformation(pkg);
+  enter_rectangle();
+  draw_all();
+
+  // y 10..20 becomes 5..10, x 8..40 becomes 16..80.
+  const std::vector<Span> drawn = spans();
+  ASSERT_EQ(drawn.size(), 5u);
+  EXPECT_EQ(drawn.front().y, 10.0);
+  EXPECT_EQ(drawn.back().y, 6.0);
+  EXPECT_EQ(drawn.front().xa, 16.0);
+  EXPECT_EQ(drawn.front().xb, 80.0);
+}
+
+TEST_F(FillTest, FillIsNotClampedToTheCanvas) {
+  enter_polygon({{-8, kSide - 4}, {16, kSide - 4}, {16, kSide + 4}, {-8, kSide + 4}});
+  draw_all();
+
+  const std::vector<Span> drawn = spans();
+  ASSERT_EQ(drawn.size(), 8u);
+  EXPECT_EQ(drawn.front().y, kSide + 4);
+  EXPECT_EQ(drawn.front().xa, -8.0);
+}
+
+TEST_F(FillTest, SpanSetsPenWidthOneAroundTheLine) {
+  canvas.DrawWidth(3);
+  canvas.clear_log();
+  draw_span(pkg, canvas, 5, 5, 7);
+  ASSERT_EQ(canvas.calls.size(), 2u);
+  for (const CanvasCall& c : canvas.calls) {
+    EXPECT_EQ(c.name, "DrawWidth");
+    EXPECT_EQ(c.args, std::vector<double>{1});
+  }
+
+  canvas.clear_log();
+  pkg.primitives.grey_level = 30;
+  draw_span(pkg, canvas, 5, 9, 7);
+  ASSERT_EQ(canvas.calls.size(), 3u);
+  EXPECT_EQ(canvas.calls[0].name, "DrawWidth");
+  EXPECT_EQ(canvas.calls[1].args, (std::vector<double>{5, 7, 9, 7, grey_colour(30)}));
+  EXPECT_EQ(canvas.calls[2].name, "DrawWidth");
+  EXPECT_EQ(canvas.DrawWidth(), 1);
+}
+
+TEST_F(FillTest, ZeroScanSpacingDrawsTheTopLineOnceAndStops) {
+  pkg.fill.scan_spacing = 0;
+  enter_rectangle();
+  draw_all();
+
+  const std::vector<Span> drawn = spans();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].y, 20.0);
+  EXPECT_EQ(pkg.fill.polygon_counter, 2);
+}
+
+// A polygon with `edges` non-horizontal edges and none horizontal: a left
+// side rising one unit a vertex and a right side falling, at distinct heights.
+std::vector<Vertex> many_edged(int edges) {
+  std::vector<Vertex> v;
+  const int rise = (edges - 1) / 2;
+  for (int k = 0; k <= rise; ++k) v.push_back({10.0 + k % 2, 20.0 + k});
+  for (int k = 0; k < rise; ++k) v.push_back({60.0 - k % 2, 20.0 + rise - 0.5 - k});
+  if (edges % 2 == 0) v.push_back({55, 20.25});
+  return v;
+}
+
+TEST_F(FillTest, PolygonWithAsManyEdgesAsTheTableHoldsIsFilled) {
+  enter_polygon(many_edged(kMaxFillEdges));
+  draw_all();
+
+  EXPECT_TRUE(msgs.texts.empty());
+  EXPECT_FALSE(spans().empty());
+  EXPECT_EQ(pkg.fill.polygon_counter, 2);
+}
+
+TEST_F(FillTest, PolygonWithTooManyEdgesIsOutlinedNotFilled) {
+  for (int edges : {kMaxFillEdges + 1, 4 * kEdgeTableSize}) {
+    SCOPED_TRACE(edges);
+    msgs.texts.clear();
+    canvas.clear_log();
+    const std::int16_t before = pkg.fill.polygon_counter;
+    const int entry = enter_polygon(many_edged(edges));
+    interpret_display_file(pkg, canvas, entry, edges + 1);
+
+    EXPECT_EQ(msgs.texts, std::vector<std::string>{kTooManyEdgesMessage});
+    EXPECT_TRUE(spans().empty());
+    EXPECT_EQ(outline().size(), static_cast<std::size_t>(edges));
+    EXPECT_EQ(pkg.fill.polygon_counter, before + 1);
+    EXPECT_EQ(pkg.primitives.grey_level, 0);
+  }
+}
+
+TEST_F(FillTest, PolygonRunningPastTheStoredEntriesIsNotFilled) {
+  // The command claims more vertices than were stored after it.
+  enter_command(pkg, 6, 8 / kSide, 20 / kSide);
+  enter_command(pkg, 2, 8 / kSide, 10 / kSide);
+  enter_command(pkg, 2, 40 / kSide, 10 / kSide);
+  enter_command(pkg, 2, 40 / kSide, 20 / kSide);
+  enter_command(pkg, 32000, 0, 0);
+  interpret_display_file(pkg, canvas, 1, 1);
+  interpret_display_file(pkg, canvas, 5, 1);
+
+  EXPECT_TRUE(spans().empty());
+  EXPECT_TRUE(msgs.texts.empty());
+  EXPECT_EQ(pkg.fill.polygon_counter, 3);
+}
+
+TEST(IntensityList, ReadsAndWritesOutsideTheListAreHarmless) {
+  platform::RecordingMessages msgs;
+  Package pkg{msgs};
+  record_intensity(pkg, 0, 11);
+  record_intensity(pkg, kIntensityListSize, 22);
+  EXPECT_EQ(intensity_at(pkg, 0), 11);
+  EXPECT_EQ(intensity_at(pkg, kIntensityListSize), 22);
+
+  for (int index : {kIntensityListSize + 1, -1, 32767, -32768}) {
+    record_intensity(pkg, index, 99);
+    EXPECT_EQ(intensity_at(pkg, index), 0) << index;
+  }
+  EXPECT_EQ(pkg.fill.polygon_intensity_list.size(),
+            static_cast<std::size_t>(kIntensityListSize + 1));
+  EXPECT_EQ(intensity_at(pkg, kIntensityListSize), 22);
+}
+
+struct CounterCase {
+  std::int16_t before;
+  std::int16_t after;
+};
+
+void PrintTo(const CounterCase& c, std::ostream* os) {
+  *os << "counter " << c.before << " then " << c.after;
+}
+
+class FillCounterTest : public FillTest, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(FillCounterTest, CounterOutsideTheListFillsInGreyZero) {
+  const CounterCase& c = GetParam();
+  for (int i = 0; i <= kIntensityListSize; ++i) record_intensity(pkg, i, 90);
+  pkg.fill.polygon_counter = c.before;
+  enter_rectangle();
+  draw_all();
+
+  const std::vector<Span> drawn = spans();
+  ASSERT_EQ(drawn.size(), 10u);
+  for (const Span& s : drawn) EXPECT_EQ(s.colour, grey_colour(0));
+  EXPECT_EQ(pkg.fill.polygon_counter, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counters, FillCounterTest,
+    ::testing::Values(CounterCase{kIntensityListSize + 1, kIntensityListSize + 2},
+                      CounterCase{-1, 0}, CounterCase{32767, -32768}, CounterCase{-32768, -32767}));
+
+}  // namespace
+}  // namespace moonshade
