@@ -19,6 +19,8 @@ struct Command {
   int op = 0;
   double x = 0.0;
   double y = 0.0;
+
+  bool operator==(const Command&) const = default;
 };
 
 struct DisplayFileState {
@@ -32,6 +34,8 @@ struct DisplayFileState {
   double device_y = 0.0;
   int line_style = 0;
   bool new_frame_pending = false;
+
+  bool operator==(const DisplayFileState&) const = default;
 };
 
 void enter_command(Package& pkg, int op, double x, double y);

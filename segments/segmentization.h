@@ -11,8 +11,8 @@ struct Package;
 
 // Storage for segment names; names above it are never valid, whatever
 // segment_count says.
-constexpr int kSegmentRows = 200;    // rows 0..200 of start, size, transform
-constexpr int kVisibleRows = 20;     // rows 0..20 of visible
+constexpr int kSegmentRows = 200;  // rows 0..200 of start, size, transform
+constexpr int kVisibleRows = 20;   // rows 0..20 of visible
 
 struct SegmentRow {
   int start = 1;
@@ -20,6 +20,8 @@ struct SegmentRow {
   double tx = 0.0, ty = 0.0;
   double sx = 1.0, sy = 1.0;
   double angle = 0.0;
+
+  bool operator==(const SegmentRow&) const = default;
 };
 
 struct SegmentState {
@@ -28,6 +30,8 @@ struct SegmentState {
   std::array<SegmentRow, kSegmentRows + 1> segment_table{};
   std::array<bool, kVisibleRows + 1> visible{};
   int open_segment = 0;
+
+  bool operator==(const SegmentState&) const = default;
 };
 
 // The highest name the table can hold: segment_count limited to storage.

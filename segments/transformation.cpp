@@ -1,17 +1,86 @@
-// Placeholder until the module is written.
+// The image transformation: built per segment just before it is drawn and
+// applied to every point fetched from the display file.
+#include "segments/transformation.h"
+
+#include <cmath>
+
 #include "kernel/package.h"
 
 namespace moonshade {
 
-void set_translation(Package& pkg, double tx, double ty) {}
-void set_scale(Package& pkg, double sx, double sy) {}
-void set_rotation(Package& pkg, double angle) {}
-void build_transformation(Package& pkg, int s) {}
-Command fetch_transformed(const Package& pkg, int n) { return {}; }
-void transform_point(double& x, double& y, const ImageMatrix& m) {}
-void identity_matrix(ImageMatrix& m) {}
-void scale_matrix(double sx, double sy, ImageMatrix& m) {}
-void rotate_matrix(double a, ImageMatrix& m) {}
-void translate_matrix(double tx, double ty, ImageMatrix& m) {}
+void set_translation(Package& pkg, double tx, double ty) {
+  SegmentRow& current = pkg.segments.segment_table[0];
+  current.tx = tx;
+  current.ty = ty;
+  request_new_frame(pkg);
+}
+
+void set_scale(Package& pkg, double sx, double sy) {
+  SegmentRow& current = pkg.segments.segment_table[0];
+  current.sx = sx;
+  current.sy = sy;
+  request_new_frame(pkg);
+}
+
+void set_rotation(Package& pkg, double angle) {
+  pkg.segments.segment_table[0].angle = angle;
+  request_new_frame(pkg);
+}
+
+void build_transformation(Package& pkg, int s) {
+  if (s < 0 || s > usable_segment_count(pkg)) {
+    pkg.messages.message_box("INVALID SEGMENT NAME");
+    return;
+  }
+  const SegmentRow& row = pkg.segments.segment_table[s];
+  ImageMatrix& m = pkg.transform.image_matrix;
+  // Scale, then rotate, then translate, all about the normalised origin.
+  identity_matrix(m);
+  scale_matrix(row.sx, row.sy, m);
+  rotate_matrix(row.angle, m);
+  translate_matrix(row.tx, row.ty, m);
+}
+
+Command fetch_transformed(const Package& pkg, int n) {
+  Command c = fetch_command(pkg, n);
+  // Points of moves, lines, polygons and characters; attributes carry none.
+  if (c.op > 0 || c.op < -31) transform_point(c.x, c.y, pkg.transform.image_matrix);
+  return c;
+}
+
+void transform_point(double& x, double& y, const ImageMatrix& m) {
+  const double x0 = x;
+  const double y0 = y;
+  x = x0 * m.m[1][1] + y0 * m.m[2][1] + m.m[3][1];
+  y = x0 * m.m[1][2] + y0 * m.m[2][2] + m.m[3][2];
+}
+
+void identity_matrix(ImageMatrix& m) {
+  m = ImageMatrix{};
+  m.m[1][1] = 1.0;
+  m.m[2][2] = 1.0;
+}
+
+void scale_matrix(double sx, double sy, ImageMatrix& m) {
+  for (int i = 1; i <= 3; ++i) {
+    m.m[i][1] *= sx;
+    m.m[i][2] *= sy;
+  }
+}
+
+void rotate_matrix(double a, ImageMatrix& m) {
+  const double c = std::cos(a);
+  const double s = std::sin(a);
+  for (int i = 1; i <= 3; ++i) {
+    const double t = m.m[i][1] * c - m.m[i][2] * s;
+    m.m[i][2] = m.m[i][1] * s + m.m[i][2] * c;
+    m.m[i][1] = t;
+  }
+}
+
+void translate_matrix(double tx, double ty, ImageMatrix& m) {
+  m.m[3][1] += tx;
+  m.m[3][2] += ty;
+}
 
 }  // namespace moonshade

@@ -12,10 +12,13 @@ struct Package;
 // unused); row 3 is the translation.
 struct ImageMatrix {
   double m[4][3] = {};
+
+  bool operator==(const ImageMatrix&) const = default;
 };
 
 struct TransformState {
-  ImageMatrix image_matrix;
+  // The identity until a segment's transformation is built.
+  ImageMatrix image_matrix{{{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}}};
 };
 
 void set_translation(Package& pkg, double tx, double ty);

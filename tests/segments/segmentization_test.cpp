@@ -1,0 +1,265 @@
+// The segment table: creation, closing, deletion with compaction, renaming,
+// visibility, and every refusal leaving the package as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kernel/package.h"
+#include "platform/recording/recording.h"
+
+namespace moonshade {
+namespace {
+
+using platform::RecordingCanvas;
+using platform::RecordingMessages;
+
+class Segments : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    delete_all_segments(pkg);
+    pkg.segments.visible[0] = true;
+  }
+
+  // Creates segment n holding `count` lines whose x encodes (n, entry).
+  void make_segment(int n, int count) {
+    create_segment(pkg, n);
+    for (int i = 1; i <= count; ++i) enter_command(pkg, 2, entry_x(n, i), 0.5);
+    close_segment(pkg);
+  }
+
+  static double entry_x(int n, int i) { return n / 100.0 + i / 1000.0; }
+  const SegmentRow& row(int n) const { return pkg.segments.segment_table[n]; }
+
+  RecordingMessages msgs;
+  Package pkg{msgs};
+  RecordingCanvas canvas;
+};
+
+class Deletion : public Segments, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Deletion, ClosesTheGapAndMovesLaterStarts) {
+  const bool visible = GetParam();
+  make_segment(1, 5);
+  make_segment(2, 3);
+  set_visibility(pkg, 1, visible);
+  ASSERT_EQ(pkg.display.free_index, 9);
+  ASSERT_EQ(row(2).start, 6);
+  ASSERT_EQ(row(0).start, 9);
+  pkg.display.new_frame_pending = false;
+  std::vector<Command> moved;
+  for (int n = 6; n <= 8; ++n) moved.push_back(fetch_command(pkg, n));
+
+  delete_segment(pkg, 1);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(fetch_command(pkg, n), moved[n - 1]);
+  EXPECT_EQ(pkg.display.free_index, 4);
+  EXPECT_EQ(row(2).start, 1);
+  EXPECT_EQ(row(2).size, 3);
+  EXPECT_EQ(row(0).start, 4);
+  EXPECT_EQ(row(1).size, 0);
+  EXPECT_EQ(row(1).start, 1);  // left as it was
+  EXPECT_EQ(pkg.display.new_frame_pending, visible);
+  EXPECT_TRUE(msgs.texts.empty());
+
+  // The freed name can be used again, at the end of the file.
+  make_segment(1, 2);
+  EXPECT_EQ(row(1).start, 4);
+  EXPECT_EQ(row(1).size, 2);
+  EXPECT_TRUE(msgs.texts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Visibility, Deletion, ::testing::Bool());
+
+TEST_F(Segments, CreateCopiesTheCurrentParametersAndCloseResetsTheUnnamedRow) {
+  set_scale(pkg, 2, 3);
+  set_rotation(pkg, 0.5);
+  set_translation(pkg, 0.25, -0.75);
+  create_segment(pkg, 4);
+  EXPECT_EQ(pkg.segments.open_segment, 4);
+  SegmentRow expected = row(0);
+  expected.start = 1;
+  expected.size = 0;
+  EXPECT_EQ(row(4), expected);
+  EXPECT_TRUE(pkg.segments.visible[4]);
+
+  enter_command(pkg, 2, 0.5, 0.5);
+  EXPECT_EQ(row(4).size, 1);
+  close_segment(pkg);
+  EXPECT_EQ(pkg.segments.open_segment, 0);
+  EXPECT_EQ(row(0).start, 2);
+  EXPECT_EQ(row(0).size, 0);
+}
+
+TEST_F(Segments, CommandsBeforeASegmentAreDiscardedAtItsClose) {
+  enter_command(pkg, 2, 0.9, 0.9);
+  enter_command(pkg, 2, 0.8, 0.8);
+  make_segment(1, 2);
+  EXPECT_EQ(pkg.display.free_index, 3);
+  EXPECT_EQ(row(1).start, 1);
+  EXPECT_EQ(fetch_command(pkg, 1), (Command{2, entry_x(1, 1), 0.5}));
+
+  refresh_picture(pkg, canvas);
+  const auto lines = canvas.calls_named("Line");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_FLOAT_EQ(lines[0].args[2], static_cast<float>(entry_x(1, 1)));
+  EXPECT_FLOAT_EQ(lines[1].args[2], static_cast<float>(entry_x(1, 2)));
+}
+
+TEST_F(Segments, RenameMovesTheWholeRowWithoutANewFrame) {
+  make_segment(1, 2);
+  set_rotation(pkg, 1.25);
+  set_scale(pkg, 0.5, 2);
+  make_segment(2, 3);
+  set_visibility(pkg, 2, false);
+
+  rename_segment(pkg, 2, 1);
+  EXPECT_EQ(msgs.texts, std::vector<std::string>{"segment already exists"});
+
+  delete_segment(pkg, 1);
+  const SegmentRow moved = row(2);
+  pkg.display.new_frame_pending = false;
+  rename_segment(pkg, 2, 1);
+  EXPECT_EQ(row(1), moved);
+  EXPECT_FALSE(pkg.segments.visible[1]);
+  EXPECT_EQ(row(2).size, 0);
+  EXPECT_FALSE(pkg.display.new_frame_pending);
+}
+
+TEST_F(Segments, HidingClearsAtTheNextRefreshAndShowingDrawsOver) {
+  make_segment(1, 1);
+  make_segment(2, 1);
+  refresh_picture(pkg, canvas);
+  ASSERT_EQ(canvas.calls_named("Line").size(), 2u);
+
+  canvas.clear_log();
+  set_visibility(pkg, 1, false);
+  refresh_picture(pkg, canvas);
+  ASSERT_EQ(canvas.calls_named("Cls").size(), 1u);
+  const auto lines = canvas.calls_named("Line");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_FLOAT_EQ(lines[0].args[2], static_cast<float>(entry_x(2, 1)));
+
+  canvas.clear_log();
+  set_visibility(pkg, 1, true);
+  EXPECT_FALSE(pkg.display.new_frame_pending);
+  refresh_picture(pkg, canvas);
+  EXPECT_TRUE(canvas.calls_named("Cls").empty());
+  EXPECT_EQ(canvas.calls_named("Line").size(), 2u);
+}
+
+TEST_F(Segments, DeleteAllEmptiesEverySegmentAndKeepsTheirSettings) {
+  make_segment(1, 2);
+  set_visibility(pkg, 1, false);
+  create_segment(pkg, 2);
+  enter_command(pkg, 2, 0.1, 0.1);
+  pkg.display.new_frame_pending = false;
+
+  delete_all_segments(pkg);
+  EXPECT_EQ(pkg.display.free_index, 1);
+  EXPECT_EQ(pkg.segments.open_segment, 0);
+  EXPECT_TRUE(pkg.display.new_frame_pending);
+  for (int n = 0; n <= 2; ++n) {
+    EXPECT_EQ(row(n).start, 1);
+    EXPECT_EQ(row(n).size, 0);
+  }
+  EXPECT_FALSE(pkg.segments.visible[1]);
+  EXPECT_TRUE(pkg.segments.visible[2]);
+}
+
+TEST_F(Segments, NamesBeyondTheTableStorageAreInvalid) {
+  pkg.segments.segment_count = 50;
+  const int top = kVisibleRows;
+  EXPECT_EQ(usable_segment_count(pkg), top);
+
+  create_segment(pkg, top + 1);
+  set_visibility(pkg, top + 1, true);
+  delete_segment(pkg, top + 1);
+  rename_segment(pkg, 1, top + 1);
+  build_transformation(pkg, top + 1);
+  EXPECT_EQ(msgs.texts, (std::vector<std::string>{"invalid nusegmetn name", "INVALID SEGMENT NAME",
+                                                  "invalid segment name", "invalid segment name",
+                                                  "INVALID SEGMENT NAME"}));
+
+  msgs.texts.clear();
+  make_segment(top, 1);
+  refresh_picture(pkg, canvas);
+  EXPECT_EQ(canvas.calls_named("Line").size(), 1u);
+  delete_segment(pkg, top);
+  EXPECT_EQ(pkg.display.free_index, 1);
+  EXPECT_TRUE(msgs.texts.empty());
+
+  pkg.segments.segment_count = -3;
+  EXPECT_EQ(usable_segment_count(pkg), 0);
+  enter_command(pkg, 2, 0.5, 0.5);
+  canvas.clear_log();
+  refresh_picture(pkg, canvas);  // the unnamed segment is still drawn
+  EXPECT_EQ(canvas.calls_named("Line").size(), 1u);
+}
+
+// Every refusal shows its one message and changes nothing.
+struct Refusal {
+  const char* name;
+  std::function<void(Package&)> action;
+  std::string message;
+};
+
+class Refusals : public Segments, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(Refusals, ShowMessageAndChangeNothing) {
+  make_segment(1, 2);
+  make_segment(2, 1);
+  create_segment(pkg, 3);  // open
+  enter_command(pkg, 2, 0.3, 0.3);
+  const DisplayFileState file = pkg.display;
+  const SegmentState segments = pkg.segments;
+  const ImageMatrix matrix = pkg.transform.image_matrix;
+
+  GetParam().action(pkg);
+  EXPECT_EQ(msgs.texts, std::vector<std::string>{GetParam().message});
+  EXPECT_EQ(pkg.display, file);
+  EXPECT_EQ(pkg.segments, segments);
+  EXPECT_EQ(pkg.transform.image_matrix, matrix);
+}
+
+const Refusal kRefusals[] = {
+    {"CreateWhileOpen", [](Package& p) { create_segment(p, 4); }, "segment still open"},
+    {"CreateWhileOpenCheckedFirst", [](Package& p) { create_segment(p, 11); },
+     "segment still open"},
+    {"DeleteBelowRange", [](Package& p) { delete_segment(p, -1); }, "invalid segment name"},
+    {"DeleteAboveRange", [](Package& p) { delete_segment(p, 11); }, "invalid segment name"},
+    {"DeleteOpen", [](Package& p) { delete_segment(p, 3); }, "segment still open"},
+    {"RenameFromZero", [](Package& p) { rename_segment(p, 0, 4); }, "invalid segment name"},
+    {"RenameAboveRange", [](Package& p) { rename_segment(p, 1, 11); }, "invalid segment name"},
+    {"RenameOpen", [](Package& p) { rename_segment(p, 3, 4); }, "segment still open"},
+    {"RenameOntoOpen", [](Package& p) { rename_segment(p, 1, 3); }, "segment still open"},
+    {"RenameOntoExisting", [](Package& p) { rename_segment(p, 1, 2); }, "segment already exists"},
+    {"ShowUnnamed", [](Package& p) { set_visibility(p, 0, true); }, "INVALID SEGMENT NAME"},
+    {"HideAboveRange", [](Package& p) { set_visibility(p, 11, false); }, "INVALID SEGMENT NAME"},
+    {"TransformAboveRange", [](Package& p) { build_transformation(p, 11); },
+     "INVALID SEGMENT NAME"},
+    {"TransformBelowRange", [](Package& p) { build_transformation(p, -1); },
+     "INVALID SEGMENT NAME"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Messages, Refusals, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Refusals that need no segment open.
+TEST_F(Segments, CreateRefusesBadAndTakenNames) {
+  make_segment(1, 1);
+  const DisplayFileState file = pkg.display;
+  const SegmentState segments = pkg.segments;
+  create_segment(pkg, 0);
+  create_segment(pkg, 11);
+  create_segment(pkg, 1);
+  close_segment(pkg);
+  EXPECT_EQ(msgs.texts,
+            (std::vector<std::string>{"invalid nusegmetn name", "invalid nusegmetn name",
+                                      "semgent already exists", "NO SEGMENT OPEN"}));
+  EXPECT_EQ(pkg.display, file);
+  EXPECT_EQ(pkg.segments, segments);
+}
+
+}  // namespace
+}  // namespace moonshade
