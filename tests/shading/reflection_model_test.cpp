@@ -1,0 +1,192 @@
+// The pieces of the reflection model and the quantisation, checked alone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "kernel/package.h"
+#include "platform/recording/recording.h"
+
+namespace moonshade {
+namespace {
+
+TEST(FacetDistribution, GlossySurfaceGivesANarrowHighlight) {
+  EXPECT_NEAR(facet_distribution(0.01, 0.99), 0.25, 1e-12);
+  EXPECT_NEAR(facet_distribution(0.01, 0.9), 0.008, 5e-4);
+  EXPECT_NEAR(facet_distribution(0.01, 1.0), 1.0, 1e-12);
+}
+
+TEST(FacetDistribution, RoughSurfaceStaysEvenlyBright) {
+  for (int step = 0; step <= 100; ++step) {
+    const double nh = step / 100.0;
+    EXPECT_GE(facet_distribution(2.0, nh), 4.0 / 9.0 - 1e-15) << "NH " << nh;
+  }
+}
+
+TEST(FacetDistribution, ZeroGlossinessIsOneOnlyWhereTheBisectorIsTheNormal) {
+  // 0/0 at NH = 1 is given the value every other glossiness has there.
+  EXPECT_EQ(facet_distribution(0.0, 1.0), 1.0);
+  EXPECT_EQ(facet_distribution(0.0, 0.999), 0.0);
+  EXPECT_EQ(facet_distribution(0.0, 0.0), 0.0);
+}
+
+struct FresnelCase {
+  double n, c, f;
+};
+
+class Fresnel : public ::testing::TestWithParam<FresnelCase> {};
+
+TEST_P(Fresnel, Factor) {
+  const FresnelCase& k = GetParam();
+  const double f = fresnel(k.n, k.c);
+  EXPECT_TRUE(std::isfinite(f));
+  EXPECT_NEAR(f, k.f, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Fresnel,
+    ::testing::Values(FresnelCase{1.5, 1.0, 0.04},  // glass at normal incidence
+                      FresnelCase{1.0, 1.0, 0.0},   // matched index: nothing reflected
+                      FresnelCase{10.0, 0.0, 1.0},  // grazing incidence: everything
+                      // Index below 1: the negative n^2 + c^2 - 1 counts as 0,
+                      // which is full reflection.
+                      FresnelCase{0.5, 0.5, 1.0},
+                      // g + c = 0, and c (g - c) + 1 = 0: divisors of zero give
+                      // the grazing value.
+                      FresnelCase{0.0, 0.0, 1.0}, FresnelCase{1.0, 0.0, 1.0},
+                      FresnelCase{0.0, 1.0, 1.0}));
+
+struct ShadowingCase {
+  double nh, nv, nl, c, g;
+};
+
+class Shadowing : public ::testing::TestWithParam<ShadowingCase> {};
+
+TEST_P(Shadowing, Factor) {
+  const ShadowingCase& k = GetParam();
+  EXPECT_NEAR(shadowing(k.nh, k.nv, k.nl, k.c), k.g, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Shadowing,
+    ::testing::Values(ShadowingCase{0.5, 0.8, 0.3, 0.6, 0.5},  // NL is the smaller
+                      ShadowingCase{0.5, 0.2, 0.9, 0.5, 0.4},  // NV is the smaller
+                      ShadowingCase{1.0, 1.0, 1.0, 1.0, 1.0},  // 2 is clamped at 1
+                      ShadowingCase{0.5, 0.5, 0.5, 0.0, 1.0},  // c = 0: the clamp of +inf
+                      ShadowingCase{0.0, 0.5, 0.5, 0.0, 0.0}   // c = 0 and nothing above it
+                      ));
+
+TEST(NormalizeVector, DividesByTheLengthAndReturnsIt) {
+  double x = 3, y = 0, z = -4, length = 0;
+  normalize_vector(x, y, z, length);
+  EXPECT_DOUBLE_EQ(length, 5.0);
+  EXPECT_DOUBLE_EQ(x, 0.6);
+  EXPECT_DOUBLE_EQ(y, 0.0);
+  EXPECT_DOUBLE_EQ(z, -0.8);
+}
+
+TEST(NormalizeVector, ZeroVectorStaysZero) {
+  double x = 0, y = 0, z = 0, length = 7;
+  normalize_vector(x, y, z, length);
+  EXPECT_EQ(length, 0.0);
+  EXPECT_EQ(x, 0.0);
+  EXPECT_EQ(y, 0.0);
+  EXPECT_EQ(z, 0.0);
+}
+
+TEST(NormalizeVector, TinyAndHugeVectorsStillBecomeUnitVectors) {
+  double x = 1e-200, y = 0, z = 0, length = 0;
+  normalize_vector(x, y, z, length);
+  EXPECT_DOUBLE_EQ(length, 1e-200);
+  EXPECT_DOUBLE_EQ(x, 1.0);
+
+  x = 1e200, y = 1e200, z = 0;
+  normalize_vector(x, y, z, length);
+  EXPECT_DOUBLE_EQ(length, std::sqrt(2.0) * 1e200);
+  EXPECT_DOUBLE_EQ(x, 1.0 / std::sqrt(2.0));
+  EXPECT_DOUBLE_EQ(y, 1.0 / std::sqrt(2.0));
+}
+
+TEST(NormalizeVector, VectorWithoutAFiniteLengthBecomesZero) {
+  double x = std::numeric_limits<double>::quiet_NaN(), y = 1, z = 1, length = 0;
+  normalize_vector(x, y, z, length);
+  EXPECT_EQ(x, 0.0);
+  EXPECT_EQ(y, 0.0);
+  EXPECT_EQ(z, 0.0);
+}
+
+// Quantisation with the scene's 16 levels and identity table.
+class Quantisation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pkg.shading.intensity_levels = 16;
+    for (int i = 0; i <= 16; ++i) pkg.shading.level_table[i] = i;
+    pkg.fill.polygon_counter = 9;
+  }
+  platform::RecordingMessages msgs;
+  Package pkg{msgs};
+};
+
+struct LevelCase {
+  double intensity, level, grey;
+};
+
+class QuantisationCases : public Quantisation, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(QuantisationCases, LevelAndGreyRecordedAtTheCounter) {
+  const LevelCase& k = GetParam();
+  EXPECT_EQ(intensity_to_level(pkg, k.intensity), k.level);
+  EXPECT_EQ(pkg.shading.last_grey, k.grey);
+  EXPECT_EQ(intensity_at(pkg, 9), k.grey);
+  EXPECT_EQ(pkg.fill.polygon_counter, 9) << "only the shading of a polygon advances it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuantisationCases,
+                         ::testing::Values(LevelCase{0.0, 1, 0}, LevelCase{1.0, 16, 240},
+                                           LevelCase{0.5, 8, 120}, LevelCase{-0.5, 7, -120},
+                                           // 16 I = 0.5, 1.5, 2.5: the grey rounds halves to even.
+                                           LevelCase{1.0 / 32, 1, 0}, LevelCase{3.0 / 32, 2, 30},
+                                           LevelCase{5.0 / 32, 3, 30}));
+
+TEST_F(Quantisation, GreyStepRoundsHalfToEven) {
+  // 255 / (9 + 1) = 25.5 rounds to 26; 255 / (1 + 1) = 127.5 rounds to 128.
+  pkg.shading.intensity_levels = 9;
+  intensity_to_level(pkg, 1.0);
+  EXPECT_EQ(pkg.shading.last_grey, 26 * 9);
+  pkg.shading.intensity_levels = 1;
+  intensity_to_level(pkg, 1.0);
+  EXPECT_EQ(pkg.shading.last_grey, 128);
+}
+
+TEST_F(Quantisation, IndexPastTheTableTakesItsLastEntry) {
+  pkg.shading.level_table[kLevelTableSize] = 99;
+  // |floor(1 + 15 * -40)| = 599, past entry 527.
+  EXPECT_EQ(intensity_to_level(pkg, -40.0), 99);
+  EXPECT_EQ(pkg.shading.last_grey, 15 * (16 * -40));
+}
+
+TEST_F(Quantisation, IntensitiesThatAreNotNumbersGiveFiniteResults) {
+  pkg.shading.level_table[kLevelTableSize] = 99;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(intensity_to_level(pkg, nan), 1) << "NaN counts as intensity 0";
+  EXPECT_EQ(pkg.shading.last_grey, 0);
+
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const double i : {inf, -inf}) {
+    EXPECT_EQ(intensity_to_level(pkg, i), 99);
+    EXPECT_TRUE(std::isfinite(pkg.shading.last_grey));
+    EXPECT_EQ(std::signbit(pkg.shading.last_grey), std::signbit(i));
+    EXPECT_EQ(intensity_at(pkg, 9), pkg.shading.last_grey);
+  }
+}
+
+TEST_F(Quantisation, NoLevelCountMakesTheGreyInfinite) {
+  // 255 / (L + 1) has no value for L = -1.
+  pkg.shading.intensity_levels = -1;
+  intensity_to_level(pkg, 0.5);
+  EXPECT_TRUE(std::isfinite(pkg.shading.last_grey));
+}
+
+}  // namespace
+}  // namespace moonshade
