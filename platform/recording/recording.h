@@ -86,7 +86,10 @@ class RecordingForm : public Form {
   void Top(int twips) override { top_ = twips; }
   void Width(int twips) override { width_ = twips; }
   void Height(int twips) override { height_ = twips; }
-  void Show() override { visible_ = true; ++show_count; }
+  void Show() override {
+    visible_ = true;
+    ++show_count;
+  }
   bool Visible() const override { return visible_; }
   std::string Caption() const override { return caption_; }
   Canvas& canvas() override { return canvas_; }
@@ -103,8 +106,13 @@ class RecordingForm : public Form {
 class RecordingLabel : public Label {
  public:
   explicit RecordingLabel(std::string text = {}) : text_(std::move(text)) {}
-  void Caption(const std::string& text) override { text_ = text; }
+  void Caption(const std::string& text) override {
+    text_ = text;
+    caption_log.push_back(text);
+  }
   std::string Caption() const override { return text_; }
+  // Every caption set, in order.
+  std::vector<std::string> caption_log;
 
  private:
   std::string text_;

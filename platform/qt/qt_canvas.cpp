@@ -1,0 +1,269 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+namespace moonshade::platform {
+
+namespace {
+
+constexpr std::int64_t kGrey = 1 + 256 + 65536;
+
+int clamp_component(std::int64_t c) {
+  return static_cast<int>(std::clamp<std::int64_t>(c, 0, 255));
+}
+
+Qt::PenStyle pen_style(int draw_style) {
+  switch (draw_style) {
+    case 1:
+      return Qt::DashLine;
+    case 2:
+      return Qt::DotLine;
+    case 3:
+      return Qt::DashDotLine;
+    case 4:
+      return Qt::DashDotDotLine;
+    case 5:
+      return Qt::NoPen;
+    default:
+      return Qt::SolidLine;  // 0 solid, 6 inside solid
+  }
+}
+
+// Clips the segment to `r` (Liang-Barsky); false when nothing is left. Keeps
+// far-off coordinates away from the rasteriser.
+bool clip_segment(const QRectF& r, double& x1, double& y1, double& x2, double& y2) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - r.left(), r.right() - x1, y1 - r.top(), r.bottom() - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+  }
+  const double ox = x1, oy = y1;
+  x1 = ox + t0 * dx;
+  y1 = oy + t0 * dy;
+  x2 = ox + t1 * dx;
+  y2 = oy + t1 * dy;
+  return true;
+}
+
+}  // namespace
+
+QRgb to_qrgb(Colour colour) {
+  if (colour >= 0 && colour <= 0xFFFFFF)
+    return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF));
+  if (colour % kGrey == 0) {
+    const int g = clamp_component(colour / kGrey);
+    return qRgb(g, g, g);
+  }
+  const std::int64_t b = colour / 65536;
+  const std::int64_t rest = colour - b * 65536;
+  return qRgb(clamp_component(rest % 256), clamp_component(rest / 256), clamp_component(b));
+}
+
+QtCanvas::QtCanvas(QColor background, QWidget* parent) : QWidget(parent), background_(background) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAutoFillBackground(false);
+}
+
+QtCanvas::~QtCanvas() {
+  end_painter();
+}
+
+const QImage& QtCanvas::image() {
+  ensure_image();
+  end_painter();
+  return image_;
+}
+
+void QtCanvas::ensure_image() {
+  const qreal dpr = devicePixelRatioF();
+  const QSize target(qRound(width() * dpr), qRound(height() * dpr));
+  if (image_.size() == target) return;
+  end_painter();
+  QImage fresh(target, QImage::Format_RGB32);
+  if (fresh.isNull()) {
+    image_ = QImage();
+    return;
+  }
+  fresh.fill(background_);
+  if (!image_.isNull()) {
+    QPainter copy(&fresh);
+    copy.drawImage(0, 0, image_);
+  }
+  image_ = std::move(fresh);
+}
+
+QPainter& QtCanvas::painter() {
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(&image_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+  }
+  return *painter_;
+}
+
+void QtCanvas::end_painter() {
+  painter_.reset();
+}
+
+void QtCanvas::schedule_update() {
+  if (update_pending_) return;
+  update_pending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        update_pending_ = false;
+        update();
+      },
+      Qt::QueuedConnection);
+}
+
+double QtCanvas::device_x(float x) const {
+  return (static_cast<double>(x) - left_) / width_ * image_.width();
+}
+
+double QtCanvas::device_y(float y) const {
+  return (static_cast<double>(y) - top_) / height_ * image_.height();
+}
+
+void QtCanvas::Scale(float x1, float y1, float x2, float y2) {
+  left_ = x1;
+  top_ = y1;
+  width_ = x2 - x1;
+  height_ = y2 - y1;
+}
+
+void QtCanvas::Cls() {
+  ensure_image();
+  end_painter();
+  image_.fill(background_);
+  schedule_update();
+}
+
+void QtCanvas::Line(float x1, float y1, float x2, float y2) {
+  draw_line(x1, y1, x2, y2, fore_);
+}
+
+void QtCanvas::Line(float x1, float y1, float x2, float y2, Colour colour) {
+  draw_line(x1, y1, x2, y2, colour);
+}
+
+void QtCanvas::draw_line(float x1, float y1, float x2, float y2, Colour colour) {
+  ensure_image();
+  if (image_.isNull()) return;
+  const QRgb rgb = to_qrgb(colour);
+  double dx1 = device_x(x1), dy1 = device_y(y1), dx2 = device_x(x2), dy2 = device_y(y2);
+  if (!std::isfinite(dx1) || !std::isfinite(dy1) || !std::isfinite(dx2) || !std::isfinite(dy2))
+    return;
+  if (y1 == y2 && draw_width_ == 1 && (draw_style_ == 0 || draw_style_ == 6)) {
+    draw_span(dx1, dx2, dy1, rgb);
+  } else {
+    const double margin = draw_width_ + 2.0;
+    const QRectF bounds(-margin, -margin, image_.width() + 2 * margin,
+                        image_.height() + 2 * margin);
+    if (!clip_segment(bounds, dx1, dy1, dx2, dy2)) return;
+    QPainter& p = painter();
+    QPen pen(QColor(rgb), draw_width_, pen_style(draw_style_),
+             draw_width_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.drawLine(QPointF(dx1, dy1), QPointF(dx2, dy2));
+  }
+  schedule_update();
+}
+
+// A horizontal one-pixel line written straight into the image rows.
+void QtCanvas::draw_span(double x1, double x2, double y, QRgb rgb) {
+  const int w = image_.width(), h = image_.height();
+  const double left = std::min(x1, x2), right = std::max(x1, x2);
+  if (right < 0.0 || left >= w) return;
+  double first_row = std::floor(y), last_row = first_row;
+  if (span_band_ > 0.0 && height_ != 0.0f) {
+    // Rows whose centres lie in [y - half, y + half): bands one unit apart
+    // then tile the picture without gaps or overlaps.
+    const double half = span_band_ * h / std::abs(static_cast<double>(height_)) / 2.0;
+    const double top = std::ceil(y - half - 0.5), bottom = std::ceil(y + half - 0.5) - 1.0;
+    if (bottom >= top) {
+      first_row = top;
+      last_row = bottom;
+    }
+  }
+  if (last_row < 0.0 || first_row >= h) return;
+  const int r0 = static_cast<int>(std::max(first_row, 0.0));
+  const int r1 = static_cast<int>(std::min(last_row, h - 1.0));
+  const int c0 = static_cast<int>(std::max(std::floor(left), 0.0));
+  const int c1 = static_cast<int>(std::min(std::floor(right), w - 1.0));
+  for (int r = r0; r <= r1; ++r) {
+    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(r));
+    std::fill(row + c0, row + c1 + 1, rgb);
+  }
+}
+
+void QtCanvas::Circle(float x, float y, float radius, Colour colour) {
+  ensure_image();
+  if (image_.isNull()) return;
+  const double cx = device_x(x), cy = device_y(y);
+  const double r = std::abs(static_cast<double>(radius) / width_ * image_.width());
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r)) return;
+  // A circle wholly off the picture draws nothing; one around it is kept
+  // within reach of the rasteriser.
+  const double extent = static_cast<double>(image_.width()) + image_.height();
+  if (cx + r < -extent || cx - r > 2 * extent || cy + r < -extent || cy - r > 2 * extent) return;
+  QPainter& p = painter();
+  p.setPen(QPen(QColor(to_qrgb(colour)), draw_width_, pen_style(draw_style_), Qt::RoundCap,
+                Qt::RoundJoin));
+  if (fill_style_ == 0)
+    p.setBrush(QColor(to_qrgb(fill_)));
+  else
+    p.setBrush(Qt::NoBrush);
+  const double rr = std::min(r, 4 * extent);
+  p.drawEllipse(QPointF(cx, cy), rr, rr);
+  p.setBrush(Qt::NoBrush);
+  schedule_update();
+}
+
+void QtCanvas::Print(const std::string& text) {
+  ensure_image();
+  if (image_.isNull()) return;
+  const double x = device_x(current_x_), y = device_y(current_y_);
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(std::max(1, qRound(10.0 * logicalDpiY() / 72.0 * devicePixelRatioF())));
+  QPainter& p = painter();
+  p.setFont(font);
+  p.setPen(QColor(to_qrgb(fore_)));
+  // (CurrentX, CurrentY) is the text's top-left corner.
+  p.drawText(QPointF(x, y + QFontMetricsF(font).ascent()), QString::fromStdString(text));
+  schedule_update();
+}
+
+void QtCanvas::paintEvent(QPaintEvent* event) {
+  ensure_image();
+  end_painter();
+  QPainter p(this);
+  if (image_.isNull()) {
+    p.fillRect(event->rect(), background_);
+    return;
+  }
+  const qreal dpr = devicePixelRatioF();
+  p.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size()) / dpr), image_);
+}
+
+}  // namespace moonshade::platform

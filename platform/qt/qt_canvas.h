@@ -1,0 +1,98 @@
+// The Qt drawing surface: a widget that keeps its picture in an image of
+// the client area's device pixels and paints that image whenever the window
+// needs repainting, so a drawing survives being covered, moved or minimised.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <memory>
+
+#include "platform/canvas.h"
+
+namespace moonshade::platform {
+
+// The QRgb of a packed colour r + 256*g + 65536*b. A component above 255
+// (only the polygon fill passes one) is clamped to 255 and a negative one to
+// 0: a grey RGB(g, g, g) is recognised as such, any other value outside
+// 0..0xFFFFFF is split from the blue component down.
+QRgb to_qrgb(Colour colour);
+
+class QtCanvas : public QWidget, public Canvas {
+ public:
+  explicit QtCanvas(QColor background, QWidget* parent = nullptr);
+  ~QtCanvas() override;
+
+  // A horizontal line drawn at DrawWidth 1 covers the pixel rows of a band
+  // `user_units` high centred on its y (at least one row), so that spans one
+  // user unit apart leave no background rows between them. 0 turns it off:
+  // such a line then covers the one row its y falls in.
+  void set_span_band(double user_units) { span_band_ = user_units; }
+  double span_band() const { return span_band_; }
+
+  // The picture, in device pixels of the client area, brought up to date
+  // with the widget's current size.
+  const QImage& image();
+  QColor background() const { return background_; }
+  bool auto_redraw() const { return auto_redraw_; }
+
+  void Scale(float x1, float y1, float x2, float y2) override;
+  float ScaleLeft() const override { return left_; }
+  float ScaleTop() const override { return top_; }
+  float ScaleWidth() const override { return width_; }
+  float ScaleHeight() const override { return height_; }
+  void Cls() override;
+  void Line(float x1, float y1, float x2, float y2) override;
+  void Line(float x1, float y1, float x2, float y2, Colour colour) override;
+  void Circle(float x, float y, float radius, Colour colour) override;
+  void CurrentX(float x) override { current_x_ = x; }
+  void CurrentY(float y) override { current_y_ = y; }
+  float CurrentX() const override { return current_x_; }
+  float CurrentY() const override { return current_y_; }
+  void Print(const std::string& text) override;
+  void ForeColor(Colour colour) override { fore_ = colour; }
+  Colour ForeColor() const override { return fore_; }
+  void FillColor(Colour colour) override { fill_ = colour; }
+  void FillStyle(int style) override { fill_style_ = style; }
+  void DrawStyle(int style) override { draw_style_ = style; }
+  void DrawWidth(int width) override { draw_width_ = width < 1 ? 1 : width; }
+  int DrawWidth() const override { return draw_width_; }
+  // The picture is always kept; the setting is only remembered.
+  void AutoRedraw(bool on) override { auto_redraw_ = on; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Makes the image match the client area, keeping what was drawn.
+  void ensure_image();
+  // The painter on the image, begun on first use and kept until the image
+  // is shown, resized or replaced.
+  QPainter& painter();
+  void end_painter();
+  void schedule_update();
+  // User units to device pixels of the image.
+  double device_x(float x) const;
+  double device_y(float y) const;
+  void draw_line(float x1, float y1, float x2, float y2, Colour colour);
+  void draw_span(double x1, double x2, double y, QRgb rgb);
+
+  QColor background_;
+  QImage image_;
+  std::unique_ptr<QPainter> painter_;
+  bool update_pending_ = false;
+  double span_band_ = 0.0;
+
+  // A fresh surface has the scale of a 0..1 square with y up.
+  float left_ = 0.0f, top_ = 1.0f, width_ = 1.0f, height_ = -1.0f;
+  float current_x_ = 0.0f, current_y_ = 0.0f;
+  Colour fore_ = 0;
+  Colour fill_ = 0;
+  int fill_style_ = 1;  // transparent until set to 0
+  int draw_style_ = 0;
+  int draw_width_ = 1;
+  bool auto_redraw_ = false;
+};
+
+}  // namespace moonshade::platform

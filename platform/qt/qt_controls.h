@@ -1,0 +1,109 @@
+// Qt widgets behind the platform's windows and controls. Positions and sizes
+// are in twips, converted with the primary screen's logical DPI (15 twips per
+// pixel at 96 DPI).
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/qt/qt_canvas.h"
+#include "platform/windows.h"
+
+namespace moonshade::platform {
+
+// Twips per device-independent pixel of the primary screen.
+double twips_per_pixel();
+int twips_to_pixels(int twips);
+int pixels_to_twips(int pixels);
+// A rectangle given in twips, in pixels.
+QRect twips_rect(int left, int top, int width, int height);
+
+// A DejaVu Sans font (it has Greek) at `points`.
+QFont sans_font(double points, bool bold = false, bool italic = false);
+
+// A top-level window whose client area is a drawing surface. Left, Top,
+// Width and Height describe the whole window, frame included.
+class QtForm : public Form {
+ public:
+  QtForm(const std::string& caption, QColor background);
+
+  int Left() const override;
+  int Top() const override;
+  int Width() const override;
+  int Height() const override;
+  void Left(int twips) override;
+  void Top(int twips) override;
+  void Width(int twips) override;
+  void Height(int twips) override;
+  // Shows and raises the window. Showing it for the first time keeps its
+  // outer placement even when the frame only appears then.
+  void Show() override;
+  bool Visible() const override { return window_->isVisible(); }
+  std::string Caption() const override { return window_->windowTitle().toStdString(); }
+  Canvas& canvas() override { return *window_; }
+
+  QtCanvas& widget() { return *window_; }
+
+ private:
+  // Sets the outer rectangle in pixels, keeping the frame's current margins.
+  void set_frame(const QRect& frame);
+  std::unique_ptr<QtCanvas> window_;
+};
+
+class QtLabel : public QLabel, public Label {
+ public:
+  explicit QtLabel(QWidget* parent);
+  void Caption(const std::string& text) override { setText(QString::fromStdString(text)); }
+  std::string Caption() const override { return text().toStdString(); }
+};
+
+class QtTextBox : public QLineEdit, public TextBox {
+ public:
+  explicit QtTextBox(QWidget* parent);
+  // Showing also repaints the window at once, so the box is on screen before
+  // the caller goes on computing without returning to the event loop.
+  void Visible(bool on) override;
+  bool Visible() const override { return isVisible(); }
+  void Text(const std::string& text) override { setText(QString::fromStdString(text)); }
+  std::string Text() const override { return text().toStdString(); }
+};
+
+class QtButton : public QPushButton, public Button {
+ public:
+  QtButton(const std::string& caption, QWidget* parent);
+  std::string Caption() const override { return text().toStdString(); }
+  void on_click(std::function<void()> handler) override { handler_ = std::move(handler); }
+
+ private:
+  std::function<void()> handler_;
+};
+
+// A horizontal scroll bar. Its change handler runs once the user has
+// changed the value: after an arrow or track click, a key, the wheel, or at
+// the end of a drag of the thumb (not at every step of the drag). It runs
+// from the event loop, after the input event that caused it, with any
+// auto-repeat of a held arrow stopped, so a modal box in the handler cannot
+// be followed by further steps.
+class QtScrollBar : public QScrollBar, public ScrollBar {
+ public:
+  QtScrollBar(int min, int max, int large_change, int small_change, int initial, QWidget* parent);
+  int Value() const override { return value(); }
+  void Value(int new_value) override;
+  int Min() const override { return minimum(); }
+  int Max() const override { return maximum(); }
+  void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
+
+ private:
+  void user_changed();
+  std::function<void()> handler_;
+  bool setting_ = false;    // a programmatic change is under way
+  bool pending_ = false;    // a handler run is queued
+  int value_at_press_ = 0;  // the value when the thumb was grabbed
+};
+
+}  // namespace moonshade::platform

@@ -1,0 +1,105 @@
+#include "platform/qt/qt_host.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPalette>
+#include <QScreen>
+
+namespace moonshade::platform {
+
+namespace {
+
+QColor default_background() {
+  return QApplication::palette().color(QPalette::Window);
+}
+
+// Text of controls for which no font is given.
+constexpr double kControlPoints = 8.0;
+
+template <typename Widget>
+Widget* place(Widget* widget, int left, int top, int width, int height,
+              double points = kControlPoints) {
+  widget->setGeometry(twips_rect(left, top, width, height));
+  widget->setFont(sans_font(points));
+  return widget;
+}
+
+QSize screen_pixels() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().size() : QSize(0, 0);
+}
+
+}  // namespace
+
+QtHost::QtHost()
+    : intro_("INTRODUCTION", default_background()),
+      moon_("MOON", default_background()),
+      panel_("CONTROLS", default_background()),
+      position_("Position of Sun, Moon and Earth", Qt::white),
+      chart_("Glossiness", Qt::white) {
+  QWidget* intro = &intro_.widget();
+  intro_label1_ = place(new QtLabel(intro), 840, 360, 6615, 1935, 13.5);
+  intro_label2_ = place(new QtLabel(intro), 840, 2640, 6495, 495);
+  start_ = place(new QtButton("START", intro), 1560, 3480, 4935, 1335);
+  start_->setFont(sans_font(24.0, true, true));
+
+  // One user unit of the Moon window is more than a pixel high, so the
+  // fill's spans, one unit apart, are drawn as bands one unit high.
+  moon_.widget().set_span_band(1.0);
+
+  QWidget* panel = &panel_.widget();
+  apostash_ = place(new QtScrollBar(10, 100, 10, 1, 50, panel), 120, 120, 1335, 255);
+  glossiness_ = place(new QtScrollBar(0, 200, 20, 1, 5, panel), 120, 720, 1335, 255);
+  zthesis_ = place(new QtScrollBar(-70, 70, 1, 1, 2, panel), 0, 1920, 1335, 255);
+  label1_ = place(new QtLabel(panel), 1680, 120, 2055, 495);
+  label2_ = place(new QtLabel(panel), 1560, 720, 1455, 375);
+  label5_ = place(new QtLabel(panel), 1440, 1800, 3135, 495);
+  text1_ = place(new QtTextBox(panel), 240, 1200, 3495, 375);
+  text1_->setText(QStringLiteral("Wait for calculations"));
+  text1_->hide();
+  end_ = place(new QtButton("END", panel), 360, 2760, 2055, 735);
+}
+
+void QtHost::message_box(const std::string& text) {
+  if (message_handler_) {
+    message_handler_(text);
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                  QString::fromStdString(text), QMessageBox::Ok);
+  box.exec();
+}
+
+std::string QtHost::format_number(double value, std::string_view pattern) const {
+  QLocale locale;
+  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+  return locale.toString(value, 'f', pattern_decimals(pattern)).toStdString();
+}
+
+int QtHost::screen_width_twips() const {
+  return pixels_to_twips(screen_pixels().width());
+}
+
+int QtHost::screen_height_twips() const {
+  return pixels_to_twips(screen_pixels().height());
+}
+
+void QtHost::end_program() {
+  if (end_handler_) {
+    end_handler_();
+    return;
+  }
+  QCoreApplication::exit(0);
+}
+
+IntroductionForm QtHost::EISAGOGI() {
+  return {intro_, *intro_label1_, *intro_label2_, *start_};
+}
+
+ControlsForm QtHost::rithmisi() {
+  return {panel_,   *apostash_, *glossiness_, *zthesis_, *label1_,
+          *label2_, *label5_,   *text1_,      *end_};
+}
+
+}  // namespace moonshade::platform
