@@ -3,6 +3,7 @@
 // and painted back to front into the display file.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace moonshade {
@@ -46,6 +47,16 @@ struct HiddenState {
   std::vector<double> split_y = std::vector<double>(kSplitBufferSize + 1, 0.0);
   std::vector<double> split_z = std::vector<double>(kSplitBufferSize + 1, 0.0);
   int split_count = 1;
+  // Set by append_vertex and append_split_vertex when a split vertex found
+  // no room: the message to show, empty while everything fitted.
+  std::string_view split_refusal;
+
+  // Greys of the polygons painted by the current flush, in painting order
+  // (entries 1..painted_count), and the lowest recorded index among them
+  // (0 when none of them had a recorded grey).
+  std::vector<double> painted_greys = std::vector<double>(kPolygonTableSize + 1, 0.0);
+  int painted_count = 0;
+  int first_grey_index = 0;
 
   int polygon_free_index = 1;
   int vertex_free_index = 1;
