@@ -1,0 +1,129 @@
+// The command pipeline's entry and the attribute primitives, observed in
+// what reaches the display file.
+#include "kernel/primitives.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/pipeline_fixture.h"
+
+namespace moonshade {
+namespace {
+
+using fixture::Entry;
+using fixture::expect_entries;
+using fixture::route_at;
+
+class PrimitivesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture::prepare_pipeline(pkg, canvas);
+    pkg.primitives.pen_x = 0.3;
+    pkg.primitives.pen_y = 0.4;
+    pkg.primitives.pen_z = -0.5;
+  }
+
+  platform::RecordingMessages msgs;
+  platform::RecordingCanvas canvas;
+  Package pkg{msgs};
+};
+
+struct Attribute {
+  const char* name;
+  std::function<void(Package&)> call;
+  int op;
+};
+
+class AttributeCommand : public PrimitivesTest, public ::testing::WithParamInterface<Attribute> {};
+
+TEST_P(AttributeCommand, GoesStraightIntoTheDisplayFileWithoutAPoint) {
+  // A view that would move any point, to show that attributes skip it.
+  set_view_plane_normal(pkg, 1, 0, 0);
+  new_view_3d(pkg);
+  GetParam().call(pkg);
+  expect_entries(pkg, 1, {Entry{GetParam().op, 0, 0}});
+  EXPECT_EQ(pkg.primitives.pen_x, 0.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opcodes, AttributeCommand,
+    ::testing::Values(Attribute{"colour_1", [](Package& p) { set_colour_index(p, 1); }, 0},
+                      Attribute{"colour_16", [](Package& p) { set_colour_index(p, 16); }, -15},
+                      Attribute{"colour_18_lands_among_line_styles",
+                                [](Package& p) { set_colour_index(p, 18); }, -17},
+                      Attribute{"style_1", [](Package& p) { set_line_style(p, 1); }, -16},
+                      Attribute{"style_16", [](Package& p) { set_line_style(p, 16); }, -31},
+                      Attribute{"style_from_another_base",
+                                [](Package& p) {
+                                  p.primitives.line_style_base = -20;
+                                  set_line_style(p, 3);
+                                },
+                                -22}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrimitivesTest, LineStyle17IsACharacterSentDownThePipeline) {
+  // The view moves points 0.25 to the right, so a character entered at the
+  // moved point went through the viewing and the clipper.
+  set_view_reference_point(pkg, -0.25, 0, 0);
+  new_view_3d(pkg);
+  route_at(pkg, 1, 0.25, 0.75);  // the clipper's previous point, inside
+  set_line_style(pkg, 17);
+  expect_entries(pkg, 1, {Entry{1, 0.5, 0.75}, Entry{-32, 0.5, 0.75}});
+
+  // Outside the window the character itself is dropped; leaving the window
+  // yields a move to the edge.
+  route_at(pkg, 1, 0.6, 0.75);
+  const int before = pkg.display.free_index;
+  pkg.primitives.pen_x = 0.9;
+  set_line_style(pkg, 17);
+  expect_entries(pkg, before, {Entry{1, 1, 0.75}});
+}
+
+TEST_F(PrimitivesTest, PointIsTransformedThenProjectedAndThePenIsKept) {
+  // A turned view with an oblique projection: the two steps do not commute.
+  set_view_plane_normal(pkg, 1, 0, 0);
+  set_parallel(pkg, -1, 0, 1);
+  new_view_3d(pkg);
+  double x = 0.5, y = 0.25, z = 0.25;
+  transform_point_3d(pkg, x, y, z);
+  project_parallel(pkg, x, y, z);
+  ASSERT_GT(x, 0);
+  ASSERT_LT(x, 1);
+
+  route_at(pkg, 1, 0.5, 0.25, 0.25);
+  expect_entries(pkg, 1, {Entry{1, x, y}});
+  EXPECT_EQ(pkg.primitives.pen_x, 0.5);
+  EXPECT_EQ(pkg.primitives.pen_y, 0.25);
+  EXPECT_EQ(pkg.primitives.pen_z, 0.25);
+}
+
+TEST_F(PrimitivesTest, PerspectiveProjectsTheTransformedPoint) {
+  set_view_reference_point(pkg, 0, 0, 1);  // world z = 1 is the view plane
+  set_perspective(pkg, 0, 0, 3);           // centre 2 in front of it
+  new_view_3d(pkg);
+  double x = 0.4, y = 0.8, z = -1;
+  transform_point_3d(pkg, x, y, z);
+  project_perspective(pkg, x, y, z);
+
+  route_at(pkg, 1, 0.4, 0.8, -1);
+  expect_entries(pkg, 1, {Entry{1, x, y}});
+  EXPECT_DOUBLE_EQ(x, 0.4 * 2 / (2 - (-2)));
+}
+
+TEST_F(PrimitivesTest, AttributeDuringAPolygonIsEnteredAheadOfIt) {
+  fixture::expect_polygon(pkg);
+  route_at(pkg, 3, 0.5, 0.9);
+  set_colour_index(pkg, 4);  // not taken as a vertex
+  line_abs_3d(pkg, 0.1, 0.1, 0);
+  line_abs_3d(pkg, 0.9, 0.1, 0);
+  line_abs_3d(pkg, 0.5, 0.9, 0);
+  expect_entries(pkg, 1,
+                 {Entry{-3, 0, 0}, Entry{3, 0.5, 0.9}, Entry{2, 0.1, 0.1}, Entry{2, 0.9, 0.1},
+                  Entry{2, 0.5, 0.9}});
+}
+
+}  // namespace
+}  // namespace moonshade
