@@ -34,33 +34,37 @@ Qt::PenStyle pen_style(int draw_style) {
   }
 }
 
-// Clips the segment to `r` (Liang-Barsky); false when nothing is left. Keeps
-// far-off coordinates away from the rasteriser.
+// Clips the segment to `r`; false when nothing is left. Keeps far-off
+// coordinates away from the rasteriser. A clipped end gets the boundary's
+// coordinate exactly and only the other one interpolated, so a far end does
+// not cost the near part its precision.
 bool clip_segment(const QRectF& r, double& x1, double& y1, double& x2, double& y2) {
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - r.left(), r.right() - x1, y1 - r.top(), r.bottom() - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
+  auto outcode = [&r](double x, double y) {
+    return (x < r.left() ? 1 : x > r.right() ? 2 : 0) | (y < r.top() ? 4 : y > r.bottom() ? 8 : 0);
+  };
+  int c1 = outcode(x1, y1), c2 = outcode(x2, y2);
+  for (int step = 0; step < 4 && (c1 | c2); ++step) {
+    if (c1 & c2) return false;
+    const int c = c1 ? c1 : c2;
+    double x, y;
+    if (c & 3) {
+      x = (c & 1) ? r.left() : r.right();
+      y = y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
     } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
+      y = (c & 4) ? r.top() : r.bottom();
+      x = x1 + (x2 - x1) * ((y - y1) / (y2 - y1));
+    }
+    if (c == c1) {
+      x1 = x;
+      y1 = y;
+      c1 = outcode(x1, y1);
+    } else {
+      x2 = x;
+      y2 = y;
+      c2 = outcode(x2, y2);
     }
   }
-  const double ox = x1, oy = y1;
-  x1 = ox + t0 * dx;
-  y1 = oy + t0 * dy;
-  x2 = ox + t1 * dx;
-  y2 = oy + t1 * dy;
-  return true;
+  return !(c1 | c2);
 }
 
 }  // namespace

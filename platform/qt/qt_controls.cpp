@@ -125,8 +125,10 @@ QtScrollBar::QtScrollBar(int min, int max, int large_change, int small_change, i
   setSingleStep(small_change);
   setValue(initial);
   setting_ = false;
-  // Scroll bars take the keyboard focus so the arrow keys work.
+  // Scroll bars take the keyboard focus so the arrow keys work; left and
+  // down lower the value, right and up raise it.
   setFocusPolicy(Qt::StrongFocus);
+  setInvertedControls(false);
   connect(this, &QAbstractSlider::valueChanged, this, [this](int) {
     // Steps of a drag are reported once, when the thumb is let go.
     if (setting_ || isSliderDown()) return;

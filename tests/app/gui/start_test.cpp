@@ -1,0 +1,131 @@
+// The program on the real windows: start-up, START, where the windows go and
+// what the position diagram shows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/moonshade_app.h"
+#include "platform/qt/qt_host.h"
+
+namespace moonshade {
+namespace {
+
+using platform::QtCanvas;
+using platform::QtForm;
+using platform::QtHost;
+
+QRect expected_frame(const platform::Form& form) {
+  const double tpp = 1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+  return QRect(qRound(form.Left() / tpp), qRound(form.Top() / tpp), qRound(form.Width() / tpp),
+               qRound(form.Height() / tpp));
+}
+
+// The pixel of the image under user point (x, y).
+QRgb pixel_at(QtCanvas& canvas, double x, double y) {
+  const QImage& image = canvas.image();
+  const int col = int((x - canvas.ScaleLeft()) / canvas.ScaleWidth() * image.width());
+  const int row = int((y - canvas.ScaleTop()) / canvas.ScaleHeight() * image.height());
+  return image.pixel(col, row);
+}
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host.set_message_box_handler([this](const std::string& text) { boxes.push_back(text); });
+    host.set_end_program_handler([this] { ended = true; });
+    app.EISAGOGI_Form_Load();
+    QApplication::processEvents();
+  }
+
+  void press_start() {
+    QTest::mouseClick(&host.start_button(), Qt::LeftButton);
+    QApplication::processEvents();
+  }
+
+  QtHost host;
+  MoonshadeApp app{host};
+  std::vector<std::string> boxes;
+  bool ended = false;
+};
+
+TEST_F(Program, IntroductionFillsTheScreen) {
+  EXPECT_TRUE(host.intro_form().Visible());
+  EXPECT_EQ(host.intro_form().widget().frameGeometry(),
+            QGuiApplication::primaryScreen()->geometry());
+  EXPECT_FALSE(host.moon_form().Visible());
+}
+
+TEST_F(Program, StartTilesTheScreenWithTheWorkingWindows) {
+  press_start();
+  QtForm* forms[] = {&host.moon_form(), &host.panel_form(), &host.position_form(),
+                     &host.chart_form()};
+  for (QtForm* form : forms) {
+    SCOPED_TRACE(form->Caption());
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(form->widget().frameGeometry(), expected_frame(*form));
+  }
+  EXPECT_TRUE(host.intro_form().Visible());
+
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QRect moon = host.moon_form().widget().frameGeometry();
+  const QRect panel = host.panel_form().widget().frameGeometry();
+  const QRect position = host.position_form().widget().frameGeometry();
+  const QRect chart = host.chart_form().widget().frameGeometry();
+  EXPECT_EQ(moon.topLeft(), screen.topLeft());
+  EXPECT_EQ(panel.topLeft(), moon.topRight() + QPoint(1, 0));
+  EXPECT_EQ(position.topLeft(), moon.bottomLeft() + QPoint(0, 1));
+  EXPECT_EQ(chart.topLeft(), QPoint(position.right() + 1, panel.bottom() + 1));
+  EXPECT_EQ(panel.right(), screen.right());
+  EXPECT_EQ(chart.bottomRight(), screen.bottomRight());
+  EXPECT_EQ(position.bottom(), screen.bottom());
+  // The upper row is 0.52 of the screen high, the Moon window 1.25 times as
+  // wide as it is high (to the pixel).
+  EXPECT_LE(std::abs(moon.height() - 0.52 * screen.height()), 1.0);
+  EXPECT_LE(std::abs(moon.width() - 1.25 * moon.height()), 1.0);
+}
+
+TEST_F(Program, StartDrawsThePositionDiagram) {
+  host.zthesis().Value(-70);
+  press_start();
+  QtCanvas& diagram = host.position_form().widget();
+  EXPECT_EQ(pixel_at(diagram, 0, -20), qRgb(0, 0, 255));          // Earth
+  EXPECT_EQ(pixel_at(diagram, 0, 0), qRgb(0, 255, 0));            // Moon
+  EXPECT_EQ(pixel_at(diagram, 17.10, 46.98), qRgb(255, 255, 0));  // Sun
+  EXPECT_EQ(pixel_at(diagram, 30, -40), qRgb(255, 255, 255));     // background
+}
+
+TEST_F(Program, PanelShowsItsReadOutsAndEndEndsTheProgram) {
+  press_start();
+  EXPECT_EQ(host.panel_label1().Caption(), "Intensity = 500.0");
+  EXPECT_FALSE(host.busy_box().Visible());
+  EXPECT_FALSE(ended);
+  QTest::mouseClick(&host.end_button(), Qt::LeftButton);
+  EXPECT_TRUE(ended);
+}
+
+TEST_F(Program, MoonWindowFillsSolidlyWithSpansOneUnitApart) {
+  press_start();
+  QtCanvas& moon = host.moon_form().widget();
+  // One user unit is more than a pixel high here.
+  ASSERT_GT(moon.image().height() / std::abs(moon.ScaleHeight()), 1.0);
+  for (int y = -40; y <= 40; ++y) moon.Line(-30, float(y), 30, float(y), platform::RGB(90, 90, 90));
+  const QImage& image = moon.image();
+  const int col = image.width() / 2;
+  int grey_rows = 0, first = -1, last = -1;
+  for (int row = 0; row < image.height(); ++row) {
+    if (image.pixel(col, row) != qRgb(90, 90, 90)) continue;
+    ++grey_rows;
+    if (first < 0) first = row;
+    last = row;
+  }
+  ASSERT_GT(grey_rows, 0);
+  EXPECT_EQ(grey_rows, last - first + 1);
+}
+
+}  // namespace
+}  // namespace moonshade

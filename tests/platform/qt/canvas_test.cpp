@@ -1,0 +1,228 @@
+// The Qt drawing surface: what its operations leave in the picture.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <cmath>
+#include <limits>
+
+#include "platform/qt/qt_canvas.h"
+
+namespace moonshade::platform {
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+
+// Number of pixels of `rgb` in column x.
+int rows_of(const QImage& image, int x, QRgb rgb) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) n += image.pixel(x, y) == rgb;
+  return n;
+}
+
+int columns_of(const QImage& image, int y, QRgb rgb) {
+  int n = 0;
+  for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == rgb;
+  return n;
+}
+
+bool any_pixel(const QImage& image, QRect area, QRgb rgb) {
+  area = area.intersected(image.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (image.pixel(x, y) == rgb) return true;
+  return false;
+}
+
+bool all_pixels(const QImage& image, QRgb rgb) {
+  for (int y = 0; y < image.height(); ++y)
+    if (columns_of(image, y, rgb) != image.width()) return false;
+  return true;
+}
+
+// A 200 x 100 pixel surface, x from 0 to 200 and y from 100 down to 0, so a
+// user unit is a pixel and user y = 100 - row.
+class Canvas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    canvas.resize(200, 100);
+    canvas.Scale(0, 100, 200, 0);
+  }
+  QtCanvas canvas{QColor(Qt::white)};
+};
+
+TEST_F(Canvas, StartsBlankAndClearsToItsBackground) {
+  EXPECT_EQ(canvas.image().size(), QSize(200, 100));
+  EXPECT_TRUE(all_pixels(canvas.image(), kWhite));
+  canvas.DrawWidth(3);
+  canvas.Line(0, 0, 200, 100, RGB(255, 0, 0));
+  EXPECT_FALSE(all_pixels(canvas.image(), kWhite));
+  canvas.Cls();
+  EXPECT_TRUE(all_pixels(canvas.image(), kWhite));
+}
+
+TEST_F(Canvas, ScaleIsReadBack) {
+  canvas.Scale(-5, 55, 55, -55);
+  EXPECT_FLOAT_EQ(canvas.ScaleLeft(), -5);
+  EXPECT_FLOAT_EQ(canvas.ScaleTop(), 55);
+  EXPECT_FLOAT_EQ(canvas.ScaleWidth(), 60);
+  EXPECT_FLOAT_EQ(canvas.ScaleHeight(), -110);
+}
+
+TEST_F(Canvas, LineUsesForeColorUnlessGivenAColour) {
+  canvas.ForeColor(RGB(0, 0, 255));
+  canvas.Line(50, 10, 50, 90);
+  canvas.Line(150, 10, 150, 90, RGB(255, 0, 0));
+  EXPECT_EQ(canvas.image().pixel(50, 50), qRgb(0, 0, 255));
+  EXPECT_EQ(canvas.image().pixel(150, 50), kRed);
+  EXPECT_EQ(canvas.ForeColor(), RGB(0, 0, 255));
+}
+
+TEST_F(Canvas, DrawWidthIsThePenWidthInPixels) {
+  for (int width : {1, 2, 5}) {
+    SCOPED_TRACE(width);
+    canvas.Cls();
+    canvas.DrawWidth(width);
+    canvas.Line(100, 10, 100, 90, RGB(255, 0, 0));  // vertical
+    canvas.Line(10, 50, 60, 50, RGB(255, 0, 0));    // horizontal
+    EXPECT_EQ(columns_of(canvas.image(), 30, kRed), width);
+    EXPECT_EQ(rows_of(canvas.image(), 30, kRed), width);
+  }
+}
+
+TEST_F(Canvas, CircleIsFilledOnlyWhileFillStyleIsSolid) {
+  canvas.DrawWidth(1);
+  canvas.FillColor(RGB(0, 255, 0));
+  canvas.FillStyle(0);
+  canvas.Circle(50, 50, 20, RGB(0, 0, 255));
+  canvas.FillStyle(1);
+  canvas.Circle(150, 50, 20, RGB(0, 0, 255));
+  const QImage& image = canvas.image();
+  EXPECT_EQ(image.pixel(50, 50), qRgb(0, 255, 0));
+  EXPECT_EQ(image.pixel(150, 50), kWhite);
+  // The outline, in its own colour, crosses the row through the centre near
+  // both ends of the diameter.
+  for (int x : {30, 70, 130, 170})
+    EXPECT_TRUE(any_pixel(image, QRect(x - 1, 49, 3, 3), qRgb(0, 0, 255))) << x;
+  EXPECT_EQ(image.pixel(100, 50), kWhite);
+}
+
+TEST_F(Canvas, PrintWritesTextBelowAndRightOfTheCurrentPosition) {
+  canvas.ForeColor(RGB(255, 0, 0));
+  canvas.CurrentX(20);
+  canvas.CurrentY(80);
+  canvas.Print("\u03A3\u03A6\u0391\u039B\u039C\u0391");
+  const QImage& image = canvas.image();
+  EXPECT_TRUE(any_pixel(image, QRect(20, 20, 80, 30), kRed));
+  EXPECT_FALSE(any_pixel(image, QRect(0, 0, 200, 19), kRed));
+  EXPECT_FALSE(any_pixel(image, QRect(0, 0, 19, 100), kRed));
+}
+
+TEST_F(Canvas, PictureSurvivesAResizeAndIsWhatTheWindowShows) {
+  canvas.DrawWidth(4);
+  canvas.Line(10, 90, 10, 60, RGB(255, 0, 0));
+  canvas.resize(300, 150);
+  const QImage& image = canvas.image();
+  EXPECT_EQ(image.size(), QSize(300, 150));
+  EXPECT_EQ(image.pixel(10, 25), kRed);
+  EXPECT_EQ(image.pixel(250, 120), kWhite);
+
+  canvas.show();
+  QApplication::processEvents();
+  const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.pixel(10, 25), kRed);
+  EXPECT_EQ(shown.pixel(250, 120), kWhite);
+}
+
+TEST_F(Canvas, FarAndUndefinedCoordinatesAreHandled) {
+  const float huge = 1e30f, nan = std::numeric_limits<float>::quiet_NaN();
+  canvas.Line(nan, 50, 100, 50, RGB(255, 0, 0));
+  canvas.Circle(100, nan, 10, RGB(255, 0, 0));
+  EXPECT_TRUE(all_pixels(canvas.image(), kWhite));
+  canvas.DrawWidth(2);
+  canvas.Line(-huge, 50, huge, 50, RGB(255, 0, 0));
+  EXPECT_EQ(canvas.image().pixel(0, 50), kRed);
+  EXPECT_EQ(canvas.image().pixel(199, 50), kRed);
+}
+
+// Horizontal one-pixel lines one user unit apart, as the polygon fill draws
+// them: with a band of one unit they cover every row between the first and
+// the last, without it rows are left in the background colour.
+TEST(SpanBand, SpansOneUnitApartFillSolidly) {
+  QtCanvas canvas{QColor(Qt::white)};
+  canvas.resize(100, 160);
+  canvas.Scale(-50, 50, 50, -50);  // 1.6 pixels per unit vertically
+  for (double band : {0.0, 1.0}) {
+    SCOPED_TRACE(band);
+    canvas.Cls();
+    canvas.set_span_band(band);
+    for (int y = -30; y <= 30; ++y) canvas.Line(-20, float(y), 20, float(y), RGB(255, 0, 0));
+    const QImage& image = canvas.image();
+    int first = -1, last = -1, gaps = 0;
+    for (int row = 0; row < image.height(); ++row) {
+      if (image.pixel(50, row) != kRed) continue;
+      if (first < 0) first = row;
+      if (last >= 0) gaps += row - last - 1;
+      last = row;
+    }
+    ASSERT_GE(first, 0);
+    if (band > 0)
+      EXPECT_EQ(gaps, 0);
+    else
+      EXPECT_GT(gaps, 0);
+    // Nothing spills sideways.
+    EXPECT_EQ(columns_of(image, (first + last) / 2, kRed), 41);
+  }
+}
+
+struct BandCase {
+  double pixels_per_unit;
+  int first_row, last_row;
+};
+
+class SpanBandHeight : public ::testing::TestWithParam<BandCase> {};
+
+// The band covers the rows whose centres lie within half a unit of the
+// span's y; a band thinner than a pixel still covers the row the span is in.
+TEST_P(SpanBandHeight, OneSpanCoversTheBandAndAtLeastOneRow) {
+  const BandCase c = GetParam();
+  QtCanvas canvas{QColor(Qt::white)};
+  canvas.resize(40, 100);
+  const double half = 50 / c.pixels_per_unit;
+  canvas.Scale(-20, float(half), 20, float(-half));
+  canvas.set_span_band(1.0);
+  const double y = -0.3 / c.pixels_per_unit;  // at pixel row 50.3
+  canvas.Line(-10, float(y), 10, float(y), RGB(255, 0, 0));
+  const QImage& image = canvas.image();
+  EXPECT_EQ(rows_of(image, 20, kRed), c.last_row - c.first_row + 1);
+  for (int row = c.first_row; row <= c.last_row; ++row) EXPECT_EQ(image.pixel(20, row), kRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, SpanBandHeight,
+                         ::testing::Values(BandCase{0.2, 50, 50}, BandCase{1.0, 50, 50},
+                                           BandCase{5.0, 48, 52}, BandCase{8.0, 46, 53}));
+
+struct ColourCase {
+  Colour colour;
+  QRgb rgb;
+};
+
+class ColourConversion : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(ColourConversion, ComponentsAboveTheRangeAreClamped) {
+  EXPECT_EQ(to_qrgb(GetParam().colour), GetParam().rgb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, ColourConversion,
+                         ::testing::Values(ColourCase{RGB(10, 20, 30), qRgb(10, 20, 30)},
+                                           ColourCase{RGB(255, 255, 0), qRgb(255, 255, 0)},
+                                           ColourCase{RGB(240, 240, 240), qRgb(240, 240, 240)},
+                                           ColourCase{RGB(345, 345, 345), qRgb(255, 255, 255)},
+                                           ColourCase{RGB(32767, 32767, 32767),
+                                                      qRgb(255, 255, 255)},
+                                           ColourCase{RGB(-15, -15, -15), qRgb(0, 0, 0)},
+                                           ColourCase{RGB(0, 0, 400), qRgb(0, 0, 255)}));
+
+}  // namespace
+}  // namespace moonshade::platform
