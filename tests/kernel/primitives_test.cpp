@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shading/shading.h"
 #include "tests/support/pipeline_fixture.h"
 
 namespace moonshade {
@@ -111,6 +112,27 @@ TEST_F(PrimitivesTest, PerspectiveProjectsTheTransformedPoint) {
   route_at(pkg, 1, 0.4, 0.8, -1);
   expect_entries(pkg, 1, {Entry{1, x, y}});
   EXPECT_DOUBLE_EQ(x, 0.4 * 2 / (2 - (-2)));
+}
+
+TEST_F(PrimitivesTest, ShadingSeesTheVerticesInViewingCoordinates) {
+  // Looking along +z turns x and z over, so a triangle that runs clockwise
+  // in the world runs anticlockwise, facing the viewer, in viewing
+  // coordinates. Only then does the shading give it a style and a colour.
+  for (int i = 0; i <= 16; ++i) pkg.shading.level_table[i] = i;  // as the scene sets it
+  set_shading(pkg, true);
+  set_view_plane_normal(pkg, 0, 0, 1);
+  set_parallel(pkg, 0, 0, -1);
+  new_view_3d(pkg);
+  ASSERT_TRUE(msgs.texts.empty());
+  fixture::polygon_at(pkg, {-0.1, -0.9, -0.5}, {0.1, 0.1, 0.9}, {1, 1, 1});
+
+  const std::vector<Entry> got = fixture::entries_from(pkg, 1);
+  ASSERT_EQ(got.size(), 2u + 4u);
+  EXPECT_GE(got[0].op, -31);  // a line style
+  EXPECT_LE(got[0].op, -16);
+  EXPECT_GE(got[1].op, -15);  // a colour
+  EXPECT_LE(got[1].op, 0);
+  EXPECT_EQ(got[2].op, 3);  // then the polygon, shaded before it was clipped
 }
 
 TEST_F(PrimitivesTest, AttributeDuringAPolygonIsEnteredAheadOfIt) {
