@@ -34,6 +34,12 @@ QFont sans_font(double points, bool bold, bool italic) {
   return font;
 }
 
+QFont control_font() {
+  QFont font = sans_font(8.0);
+  font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+  return font;
+}
+
 QtForm::QtForm(const std::string& caption, QColor background)
     : window_(std::make_unique<QtCanvas>(background)) {
   window_->setWindowTitle(QString::fromStdString(caption));

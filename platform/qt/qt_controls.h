@@ -25,6 +25,10 @@ QRect twips_rect(int left, int top, int width, int height);
 
 // A DejaVu Sans font (it has Greek) at `points`.
 QFont sans_font(double points, bool bold = false, bool italic = false);
+// The small text of controls for which no font is given: DejaVu Sans
+// Condensed where it is installed, else DejaVu Sans, so that read-outs fit
+// their designed widths.
+QFont control_font();
 
 // A top-level window whose client area is a drawing surface. Left, Top,
 // Width and Height describe the whole window, frame included.

@@ -14,14 +14,11 @@ QColor default_background() {
   return QApplication::palette().color(QPalette::Window);
 }
 
-// Text of controls for which no font is given.
-constexpr double kControlPoints = 8.0;
-
 template <typename Widget>
 Widget* place(Widget* widget, int left, int top, int width, int height,
-              double points = kControlPoints) {
+              const QFont& font = control_font()) {
   widget->setGeometry(twips_rect(left, top, width, height));
-  widget->setFont(sans_font(points));
+  widget->setFont(font);
   return widget;
 }
 
@@ -39,10 +36,9 @@ QtHost::QtHost()
       position_("Position of Sun, Moon and Earth", Qt::white),
       chart_("Glossiness", Qt::white) {
   QWidget* intro = &intro_.widget();
-  intro_label1_ = place(new QtLabel(intro), 840, 360, 6615, 1935, 13.5);
+  intro_label1_ = place(new QtLabel(intro), 840, 360, 6615, 1935, sans_font(13.5));
   intro_label2_ = place(new QtLabel(intro), 840, 2640, 6495, 495);
-  start_ = place(new QtButton("START", intro), 1560, 3480, 4935, 1335);
-  start_->setFont(sans_font(24.0, true, true));
+  start_ = place(new QtButton("START", intro), 1560, 3480, 4935, 1335, sans_font(24.0, true, true));
 
   // One user unit of the Moon window is more than a pixel high, so the
   // fill's spans, one unit apart, are drawn as bands one unit high.
