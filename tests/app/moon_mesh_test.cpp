@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "kernel/init.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -211,6 +212,96 @@ TEST_F(MoonMeshBuild, TheGreyOfEachShadedFacetIsCopiedIntoTheNextFreeEntry) {
   // holds the last grey.
   for (size_t k = 1; k < entered.size(); ++k)
     EXPECT_EQ(entered[k].entry_at_counter, entered[k].last_grey) << k;
+}
+
+// The real pipeline: identity view, parallel projection along z, a window
+// of -1..1 around the whole Moon, hidden-surface removal off.
+class MoonMeshPipeline : public testing::Test {
+ protected:
+  platform::RecordingMessages msgs;
+  platform::RecordingCanvas canvas;
+  Package pkg{msgs};
+
+  void SetUp() override {
+    init_package(pkg, canvas);
+    set_window(pkg, -1, 1, -1, 1);
+    new_view_3d(pkg);
+  }
+
+  // The polygons in the display file, in order, skipping attribute commands;
+  // vertices back in window coordinates.
+  std::vector<MoonFacet> polygons_in_display_file() const {
+    std::vector<MoonFacet> out;
+    for (int i = 1; i < pkg.display.free_index;) {
+      const Command c = fetch_command(pkg, i);
+      if (c.op < 3) {
+        EXPECT_LE(c.op, 0) << "stray move or line at " << i;
+        ++i;
+        continue;
+      }
+      MoonFacet f;
+      f.n = c.op;
+      EXPECT_LE(f.n, 4);
+      if (f.n > 4) return out;
+      f.xs[0] = 2 * c.x - 1;
+      f.ys[0] = 2 * c.y - 1;
+      for (int v = 1; v <= f.n; ++v) {
+        const Command vc = fetch_command(pkg, i + v);
+        EXPECT_EQ(vc.op, 2);
+        f.xs[v] = 2 * vc.x - 1;
+        f.ys[v] = 2 * vc.y - 1;
+      }
+      out.push_back(f);
+      i += f.n + 1;
+    }
+    return out;
+  }
+};
+
+TEST_F(MoonMeshPipeline, WithoutShadingTheDisplayFileHoldsEveryFacetInOrder) {
+  build_moon_mesh(pkg);
+  EXPECT_TRUE(msgs.texts.empty());
+  const std::vector<MoonFacet> polygons = polygons_in_display_file();
+  ASSERT_EQ(polygons.size(), static_cast<size_t>(kMoonBands * kMoonSectors));
+  for (size_t k = 0; k < polygons.size(); ++k) {
+    SCOPED_TRACE(k);
+    const MoonFacet expected =
+        moon_facet(static_cast<int>(k) / kMoonSectors, static_cast<int>(k) % kMoonSectors);
+    ASSERT_EQ(polygons[k].n, expected.n);
+    for (int v = 0; v <= expected.n; ++v) {
+      EXPECT_NEAR(polygons[k].xs[v], expected.xs[v], 1e-12);
+      EXPECT_NEAR(polygons[k].ys[v], expected.ys[v], 1e-12);
+    }
+  }
+  EXPECT_EQ(pkg.fill.polygon_counter, 1);
+}
+
+TEST_F(MoonMeshPipeline, WithShadingEveryFacetFacingTheViewerGetsAGreyAndTheLastIsCopied) {
+  // 16 levels with the identity level table, as the scene sets them.
+  pkg.shading.intensity_levels = 16;
+  for (int i = 0; i <= 16; ++i) pkg.shading.level_table[i] = i;
+  set_shading(pkg, true);
+  set_light(pkg, 0, 0, 50, 100, 0);
+  new_view_3d(pkg);
+  pkg.shading.last_grey = -1;
+  build_moon_mesh(pkg);
+
+  // Facing the viewer on +z: the outward normal has a positive z.
+  int facing = 0;
+  for (int band = 0; band < kMoonBands; ++band)
+    for (int sector = 0; sector < kMoonSectors; ++sector)
+      facing += newell_normal(moon_facet(band, sector)).z > 0 ? 1 : 0;
+  ASSERT_EQ(pkg.fill.polygon_counter, facing + 1);
+  for (int i = 1; i <= facing; ++i) {
+    const double grey = pkg.fill.polygon_intensity_list[i];
+    EXPECT_TRUE(grey >= 0 && grey <= 240 && std::fmod(grey, 15) == 0) << i << ": " << grey;
+  }
+  // The last facing facet is lit, so the copy past it is visible.
+  EXPECT_GT(pkg.fill.polygon_intensity_list[facing], 0);
+  EXPECT_EQ(pkg.fill.polygon_intensity_list[facing + 1], pkg.fill.polygon_intensity_list[facing]);
+  EXPECT_EQ(pkg.fill.polygon_intensity_list[facing + 1], pkg.shading.last_grey);
+  // Shading drops no polygon: all of them still reach the display file.
+  EXPECT_EQ(polygons_in_display_file().size(), static_cast<size_t>(kMoonBands * kMoonSectors));
 }
 
 }  // namespace
