@@ -3,7 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "app/glossiness_chart.h"
+#include "app/moon_mesh.h"
 #include "app/position_diagram.h"
+#include "kernel/init.h"
 
 namespace moonshade {
 
@@ -28,7 +31,11 @@ MoonshadeApp::MoonshadeApp(platform::Host& host) : pkg{host}, host_(host) {
   intro.Label1.Caption(kIntroduction);
   intro.Label2.Caption(kCredit);
   intro.Command1.on_click([this] { EISAGOGI_Command1_Click(); });
-  host_.rithmisi().Command1.on_click([this] { rithmisi_Command1_Click(); });
+  platform::ControlsForm panel = host_.rithmisi();
+  panel.Command1.on_click([this] { rithmisi_Command1_Click(); });
+  panel.apostash.on_change([this] { apostash_Change(); });
+  panel.glossiness.on_change([this] { glossiness_Change(); });
+  panel.zthesis.on_change([this] { zthesis_Change(); });
 }
 
 void MoonshadeApp::EISAGOGI_Form_Load() {
@@ -104,10 +111,134 @@ void MoonshadeApp::lay_out_windows() {
   chart.Show();
 }
 
+double MoonshadeApp::glossiness_from_bar(int value) {
+  return static_cast<float>(value) / 100.0f;
+}
+
+void MoonshadeApp::place_sun(int angle) {
+  const double a = pi * angle / 180.0;
+  pkg.shading.light_request.x = sun_distance * std::cos(a);
+  pkg.shading.light_request.z = sun_distance * std::sin(a);
+}
+
 void MoonshadeApp::run_scene() {
   pi = 4.0 * std::atan(1.0);
+
+  // Capacities and constants of the package; initialisation keeps them.
+  pkg.hidden.max_polygons = 4500;
+  pkg.hidden.max_vertices = 4500;
+  pkg.view.view_epsilon = 1e-10;
+  pkg.view.view_huge = 1e32;
+  pkg.segments.segment_count = 10;
+  pkg.shading.intensity_levels = 16;
+  for (int i = 0; i <= 16; ++i) pkg.shading.level_table[i] = i;
+  pkg.primitives.line_style_base = -16;
+  pkg.fill.scan_spacing = 1;
+
   lay_out_windows();
-  draw_position_diagram(host_.positioning().canvas(), rithmisi().zthesis.Value());
+  platform::Canvas& moon = host_.polygoniki().canvas();
+  init_package(pkg, moon);
+
+  pkg.display.line_style = 0;
+  set_polygon_fill(pkg, true);
+  for (int stage = 1; stage <= 6; ++stage) pkg.clip.stage_awaiting_first[stage] = true;
+
+  platform::ControlsForm panel = rithmisi();
+  const int angle = panel.zthesis.Value();
+  place_sun(angle);
+  draw_position_diagram(host_.positioning().canvas(), angle);
+
+  // The observer on the Earth, looking at the Moon in perspective.
+  set_view_reference_point(pkg, -0.525, 0, 0);
+  set_view_distance(pkg, -1);
+  set_shading(pkg, true);
+  set_surface(pkg, 0.5, 555, 0.1);
+  set_light(pkg, pkg.shading.light_request.x, 0.0, pkg.shading.light_request.z,
+            10.0 * panel.apostash.Value(), 0);
+  set_hidden_surface(pkg, true);
+  set_perspective(pkg, 0.3, 0.9, 1.5);
+  pkg.shading.surface_glossiness = glossiness_from_bar(panel.glossiness.Value());
+
+  draw_glossiness_chart(host_.glossichart().canvas(), pkg.shading.surface_glossiness);
+  panel.Label2.Caption("Glossiness=" + host_.format_number(pkg.shading.surface_glossiness, "0.00"));
+  panel.Label5.Caption("Angle of the Sun - Moon line with the X-Axis=" +
+                       host_.format_number(angle, "0.00"));
+
+  create_segment(pkg, 1);
+  build_moon_mesh(pkg);
+  close_segment(pkg);
+
+  pkg.fill.polygon_counter = 1;
+  refresh_picture(pkg, moon);
+  report_maximum_intensity();
+
+  // The pen left for whatever is drawn on the Moon window later.
+  moon.DrawWidth(2);
+  moon.ForeColor(platform::RGB(5, 0, 0));
+}
+
+void MoonshadeApp::report_maximum_intensity() {
+  double m = 0;
+  for (int i = 1; i <= pkg.fill.polygon_counter; ++i) {
+    const double grey = intensity_at(pkg, i);
+    if (grey > m) m = grey;
+  }
+  host_.message_box("MAXIMUM INTENSITY OF REFLECTED LIGHT= " + host_.format_number(m, "0.00"));
+}
+
+void MoonshadeApp::apostash_Change() {
+  platform::ControlsForm panel = rithmisi();
+  panel.Label1.Caption("Intensity=" + host_.format_number(10.0 * panel.apostash.Value(), "0.00"));
+  pkg.shading.light_request.intensity = 10.0 * panel.apostash.Value();
+  panel.Text1.Text("Wait for calculations");
+  panel.Text1.Visible(true);
+  redisplay_scene();
+  panel.Text1.Visible(false);
+}
+
+void MoonshadeApp::glossiness_Change() {
+  platform::ControlsForm panel = rithmisi();
+  const double k = glossiness_from_bar(panel.glossiness.Value());
+  panel.Label2.Caption("Glossiness=" + host_.format_number(k, "0.00"));
+  pkg.shading.surface_glossiness = k;
+  draw_glossiness_chart(host_.glossichart().canvas(), pkg.shading.surface_glossiness);
+  panel.Text1.Text("Wait for calculations");
+  panel.Text1.Visible(true);
+  redisplay_scene();
+  panel.Text1.Visible(false);
+}
+
+void MoonshadeApp::zthesis_Change() {
+  platform::ControlsForm panel = rithmisi();
+  panel.Text1.Text("Wait for calculations");
+  panel.Text1.Visible(true);
+  const int angle = panel.zthesis.Value();
+  panel.Label5.Caption("Angle of the Sun - Moon line with the X-Axis=" +
+                       host_.format_number(angle, "0.00") + "\u00B0");
+  place_sun(angle);
+  draw_position_diagram(host_.positioning().canvas(), angle);
+  redisplay_scene();
+  panel.Text1.Visible(false);
+}
+
+void MoonshadeApp::redisplay_scene() {
+  create_segment(pkg, 2);
+  // The light is requested again at its position with the intensity the
+  // panel shows, so that every later picture keeps that intensity.
+  set_light(pkg, pkg.shading.light_request.x, 0.0, pkg.shading.light_request.z,
+            10.0 * rithmisi().apostash.Value(), 0);
+  set_visibility(pkg, 2, false);
+  build_moon_mesh(pkg);
+  close_segment(pkg);
+
+  set_visibility(pkg, 1, false);
+  set_visibility(pkg, 2, true);
+  delete_segment(pkg, 1);
+  rename_segment(pkg, 2, 1);
+
+  pkg.fill.polygon_counter = 1;
+  refresh_picture(pkg, host_.polygoniki().canvas());
+  report_maximum_intensity();
 }
 
 }  // namespace moonshade

@@ -22,9 +22,19 @@ class MoonshadeApp {
   // END: the program ends at once.
   void rithmisi_Command1_Click();
 
-  // Builds the picture from nothing: lays out the windows and draws the
-  // position diagram for the angle on the panel.
+  // START: builds the whole scene from nothing, draws the shaded Moon and
+  // reports the maximum reflected intensity.
   void run_scene();
+  // Shows the largest grey of the last picture in a message box.
+  void report_maximum_intensity();
+  // Builds the next picture in segment 2 while segment 1 still shows the
+  // old one, swaps them, redraws and reports.
+  void redisplay_scene();
+
+  // The panel's change handlers.
+  void apostash_Change();
+  void glossiness_Change();
+  void zthesis_Change();
   // Places, sizes, scales and shows the four working windows so that they
   // tile the screen; each size is read back from its window.
   void lay_out_windows();
@@ -35,9 +45,17 @@ class MoonshadeApp {
   Package pkg;
   double pi = 0.0;
 
+  // The Sun's distance from the Moon's centre.
+  static constexpr double sun_distance = 50.0;
+
  private:
   // Fills the panel's read-outs.
   void rithmisi_Form_Load();
+
+  // The surface glossiness for a glossiness bar value, in single precision.
+  static double glossiness_from_bar(int value);
+  // Moves the requested light to the Sun's position for `angle` degrees.
+  void place_sun(int angle);
 
   platform::Host& host_;
   bool panel_loaded_ = false;

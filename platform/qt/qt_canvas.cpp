@@ -199,10 +199,12 @@ void QtCanvas::draw_span(double x1, double x2, double y, QRgb rgb) {
   if (right < 0.0 || left >= w) return;
   double first_row = std::floor(y), last_row = first_row;
   if (span_band_ > 0.0 && height_ != 0.0f) {
-    // Rows whose centres lie in [y - half, y + half): bands one unit apart
-    // then tile the picture without gaps or overlaps.
+    // Every row that the band [y - half, y + half] touches. Bands one unit
+    // apart then overlap slightly instead of leaving a row uncovered where a
+    // polygon's first or last scan line falls short of its edge; the
+    // outlines drawn after each fill cover the overlap.
     const double half = span_band_ * h / std::abs(static_cast<double>(height_)) / 2.0;
-    const double top = std::ceil(y - half - 0.5), bottom = std::ceil(y + half - 0.5) - 1.0;
+    const double top = std::floor(y - half), bottom = std::ceil(y + half) - 1.0;
     if (bottom >= top) {
       first_row = top;
       last_row = bottom;

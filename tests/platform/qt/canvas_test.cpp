@@ -183,8 +183,8 @@ struct BandCase {
 
 class SpanBandHeight : public ::testing::TestWithParam<BandCase> {};
 
-// The band covers the rows whose centres lie within half a unit of the
-// span's y; a band thinner than a pixel still covers the row the span is in.
+// The band covers every row that lies within half a unit of the span's y,
+// even in part; a band thinner than a pixel still covers the row it is in.
 TEST_P(SpanBandHeight, OneSpanCoversTheBandAndAtLeastOneRow) {
   const BandCase c = GetParam();
   QtCanvas canvas{QColor(Qt::white)};
@@ -200,8 +200,8 @@ TEST_P(SpanBandHeight, OneSpanCoversTheBandAndAtLeastOneRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, SpanBandHeight,
-                         ::testing::Values(BandCase{0.2, 50, 50}, BandCase{1.0, 50, 50},
-                                           BandCase{5.0, 48, 52}, BandCase{8.0, 46, 53}));
+                         ::testing::Values(BandCase{0.2, 50, 50}, BandCase{1.0, 49, 50},
+                                           BandCase{5.0, 47, 52}, BandCase{8.0, 46, 54}));
 
 struct ColourCase {
   Colour colour;
