@@ -1,0 +1,239 @@
+// Timings of the Moon redraw on the real Qt windows, offscreen, on a
+// 1920 x 1080 screen: the whole redisplay, the picture's build alone, the
+// refresh alone, and Qt's own polygon fill of the same finished facets as a
+// yardstick. The last line printed is the ratio of the redisplay's median to
+// the yardstick's median from the same run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+#include <QScreen>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/moon_mesh.h"
+#include "app/moonshade_app.h"
+#include "kernel/package.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_host.h"
+
+namespace {
+
+using moonshade::MoonshadeApp;
+using moonshade::Package;
+using moonshade::platform::QtCanvas;
+using moonshade::platform::QtHost;
+
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+
+// The program after START, with message boxes answered at once.
+struct Scene {
+  QtHost host;
+  MoonshadeApp app{host};
+
+  Scene() {
+    host.set_message_box_handler([](const std::string&) {});
+    app.EISAGOGI_Form_Load();
+    app.EISAGOGI_Command1_Click();
+  }
+  Package& pkg() { return app.pkg; }
+  QtCanvas& moon() { return host.moon_form().widget(); }
+};
+
+// One facet as the refresh fills it: its vertices in the picture's device
+// pixels and its grey.
+struct ProjectedFacet {
+  QPolygonF outline;
+  QColor grey;
+};
+
+// The visible facets of segment 1, read from the display file through the
+// image transformation and converted as the Qt canvas converts points.
+std::vector<ProjectedFacet> projected_facets(Scene& scene) {
+  Package& pkg = scene.pkg();
+  QtCanvas& canvas = scene.moon();
+  const QImage& image = canvas.image();
+  const double left = canvas.ScaleLeft(), top = canvas.ScaleTop();
+  const double width = canvas.ScaleWidth(), height = canvas.ScaleHeight();
+  const auto pixel = [&](const moonshade::Command& c) {
+    double ux = 0.0, uy = 0.0;
+    moonshade::to_canvas(canvas, c.x, c.y, ux, uy);
+    const auto fx = static_cast<float>(ux), fy = static_cast<float>(uy);
+    return QPointF((fx - left) / width * image.width(), (fy - top) / height * image.height());
+  };
+
+  const moonshade::SegmentRow& row = pkg.segments.segment_table[1];
+  moonshade::build_transformation(pkg, 1);
+  std::vector<ProjectedFacet> facets;
+  int grey_index = 1;
+  for (int n = row.start; n < row.start + row.size; ++n) {
+    const moonshade::Command head = moonshade::fetch_transformed(pkg, n);
+    if (head.op < 3) continue;
+    ProjectedFacet facet;
+    for (int k = 1; k <= head.op; ++k)
+      facet.outline << pixel(moonshade::fetch_transformed(pkg, n + k));
+    const int g = static_cast<int>(std::nearbyint(moonshade::intensity_at(pkg, grey_index++)));
+    facet.grey = QColor(g, g, g);
+    facets.push_back(facet);
+    n += head.op;
+  }
+  return facets;
+}
+
+Scene* g_scene = nullptr;
+
+// One complete redraw as the glossiness handler runs it.
+void redisplay(benchmark::State& state) {
+  for (auto _ : state) g_scene->app.redisplay_scene();
+  benchmark::DoNotOptimize(g_scene->moon().image().constBits());
+}
+
+// The picture built into a hidden segment 2, timed from the mesh to the
+// segment's close; the segment is then deleted again, outside the timing.
+void build_picture(benchmark::State& state) {
+  Package& pkg = g_scene->pkg();
+  for (auto _ : state) {
+    moonshade::create_segment(pkg, 2);
+    moonshade::set_visibility(pkg, 2, false);
+    const auto begin = std::chrono::steady_clock::now();
+    moonshade::build_moon_mesh(pkg);
+    moonshade::close_segment(pkg);
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    moonshade::delete_segment(pkg, 2);
+  }
+  benchmark::DoNotOptimize(pkg.display.free_index);
+}
+
+// The finished Moon cleared and drawn again: every fill and outline.
+void refresh(benchmark::State& state) {
+  Package& pkg = g_scene->pkg();
+  QtCanvas& canvas = g_scene->moon();
+  for (auto _ : state) {
+    moonshade::request_new_frame(pkg);
+    pkg.fill.polygon_counter = 1;
+    moonshade::refresh_picture(pkg, canvas);
+  }
+  benchmark::DoNotOptimize(canvas.image().constBits());
+}
+
+// Qt filling the same facets, already projected, in their greys with a
+// one-pixel cosmetic outline, on a cleared image of the picture's size.
+void qt_yardstick(benchmark::State& state) {
+  const std::vector<ProjectedFacet> facets = projected_facets(*g_scene);
+  QtCanvas& canvas = g_scene->moon();
+  QImage image(canvas.image().size(), QImage::Format_RGB32);
+  const QColor background = canvas.background();
+  QPen outline(Qt::black);
+  outline.setCosmetic(true);
+  outline.setWidth(1);
+  for (auto _ : state) {
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(outline);
+    for (const ProjectedFacet& facet : facets) {
+      painter.setBrush(facet.grey);
+      painter.drawPolygon(facet.outline);
+    }
+  }
+  state.counters["facets"] = static_cast<double>(facets.size());
+  benchmark::DoNotOptimize(image.constBits());
+}
+
+// Prints the usual table and keeps each benchmark's median real time.
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> median_ns;
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        const double scale = benchmark::GetTimeUnitMultiplier(run.time_unit);
+        median_ns[run.run_name.function_name] = run.GetAdjustedRealTime() / scale * 1e9;
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+bool has_flag(int argc, char** argv, std::string_view flag) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]).substr(0, flag.size()) == flag) return true;
+  }
+  return false;
+}
+
+// The offscreen platform with one screen of the benchmark's size, described
+// in a file that Qt reads while the application starts.
+std::filesystem::path write_screen_config() {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("moonshade-bench-screen-" + std::to_string(QCoreApplication::applicationPid()) + ".json");
+  std::ofstream(path) << "{\"screens\": [{\"name\": \"bench\", \"x\": 0, \"y\": 0, \"width\": "
+                      << kScreenWidth << ", \"height\": " << kScreenHeight
+                      << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+  return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Nine repetitions with their aggregates only, unless the command line
+  // says otherwise: the medians are what the ratio compares.
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=9";
+  std::string aggregates = "--benchmark_report_aggregates_only=true";
+  if (!has_flag(argc, argv, "--benchmark_repetitions")) args.push_back(repetitions.data());
+  if (!has_flag(argc, argv, "--benchmark_report_aggregates_only") &&
+      !has_flag(argc, argv, "--benchmark_display_aggregates_only"))
+    args.push_back(aggregates.data());
+  int bench_argc = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&bench_argc, args.data());
+  if (benchmark::ReportUnrecognizedArguments(bench_argc, args.data())) return 1;
+
+  const std::filesystem::path config = write_screen_config();
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.string().c_str());
+  int qt_argc = 1;
+  QApplication application(qt_argc, argv);
+  std::filesystem::remove(config);
+
+  Scene scene;
+  g_scene = &scene;
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  const QSize picture = scene.moon().image().size();
+  std::printf("Screen %dx%d, Moon picture %dx%d pixels\n", screen.width(), screen.height(),
+              picture.width(), picture.height());
+
+  benchmark::RegisterBenchmark("redisplay", redisplay)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("build_picture", build_picture)
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("refresh", refresh)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("qt_yardstick", qt_yardstick)->Unit(benchmark::kMicrosecond);
+
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  const auto r = reporter.median_ns.find("redisplay");
+  const auto q = reporter.median_ns.find("qt_yardstick");
+  if (r != reporter.median_ns.end() && q != reporter.median_ns.end() && q->second > 0.0) {
+    std::printf("redisplay / qt_yardstick (medians): %.3f\n", r->second / q->second);
+  }
+  return 0;
+}
