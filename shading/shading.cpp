@@ -183,7 +183,7 @@ void shade_polygon(Package& pkg) {
   s.last_record_index = record >= 1 && record <= kIntensityListSize ? record : 0;
   // A 16-bit counter: past 32767 it wraps (well defined in C++20), and the
   // records at indices outside the list are dropped.
-  pkg.fill.polygon_counter = static_cast<std::int16_t>(pkg.fill.polygon_counter + 1);
+  advance_polygon_counter(pkg);
 }
 
 double intensity_to_level(Package& pkg, double intensity) {

@@ -38,7 +38,13 @@ struct ShadingState {
   Vec3 shade_previous;
 
   int intensity_levels = 16;
-  std::array<double, kLevelTableSize + 1> level_table{};
+  // Level for each quantised intensity; the identity until the scene sets
+  // it, so that a level never turns into a move or a colour by accident.
+  std::array<double, kLevelTableSize + 1> level_table = [] {
+    std::array<double, kLevelTableSize + 1> identity{};
+    for (int i = 0; i <= kLevelTableSize; ++i) identity[i] = i;
+    return identity;
+  }();
   double last_grey = 0.0;
   // Index in polygon_intensity_list of the grey recorded for the polygon
   // most recently watched, 0 when that polygon was not shaded.
