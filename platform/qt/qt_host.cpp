@@ -74,11 +74,13 @@ std::string QtHost::format_number(double value, std::string_view pattern) const 
 }
 
 int QtHost::screen_width_twips() const {
-  return pixels_to_twips(screen_pixels().width());
+  return pixels_to_twips(screen_override_.isEmpty() ? screen_pixels().width()
+                                                    : screen_override_.width());
 }
 
 int QtHost::screen_height_twips() const {
-  return pixels_to_twips(screen_pixels().height());
+  return pixels_to_twips(screen_override_.isEmpty() ? screen_pixels().height()
+                                                    : screen_override_.height());
 }
 
 void QtHost::end_program() {

@@ -3,6 +3,7 @@
 // end of the program.
 #pragma once
 
+#include <QSize>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ class QtHost : public Host {
   void message_box(const std::string& text) override;
   // The user's locale's decimal separator, no group separators.
   std::string format_number(double value, std::string_view pattern) const override;
-  // The primary screen's whole geometry (not only its available area).
+  // The primary screen's whole geometry (not only its available area),
+  // unless set_screen_size has given another.
   int screen_width_twips() const override;
   int screen_height_twips() const override;
   // Leaves the event loop, so the program ends as soon as the running handler
@@ -44,6 +46,10 @@ class QtHost : public Host {
     message_handler_ = std::move(handler);
   }
   void set_end_program_handler(std::function<void()> handler) { end_handler_ = std::move(handler); }
+
+  // Reports a screen of this size in pixels instead of the real one (for a
+  // run without a display); an empty size restores the real screen.
+  void set_screen_size(QSize pixels) { screen_override_ = pixels; }
 
   // The concrete widgets.
   QtForm& intro_form() { return intro_; }
@@ -66,6 +72,7 @@ class QtHost : public Host {
  private:
   std::function<void(const std::string&)> message_handler_;
   std::function<void()> end_handler_;
+  QSize screen_override_;
 
   QtForm intro_;
   QtLabel* intro_label1_;

@@ -1,0 +1,222 @@
+#include "tools/render/render_options.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+namespace moonshade::render {
+
+namespace {
+
+constexpr std::array<BarRange, 3> kBars = {{
+    {"intensity", 10, 100},
+    {"glossiness", 0, 200},
+    {"angle", -70, 70},
+}};
+
+std::string quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+std::string range_text(BarRange range) {
+  return "a whole number from " + std::to_string(range.min) + " to " + std::to_string(range.max);
+}
+
+// A whole number in decimal digits with an optional sign, nothing else.
+std::optional<long long> whole_number(const std::string& text) {
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '+') {
+    digits.remove_prefix(1);
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
+  }
+  long long value = 0;
+  const char* end = digits.data() + digits.size();
+  const auto [stop, status] = std::from_chars(digits.data(), end, value);
+  if (status != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+std::optional<int> whole_number_in(const std::string& text, int min, int max) {
+  const std::optional<long long> value = whole_number(text);
+  if (!value || *value < min || *value > max) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+std::optional<Bar> bar_named(const std::string& name) {
+  for (std::size_t i = 0; i < kBars.size(); ++i)
+    if (name == kBars[i].name) return static_cast<Bar>(i);
+  return std::nullopt;
+}
+
+std::string then_accepts() {
+  std::string text = "--then accepts CONTROL=VALUE with CONTROL one of";
+  const char* separator = " ";
+  for (const BarRange& bar : kBars) {
+    text += separator + std::string(bar.name) + " (" + std::to_string(bar.min) + ".." +
+            std::to_string(bar.max) + ")";
+    separator = ", ";
+  }
+  return text + " and VALUE a whole number in that range";
+}
+
+std::string screen_accepts() {
+  return "--screen accepts WIDTHxHEIGHT in pixels, each a whole number from 1 to " +
+         std::to_string(kMaxScreenSide);
+}
+
+std::optional<BarChange> parse_change(const std::string& text) {
+  const auto equals = text.find('=');
+  if (equals == std::string::npos) return std::nullopt;
+  const std::optional<Bar> bar = bar_named(text.substr(0, equals));
+  if (!bar) return std::nullopt;
+  const BarRange range = bar_range(*bar);
+  const std::optional<int> value = whole_number_in(text.substr(equals + 1), range.min, range.max);
+  if (!value) return std::nullopt;
+  return BarChange{*bar, *value};
+}
+
+bool parse_screen(const std::string& text, int& width, int& height) {
+  const auto cross = text.find_first_of("xX");
+  if (cross == std::string::npos) return false;
+  const std::optional<int> w = whole_number_in(text.substr(0, cross), 1, kMaxScreenSide);
+  const std::optional<int> h = whole_number_in(text.substr(cross + 1), 1, kMaxScreenSide);
+  if (!w || !h) return false;
+  width = *w;
+  height = *h;
+  return true;
+}
+
+// Why `path` cannot be written, or nothing when it can. access() asks the
+// system with the caller's own rights and changes nothing.
+std::optional<std::string> unwritable(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path file(path);
+  const fs::file_status status = fs::status(file, error);
+  if (fs::exists(status)) {
+    if (fs::is_directory(status)) return "it is a folder";
+    if (::access(path.c_str(), W_OK) != 0) return "it is not writable";
+    return std::nullopt;
+  }
+  fs::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  if (!fs::is_directory(folder, error)) return "its folder does not exist";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return "its folder is not writable";
+  return std::nullopt;
+}
+
+}  // namespace
+
+BarRange bar_range(Bar bar) {
+  return kBars[static_cast<std::size_t>(bar)];
+}
+
+ParsedOptions parse_options(const std::vector<std::string>& args) {
+  ParsedOptions parsed;
+  RenderOptions& options = parsed.options;
+  for (const std::string& arg : args) {
+    if (arg == "--help") {
+      options.help = true;
+      return parsed;
+    }
+  }
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    const bool has_value = i + 1 < args.size();
+    const std::string value = has_value ? args[i + 1] : std::string();
+    const std::string given = has_value ? "not " + quoted(value) : "none given";
+
+    if (option == "--json") {
+      options.json = true;
+      continue;
+    }
+    if (const std::optional<Bar> bar =
+            option.starts_with("--") ? bar_named(option.substr(2)) : std::nullopt) {
+      const BarRange range = bar_range(*bar);
+      const std::optional<int> number =
+          has_value ? whole_number_in(value, range.min, range.max) : std::nullopt;
+      if (!number) {
+        parsed.error = option + " accepts " + range_text(range) + ", " + given;
+        return parsed;
+      }
+      (*bar == Bar::intensity    ? options.intensity
+       : *bar == Bar::glossiness ? options.glossiness
+                                 : options.angle) = *number;
+    } else if (option == "--then") {
+      const std::optional<BarChange> change = has_value ? parse_change(value) : std::nullopt;
+      if (!change) {
+        parsed.error = then_accepts() + ", " + given;
+        return parsed;
+      }
+      options.changes.push_back(*change);
+    } else if (option == "--screen") {
+      if (!has_value || !parse_screen(value, options.screen_width, options.screen_height)) {
+        parsed.error = screen_accepts() + ", " + given;
+        return parsed;
+      }
+    } else if (option == "--png" || option == "--screen-png") {
+      // A value that looks like an option is taken as a forgotten file name.
+      if (!has_value || value.empty() || value.starts_with("--")) {
+        parsed.error = option + " accepts the name of a PNG file to write, " + given;
+        return parsed;
+      }
+      (option == "--png" ? options.png : options.screen_png) = value;
+    } else {
+      parsed.error = "unknown option " + quoted(option) +
+                     "; the options are --intensity, --glossiness, --angle, --then, --screen, "
+                     "--png, --screen-png, --json and --help";
+      return parsed;
+    }
+    ++i;  // the value just read
+  }
+  return parsed;
+}
+
+std::optional<std::string> check_outputs(const RenderOptions& options) {
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--png", &options.png}, {"--screen-png", &options.screen_png}};
+  for (const auto& [option, path] : outputs) {
+    if (path->empty()) continue;
+    if (const std::optional<std::string> why = unwritable(*path))
+      return std::string(option) + " accepts the name of a PNG file that can be written, not " +
+             quoted(*path) + ": " + *why;
+  }
+  if (!options.png.empty() && !options.screen_png.empty()) {
+    std::error_code error;
+    const auto a = std::filesystem::weakly_canonical(options.png, error);
+    const auto b = std::filesystem::weakly_canonical(options.screen_png, error);
+    if (a == b)
+      return "--screen-png accepts a file other than the one given to --png, not " +
+             quoted(options.screen_png);
+  }
+  return std::nullopt;
+}
+
+std::string usage() {
+  return "Usage: moonshade-render [--intensity V] [--glossiness V] [--angle V]\n"
+         "                        [--then CONTROL=VALUE]... [--screen WxH]\n"
+         "                        [--png FILE] [--screen-png FILE] [--json]\n"
+         "\n"
+         "Runs the Moon scene without a display: presses START with the scroll bars at\n"
+         "the given values, then moves the bars as each --then says, and prints the\n"
+         "texts of the message boxes, one a line.\n"
+         "\n"
+         "  --intensity V          light-intensity bar at START, 10..100 (default 50)\n"
+         "  --glossiness V         glossiness bar at START, 0..200 (default 5)\n"
+         "  --angle V              Sun-Moon angle bar at START, -70..70 (default 2)\n"
+         "  --then CONTROL=VALUE   after START, move a bar (intensity, glossiness or\n"
+         "                         angle) to VALUE; repeatable, applied in order\n"
+         "  --screen WxH           the screen in pixels (default 1920x1080)\n"
+         "  --png FILE             write the MOON window's picture\n"
+         "  --screen-png FILE      write the whole screen with the four working windows\n"
+         "  --json                 print a JSON report instead of the message texts\n"
+         "  --help                 print this text\n"
+         "\n"
+         "Bad input writes nothing and exits with status 2.\n";
+}
+
+}  // namespace moonshade::render

@@ -1,0 +1,68 @@
+// The renderer's command line: what to set before START, which bar changes
+// follow it, the screen size and what to write. Every check is made here,
+// before anything runs, so that bad input writes nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace moonshade::render {
+
+// The panel's three scroll bars.
+enum class Bar { intensity, glossiness, angle };
+
+struct BarRange {
+  const char* name;  // as written on the command line
+  int min;
+  int max;
+};
+
+// The name and the range of a bar, as the panel has them.
+BarRange bar_range(Bar bar);
+
+// The user moves `bar` to `value` after START.
+struct BarChange {
+  Bar bar;
+  int value;
+};
+
+struct RenderOptions {
+  // The bars' values when START is pressed.
+  int intensity = 50;
+  int glossiness = 5;
+  int angle = 2;
+  std::vector<BarChange> changes;
+  // The screen in pixels.
+  int screen_width = 1920;
+  int screen_height = 1080;
+  // Empty when not asked for.
+  std::string png;
+  std::string screen_png;
+  bool json = false;
+  bool help = false;
+};
+
+// The largest screen side accepted, in pixels.
+constexpr int kMaxScreenSide = 8192;
+
+struct ParsedOptions {
+  RenderOptions options;
+  // One line naming the option and what it accepts; empty when the command
+  // line is good.
+  std::string error;
+};
+
+// Reads the arguments after the program's name. `--help` anywhere wins over
+// everything else. A value option given twice keeps its last value.
+ParsedOptions parse_options(const std::vector<std::string>& args);
+
+// Checks that each output file can be written (an existing writable file,
+// or a new one in an existing writable folder) without creating or changing
+// anything; returns the error line, or nothing when all can be written.
+std::optional<std::string> check_outputs(const RenderOptions& options);
+
+// The text of --help.
+std::string usage();
+
+}  // namespace moonshade::render

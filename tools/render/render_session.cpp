@@ -1,0 +1,257 @@
+#include "tools/render/render_session.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "app/moonshade_app.h"
+#include "platform/qt/qt_host.h"
+
+namespace moonshade::render {
+
+namespace {
+
+using platform::Canvas;
+using platform::Colour;
+using platform::Form;
+using platform::QtForm;
+
+// One span of a polygon fill, as the fill passed it to Line.
+struct Span {
+  float y, xa, xb;
+  std::int64_t grey;
+};
+
+// The MOON window's canvas seen through a log: every call goes on to the real
+// canvas, and the fill's spans and the outline lines of the latest picture
+// are noted. Every refresh that draws a new picture starts with Cls, so Cls
+// starts the log afresh and at the end it holds the last refresh only.
+class CanvasLog : public Canvas {
+ public:
+  explicit CanvasLog(Canvas& target) : target_(target) {}
+
+  const std::vector<Span>& spans() const { return spans_; }
+  int outline_lines() const { return outline_lines_; }
+
+  void Scale(float x1, float y1, float x2, float y2) override { target_.Scale(x1, y1, x2, y2); }
+  float ScaleLeft() const override { return target_.ScaleLeft(); }
+  float ScaleTop() const override { return target_.ScaleTop(); }
+  float ScaleWidth() const override { return target_.ScaleWidth(); }
+  float ScaleHeight() const override { return target_.ScaleHeight(); }
+  void Cls() override {
+    spans_.clear();
+    outline_lines_ = 0;
+    target_.Cls();
+  }
+  // Lines in the pen's colour are the outlines and device lines.
+  void Line(float x1, float y1, float x2, float y2) override {
+    ++outline_lines_;
+    target_.Line(x1, y1, x2, y2);
+  }
+  // Only the fill draws in a colour of its own: a grey RGB(g, g, g).
+  void Line(float x1, float y1, float x2, float y2, Colour colour) override {
+    spans_.push_back({y1, x1, x2, colour / platform::RGB(1, 1, 1)});
+    target_.Line(x1, y1, x2, y2, colour);
+  }
+  void Circle(float x, float y, float radius, Colour colour) override {
+    target_.Circle(x, y, radius, colour);
+  }
+  void CurrentX(float x) override { target_.CurrentX(x); }
+  void CurrentY(float y) override { target_.CurrentY(y); }
+  float CurrentX() const override { return target_.CurrentX(); }
+  float CurrentY() const override { return target_.CurrentY(); }
+  void Print(const std::string& text) override { target_.Print(text); }
+  void ForeColor(Colour colour) override { target_.ForeColor(colour); }
+  Colour ForeColor() const override { return target_.ForeColor(); }
+  void FillColor(Colour colour) override { target_.FillColor(colour); }
+  void FillStyle(int style) override { target_.FillStyle(style); }
+  void DrawStyle(int style) override { target_.DrawStyle(style); }
+  void DrawWidth(int width) override { target_.DrawWidth(width); }
+  int DrawWidth() const override { return target_.DrawWidth(); }
+  void AutoRedraw(bool on) override { target_.AutoRedraw(on); }
+
+ private:
+  Canvas& target_;
+  std::vector<Span> spans_;
+  int outline_lines_ = 0;
+};
+
+// The MOON window with its canvas behind the log.
+class LoggedForm : public Form {
+ public:
+  LoggedForm(Form& form, Canvas& canvas) : form_(form), canvas_(canvas) {}
+
+  int Left() const override { return form_.Left(); }
+  int Top() const override { return form_.Top(); }
+  int Width() const override { return form_.Width(); }
+  int Height() const override { return form_.Height(); }
+  void Left(int twips) override { form_.Left(twips); }
+  void Top(int twips) override { form_.Top(twips); }
+  void Width(int twips) override { form_.Width(twips); }
+  void Height(int twips) override { form_.Height(twips); }
+  void Show() override { form_.Show(); }
+  bool Visible() const override { return form_.Visible(); }
+  std::string Caption() const override { return form_.Caption(); }
+  Canvas& canvas() override { return canvas_; }
+
+ private:
+  Form& form_;
+  Canvas& canvas_;
+};
+
+// The Qt platform with the MOON window's canvas logged.
+class RenderHost : public platform::QtHost {
+ public:
+  Form& polygoniki() override { return logged_moon_; }
+  const CanvasLog& moon_log() const { return log_; }
+
+ private:
+  CanvasLog log_{moon_form().canvas()};
+  LoggedForm logged_moon_{moon_form(), log_};
+};
+
+constexpr const char* kMaximumReport = "MAXIMUM INTENSITY OF REFLECTED LIGHT= ";
+
+// The largest grey up to polygon_counter inclusive, as the maximum report
+// finds it.
+double maximum_intensity(const Package& pkg) {
+  double m = 0;
+  for (int i = 1; i <= pkg.fill.polygon_counter; ++i) m = std::max(m, intensity_at(pkg, i));
+  return m;
+}
+
+platform::QtScrollBar& scroll_bar(RenderHost& host, Bar bar) {
+  switch (bar) {
+    case Bar::intensity:
+      return host.apostash();
+    case Bar::glossiness:
+      return host.glossiness();
+    case Bar::angle:
+      break;
+  }
+  return host.zthesis();
+}
+
+// The user drags the bar's thumb to `value` and lets it go; the bar then
+// runs its change handler from the event loop (none when the value is the
+// one it already had).
+void drag_bar(platform::QtScrollBar& bar, int value) {
+  bar.setSliderDown(true);
+  bar.setSliderPosition(value);
+  bar.setSliderDown(false);
+  QApplication::sendPostedEvents();
+  QApplication::processEvents();
+}
+
+QJsonArray rectangle(const Form& form) {
+  return {form.Left(), form.Top(), form.Width(), form.Height()};
+}
+
+QJsonObject report(RenderHost& host, const MoonshadeApp& app,
+                   const std::vector<std::string>& messages, std::optional<double> last_maximum) {
+  const Package& pkg = app.pkg;
+  QJsonObject json;
+
+  QJsonArray texts;
+  for (const std::string& text : messages) texts.append(QString::fromStdString(text));
+  json["messages"] = texts;
+  json["maximum_intensity"] = last_maximum ? QJsonValue(*last_maximum) : QJsonValue();
+  json["polygon_counter"] = pkg.fill.polygon_counter;
+
+  QJsonArray intensities;
+  for (int i = 1; i <= pkg.fill.polygon_counter; ++i) intensities.append(intensity_at(pkg, i));
+  json["intensities"] = intensities;
+
+  QJsonArray display_file;
+  const int last_entry = std::min(pkg.display.free_index - 1, kDisplayFileCapacity);
+  for (int n = 1; n <= last_entry; ++n) {
+    const Command c = fetch_command(pkg, n);
+    display_file.append(QJsonArray{c.op, c.x, c.y});
+  }
+  json["display_file"] = display_file;
+
+  QJsonArray segments;
+  const int last_name = std::min({pkg.segments.segment_count, kSegmentRows, kVisibleRows});
+  for (int s = 0; s <= last_name; ++s) {
+    const SegmentRow& row = pkg.segments.segment_table[s];
+    segments.append(QJsonArray{row.start, row.size, pkg.segments.visible[s]});
+  }
+  json["segments"] = segments;
+
+  Canvas& moon = host.polygoniki().canvas();
+  json["moon_scale"] =
+      QJsonArray{moon.ScaleLeft(), moon.ScaleTop(), moon.ScaleWidth(), moon.ScaleHeight()};
+
+  json["windows"] = QJsonObject{{"polygoniki", rectangle(host.polygoniki())},
+                                {"rithmisi", rectangle(host.rithmisi().form)},
+                                {"positioning", rectangle(host.positioning())},
+                                {"glossichart", rectangle(host.glossichart())}};
+
+  const platform::ControlsForm panel = host.rithmisi();
+  json["labels"] = QJsonObject{{"Label1", QString::fromStdString(panel.Label1.Caption())},
+                               {"Label2", QString::fromStdString(panel.Label2.Caption())},
+                               {"Label5", QString::fromStdString(panel.Label5.Caption())}};
+
+  QJsonArray spans;
+  for (const Span& span : host.moon_log().spans())
+    spans.append(QJsonArray{span.y, span.xa, span.xb, static_cast<qint64>(span.grey)});
+  json["spans"] = spans;
+  json["outline_lines"] = host.moon_log().outline_lines();
+  return json;
+}
+
+// The screen as the user sees it: the introduction window underneath, then
+// the working windows in the order they were shown, each at its place.
+QImage compose_screen(RenderHost& host, QSize screen) {
+  QImage image(screen, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  QtForm* forms[] = {&host.intro_form(), &host.moon_form(), &host.panel_form(),
+                     &host.position_form(), &host.chart_form()};
+  for (QtForm* form : forms) {
+    QWidget& window = form->widget();
+    if (!window.isVisible()) continue;
+    painter.drawPixmap(window.geometry().topLeft(), window.grab());
+  }
+  return image;
+}
+
+}  // namespace
+
+RenderOutput run_render(const RenderOptions& options) {
+  RenderOutput out;
+  RenderHost host;
+  const QSize screen(options.screen_width, options.screen_height);
+  host.set_screen_size(screen);
+  std::optional<double> last_maximum;
+  MoonshadeApp app(host);
+  host.set_message_box_handler([&](const std::string& text) {
+    out.messages.push_back(text);
+    if (text.starts_with(kMaximumReport)) last_maximum = maximum_intensity(app.pkg);
+  });
+  // END is never pressed; should anything end the program, the run goes on.
+  host.set_end_program_handler([] {});
+
+  app.EISAGOGI_Form_Load();
+  host.apostash().Value(options.intensity);
+  host.glossiness().Value(options.glossiness);
+  host.zthesis().Value(options.angle);
+  QApplication::processEvents();
+
+  host.start_button().click();
+  QApplication::processEvents();
+  for (const BarChange& change : options.changes)
+    drag_bar(scroll_bar(host, change.bar), change.value);
+  QApplication::processEvents();
+
+  if (!options.png.empty()) out.moon_picture = host.moon_form().widget().image().copy();
+  if (!options.screen_png.empty()) out.screen_picture = compose_screen(host, screen);
+  if (options.json) out.report = report(host, app, out.messages, last_maximum);
+  return out;
+}
+
+}  // namespace moonshade::render
