@@ -1,0 +1,386 @@
+// moonshade-render run as a separate program: its printed texts, its JSON
+// report against the same scene run here on the recording platform, the
+// layout for a given screen, its pictures and its handling of bad input.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/moonshade_app.h"
+#include "platform/recording/recording.h"
+
+namespace moonshade {
+namespace {
+
+struct Outcome {
+  int exit_code = -1;
+  QString out;
+  QString err;
+};
+
+// Runs the renderer with no platform or locale chosen by the environment,
+// unless `env` sets one.
+Outcome render(const QStringList& args, const QStringList& env = {}) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE"})
+    environment.remove(QString::fromLatin1(name));
+  for (const QString& setting : env)
+    environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(MOONSHADE_RENDER), args);
+  if (!process.waitForFinished(120000)) process.kill();
+  Outcome run;
+  run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+QStringList lines(const QString& text) {
+  QStringList all = text.split('\n');
+  if (!all.isEmpty() && all.last().isEmpty()) all.removeLast();
+  return all;
+}
+
+QJsonObject json_report(const QStringList& args) {
+  const Outcome run = render(QStringList(args) << "--json");
+  EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+  QJsonParseError error;
+  const QJsonDocument doc = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  EXPECT_TRUE(doc.isObject());
+  return doc.object();
+}
+
+// A bar change after START.
+struct Step {
+  const char* control;
+  int value;
+};
+
+struct Scenario {
+  int screen_w, screen_h;  // pixels
+  int intensity, glossiness, angle;
+  std::vector<Step> steps;
+
+  QStringList args() const {
+    QStringList list{"--screen",     QStringLiteral("%1x%2").arg(screen_w).arg(screen_h),
+                     "--intensity",  QString::number(intensity),
+                     "--glossiness", QString::number(glossiness),
+                     "--angle",      QString::number(angle)};
+    for (const Step& step : steps)
+      list << "--then" << QStringLiteral("%1=%2").arg(step.control).arg(step.value);
+    return list;
+  }
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* os) {
+  *os << scenario.args().join(' ').toStdString();
+}
+
+// The same scene in this process on the recording platform, 15 twips a
+// pixel. The Moon canvas's log is cleared before the last action that
+// changes anything, so it holds the last refresh only.
+class Replay {
+ public:
+  explicit Replay(const Scenario& s) : host(s.screen_w * 15, s.screen_h * 15) {
+    app.EISAGOGI_Form_Load();
+    host.apostash.Value(s.intensity);
+    host.glossiness.Value(s.glossiness);
+    host.zthesis.Value(s.angle);
+    std::size_t last_change = s.steps.size();  // none: START is the last
+    int bars[3] = {s.intensity, s.glossiness, s.angle};
+    for (std::size_t i = 0; i < s.steps.size(); ++i) {
+      int& bar = bars[bar_index(s.steps[i].control)];
+      if (bar != s.steps[i].value) last_change = i;
+      bar = s.steps[i].value;
+    }
+    if (last_change == s.steps.size()) host.moon.recording().clear_log();
+    host.start.click();
+    for (std::size_t i = 0; i < s.steps.size(); ++i) {
+      if (i == last_change) host.moon.recording().clear_log();
+      scroll_bar(s.steps[i].control).user_sets(s.steps[i].value);
+    }
+  }
+
+  platform::RecordingHost host;
+  MoonshadeApp app{host};
+
+ private:
+  static int bar_index(const std::string& control) {
+    return control == "intensity" ? 0 : control == "glossiness" ? 1 : 2;
+  }
+  platform::RecordingScrollBar& scroll_bar(const std::string& control) {
+    switch (bar_index(control)) {
+      case 0:
+        return host.apostash;
+      case 1:
+        return host.glossiness;
+      default:
+        return host.zthesis;
+    }
+  }
+};
+
+TEST(Render, DefaultRunPrintsTheOneMaximumReport) {
+  const Outcome run = render({});
+  EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+  const QStringList printed = lines(run.out);
+  ASSERT_EQ(printed.size(), 1);
+  EXPECT_TRUE(printed[0].startsWith("MAXIMUM INTENSITY OF REFLECTED LIGHT= "));
+
+  Replay replay({1920, 1080, 50, 5, 2, {}});
+  ASSERT_EQ(replay.host.texts.size(), 1u);
+  EXPECT_EQ(printed[0].toStdString(), replay.host.texts[0]);
+}
+
+class ReportAgrees : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(ReportAgrees, WithThePackageStateOfTheSameRun) {
+  const Scenario& scenario = GetParam();
+  const QJsonObject json = json_report(scenario.args());
+  Replay replay(scenario);
+  const Package& pkg = replay.app.pkg;
+
+  QStringList messages;
+  for (const std::string& text : replay.host.texts) messages << QString::fromStdString(text);
+  EXPECT_EQ(json["messages"].toVariant().toStringList(), messages);
+
+  ASSERT_EQ(json["polygon_counter"].toInt(), pkg.fill.polygon_counter);
+  const QJsonArray intensities = json["intensities"].toArray();
+  ASSERT_EQ(intensities.size(), pkg.fill.polygon_counter);
+  double maximum = 0;
+  for (int i = 1; i <= pkg.fill.polygon_counter; ++i) {
+    EXPECT_EQ(intensities[i - 1].toDouble(), intensity_at(pkg, i)) << "entry " << i;
+    maximum = std::max(maximum, intensity_at(pkg, i));
+  }
+  EXPECT_EQ(json["maximum_intensity"].toDouble(-1), maximum);
+
+  const QJsonArray display_file = json["display_file"].toArray();
+  ASSERT_EQ(display_file.size(), pkg.display.free_index - 1);
+  for (int n = 1; n < pkg.display.free_index; ++n) {
+    const QJsonArray entry = display_file[n - 1].toArray();
+    const Command c = fetch_command(pkg, n);
+    ASSERT_EQ(entry.size(), 3);
+    EXPECT_EQ(entry[0].toInt(), c.op) << "entry " << n;
+    EXPECT_EQ(entry[1].toDouble(), c.x) << "entry " << n;
+    EXPECT_EQ(entry[2].toDouble(), c.y) << "entry " << n;
+  }
+
+  const QJsonArray segments = json["segments"].toArray();
+  ASSERT_EQ(segments.size(), pkg.segments.segment_count + 1);
+  for (int s = 0; s <= pkg.segments.segment_count; ++s) {
+    const QJsonArray row = segments[s].toArray();
+    EXPECT_EQ(row[0].toInt(), pkg.segments.segment_table[s].start) << "segment " << s;
+    EXPECT_EQ(row[1].toInt(), pkg.segments.segment_table[s].size) << "segment " << s;
+    EXPECT_EQ(row[2].toBool(), pkg.segments.visible[s]) << "segment " << s;
+  }
+  // Between events segment 1 holds the Moon and segment 2 is free.
+  EXPECT_GT(segments[1].toArray()[1].toInt(), 0);
+  EXPECT_TRUE(segments[1].toArray()[2].toBool());
+  EXPECT_EQ(segments[2].toArray()[1].toInt(), 0);
+
+  platform::RecordingCanvas& moon = replay.host.moon.recording();
+  const QJsonArray scale = json["moon_scale"].toArray();
+  ASSERT_EQ(scale.size(), 4);
+  EXPECT_EQ(scale[0].toDouble(), moon.ScaleLeft());
+  EXPECT_EQ(scale[1].toDouble(), moon.ScaleTop());
+  EXPECT_EQ(scale[2].toDouble(), moon.ScaleWidth());
+  EXPECT_EQ(scale[3].toDouble(), moon.ScaleHeight());
+
+  const QJsonObject labels = json["labels"].toObject();
+  EXPECT_EQ(labels["Label1"].toString().toStdString(), replay.host.label1.Caption());
+  EXPECT_EQ(labels["Label2"].toString().toStdString(), replay.host.label2.Caption());
+  EXPECT_EQ(labels["Label5"].toString().toStdString(), replay.host.label5.Caption());
+
+  std::vector<std::vector<double>> spans;
+  int outline_lines = 0;
+  for (const platform::CanvasCall& call : moon.calls_named("Line")) {
+    if (call.args.size() == 4) ++outline_lines;
+    if (call.args.size() == 5)
+      spans.push_back({call.args[1], call.args[0], call.args[2],
+                       call.args[4] / static_cast<double>(platform::RGB(1, 1, 1))});
+  }
+  ASSERT_FALSE(spans.empty());
+  EXPECT_EQ(json["outline_lines"].toInt(), outline_lines);
+  const QJsonArray json_spans = json["spans"].toArray();
+  ASSERT_EQ(json_spans.size(), static_cast<qsizetype>(spans.size()));
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    const QJsonArray span = json_spans[static_cast<qsizetype>(i)].toArray();
+    ASSERT_EQ(span.size(), 4);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(span[k].toDouble(), spans[i][k]) << "span " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, ReportAgrees,
+    ::testing::Values(
+        Scenario{1920, 1080, 50, 5, 2, {{"glossiness", 40}}},
+        // A move to the value the bar already has changes nothing.
+        Scenario{1024, 768, 80, 0, -70, {{"intensity", 10}, {"intensity", 10}, {"angle", 70}}},
+        Scenario{800, 600, 100, 200, 30, {}}));
+
+TEST(Render, EightHundredBySixHundredScreenGivesItsLayout) {
+  const QJsonObject json = json_report({"--screen", "800x600"});
+  const QJsonObject windows = json["windows"].toObject();
+  struct Want {
+    const char* name;
+    int left, top, width, height;
+  };
+  for (const Want& want :
+       {Want{"polygoniki", 0, 0, 5850, 4680}, Want{"rithmisi", 5850, 0, 6150, 4680},
+        Want{"positioning", 0, 4680, 5850, 4320}, Want{"glossichart", 5850, 4680, 6150, 4320}}) {
+    SCOPED_TRACE(want.name);
+    const QJsonArray r = windows[want.name].toArray();
+    ASSERT_EQ(r.size(), 4);
+    EXPECT_EQ(r[0].toInt(), want.left);
+    EXPECT_EQ(r[1].toInt(), want.top);
+    EXPECT_EQ(r[2].toInt(), want.width);
+    EXPECT_EQ(r[3].toInt(), want.height);
+  }
+  const QJsonArray scale = json["moon_scale"].toArray();
+  ASSERT_EQ(scale.size(), 4);
+  EXPECT_NEAR(scale[0].toDouble(), -233.33, 0.01);
+  EXPECT_NEAR(scale[1].toDouble(), 175.0, 0.01);
+  EXPECT_NEAR(scale[2].toDouble(), 466.67, 0.01);
+  EXPECT_NEAR(scale[3].toDouble(), -350.0, 0.01);
+}
+
+class Pictures : public ::testing::Test {
+ protected:
+  QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  QTemporaryDir dir;
+};
+
+TEST_F(Pictures, MoonPictureHasTheWindowsSizeAndTheDiscIsPainted) {
+  const QStringList args{"--glossiness", "120", "--png", path("moon.png")};
+  const Outcome run = render(args);
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  const QImage moon(path("moon.png"), "PNG");
+  ASSERT_FALSE(moon.isNull());
+  const QJsonObject json = json_report({"--glossiness", "120"});
+  const QJsonArray window = json["windows"].toObject()["polygoniki"].toArray();
+  EXPECT_EQ(moon.width() * 15, window[2].toInt());
+  EXPECT_EQ(moon.height() * 15, window[3].toInt());
+
+  // The top-left corner is outside the disc; the middle of every span the
+  // fill drew is painted.
+  const QRgb background = moon.pixel(0, 0);
+  const QJsonArray scale = json["moon_scale"].toArray();
+  const QJsonArray spans = json["spans"].toArray();
+  ASSERT_FALSE(spans.isEmpty());
+  int painted = 0;
+  for (const QJsonValue& value : spans) {
+    const QJsonArray span = value.toArray();
+    const double x = (span[1].toDouble() + span[2].toDouble()) / 2;
+    const int col = int((x - scale[0].toDouble()) / scale[2].toDouble() * moon.width());
+    const int row =
+        int((span[0].toDouble() - scale[1].toDouble()) / scale[3].toDouble() * moon.height());
+    ASSERT_TRUE(moon.valid(col, row)) << col << "," << row;
+    if (moon.pixel(col, row) != background) ++painted;
+  }
+  EXPECT_EQ(painted, spans.size());
+}
+
+TEST_F(Pictures, ScreenPictureShowsTheMoonWindowAtItsPlace) {
+  const Outcome run = render({"--screen", "1024x768", "--then", "angle=-30", "--png",
+                              path("moon.png"), "--screen-png", path("screen.png")});
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  const QImage screen(path("screen.png"), "PNG");
+  const QImage moon(path("moon.png"), "PNG");
+  ASSERT_EQ(screen.size(), QSize(1024, 768));
+  ASSERT_FALSE(moon.isNull());
+  EXPECT_EQ(screen.copy(QRect(QPoint(0, 0), moon.size())).convertToFormat(moon.format()), moon);
+  // The lower row holds the white charts.
+  EXPECT_EQ(screen.pixel(2, 766), qRgb(255, 255, 255));
+}
+
+struct BadInput {
+  QStringList args;  // "DIR" stands for the test's folder
+  const char* option;
+  const char* accepts;
+};
+
+void PrintTo(const BadInput& input, std::ostream* os) {
+  *os << input.args.join(' ').toStdString();
+}
+
+class BadInputs : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputs, ExitWithStatusTwoOneLineAndNoFile) {
+  QTemporaryDir dir;
+  QStringList args{"--png", dir.filePath("moon.png"), "--screen-png", dir.filePath("screen.png")};
+  for (const QString& arg : GetParam().args) args << QString(arg).replace("DIR", dir.path());
+  const Outcome run = render(args);
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_TRUE(run.out.isEmpty());
+  const QStringList said = lines(run.err);
+  ASSERT_EQ(said.size(), 1) << run.err.toStdString();
+  EXPECT_TRUE(said[0].contains(GetParam().option)) << said[0].toStdString();
+  EXPECT_TRUE(said[0].contains(GetParam().accepts)) << said[0].toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadInputs,
+    ::testing::Values(BadInput{{"--colour", "red"}, "--colour", "--glossiness"},
+                      BadInput{{"moon.png"}, "moon.png", "--screen-png"},
+                      BadInput{{"--intensity", "5.5"}, "--intensity", "10 to 100"},
+                      BadInput{{"--glossiness", "201"}, "--glossiness", "0 to 200"},
+                      BadInput{{"--angle", "-71"}, "--angle", "-70 to 70"},
+                      BadInput{{"--angle"}, "--angle", "-70 to 70"},
+                      BadInput{{"--then", "brightness=40"}, "--then", "CONTROL=VALUE"},
+                      BadInput{{"--then", "glossiness"}, "--then", "CONTROL=VALUE"},
+                      BadInput{{"--then", "angle=90"}, "--then", "CONTROL=VALUE"},
+                      BadInput{{"--screen", "800by600"}, "--screen", "WIDTHxHEIGHT"},
+                      BadInput{{"--screen", "0x600"}, "--screen", "WIDTHxHEIGHT"},
+                      BadInput{{"--png", "DIR/no-such-folder/moon.png"}, "--png", "written"},
+                      BadInput{{"--screen-png", "DIR"}, "--screen-png", "written"},
+                      BadInput{{"--screen-png", "DIR/moon.png"}, "--screen-png", "--png"}));
+
+TEST(Render, NumbersFollowTheLocaleTheEnvironmentSets) {
+  const QString c_locale = render({}).out;
+  ASSERT_TRUE(c_locale.contains('.'));
+  struct Case {
+    QStringList env;
+    char separator;
+  };
+  for (const Case& c : {Case{{"LC_ALL=de_DE.UTF-8"}, ','}, Case{{"LANG=fr_FR.UTF-8"}, ','},
+                        Case{{"LC_ALL=C", "LANG=de_DE.UTF-8"}, '.'},
+                        Case{{"LC_NUMERIC=en_GB.UTF-8", "LANG=de_DE.UTF-8"}, '.'}}) {
+    SCOPED_TRACE(c.env.join(' ').toStdString());
+    const Outcome run = render({}, c.env);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, QString(c_locale).replace('.', c.separator));
+  }
+}
+
+TEST(Render, HelpPrintsTheUsageAndRunsNothing) {
+  const Outcome run = render({"--intensity", "999", "--help"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(run.err.isEmpty());
+  for (const char* option : {"--intensity", "--glossiness", "--angle", "--then", "--screen",
+                             "--png", "--screen-png", "--json"})
+    EXPECT_TRUE(run.out.contains(option)) << option;
+  EXPECT_FALSE(run.out.contains("MAXIMUM"));
+}
+
+}  // namespace
+}  // namespace moonshade
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QCoreApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
