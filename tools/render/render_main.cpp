@@ -55,7 +55,11 @@ bool write_platform_config(QTemporaryFile& file, const RenderOptions& options) {
 // Qt's own notices (the offscreen platform's missing features, a missing
 // runtime folder) are not for the renderer's user; errors still show.
 void quiet_qt_messages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) default_message_handler(type, context, text);
+  if (type != QtCriticalMsg && type != QtFatalMsg) return;
+  if (default_message_handler)
+    default_message_handler(type, context, text);
+  else
+    std::cerr << text.toStdString() << '\n';
 }
 
 // Writes the whole file or nothing.
