@@ -65,39 +65,44 @@ bool stage_on(const Package& pkg, int k) {
   return true;
 }
 
-void run_stage(Package& pkg, int k, int op, double x, double y, double z);
+// Every stage is instantiated for its own number, so that its rule is known
+// when it is compiled and the chain calls the next stage directly.
+template <int K>
+void run_stage(Package& pkg, int op, double x, double y, double z);
 
-void pass_on(Package& pkg, int k, int op, double x, double y, double z) {
-  const int next = kStageRules[k].next;
-  if (next == 0)
+template <int K>
+void pass_on(Package& pkg, int op, double x, double y, double z) {
+  constexpr int next = kStageRules[K].next;
+  if constexpr (next == 0)
     clip_output(pkg, op, x, y, z);
   else
-    run_stage(pkg, next, op, x, y, z);
+    run_stage<next>(pkg, op, x, y, z);
 }
 
-void run_stage(Package& pkg, int k, int op, double x, double y, double z) {
-  if (!stage_on(pkg, k)) {
+template <int K>
+void run_stage(Package& pkg, int op, double x, double y, double z) {
+  if (!stage_on(pkg, K)) {
     // Switched off: pass everything, remember nothing.
-    pass_on(pkg, k, op, x, y, z);
+    pass_on<K>(pkg, op, x, y, z);
     return;
   }
   ClipState& cs = pkg.clip;
-  const StageRule& rule = kStageRules[k];
-  const double b = stage_bound(pkg, k);
+  constexpr StageRule rule = kStageRules[K];
+  const double b = stage_bound(pkg, K);
   const double p[3] = {x, y, z};
-  const double q[3] = {cs.stage_prev_x[k], cs.stage_prev_y[k], cs.stage_prev_z[k]};
+  const double q[3] = {cs.stage_prev_x[K], cs.stage_prev_y[K], cs.stage_prev_z[K]};
   const double c = p[rule.coord];
   const double pc = q[rule.coord];
   const bool inside = rule.lower ? c >= b : c <= b;
 
-  if (cs.stage_awaiting_first[k] && cs.polygon_clipping_active) {
+  if (cs.stage_awaiting_first[K] && cs.polygon_clipping_active) {
     // The polygon's first vertex at this stage: kept for closing; there is
     // no edge to test yet.
-    cs.stage_first_op[k] = op;
-    cs.stage_first_x[k] = x;
-    cs.stage_first_y[k] = y;
-    cs.stage_first_z[k] = z;
-    cs.stage_awaiting_first[k] = false;
+    cs.stage_first_op[K] = op;
+    cs.stage_first_x[K] = x;
+    cs.stage_first_y[K] = y;
+    cs.stage_first_z[K] = z;
+    cs.stage_awaiting_first[K] = false;
   } else {
     const bool prev_strictly_outside = rule.lower ? pc < b : pc > b;
     const bool prev_strictly_inside = rule.lower ? pc > b : pc < b;
@@ -111,15 +116,35 @@ void run_stage(Package& pkg, int k, int op, double x, double y, double z) {
       for (int i = 0; i < 3; ++i) hit[i] = p[i] + (p[i] - q[i]) * t;
       hit[rule.coord] = b;
       const int emitted = entering ? 1 : (op > 0 ? op : 1);
-      pass_on(pkg, k, emitted, hit[0], hit[1], hit[2]);
+      pass_on<K>(pkg, emitted, hit[0], hit[1], hit[2]);
     }
   }
 
-  cs.stage_prev_x[k] = x;
-  cs.stage_prev_y[k] = y;
-  cs.stage_prev_z[k] = z;
+  cs.stage_prev_x[K] = x;
+  cs.stage_prev_y[K] = y;
+  cs.stage_prev_z[K] = z;
 
-  if (inside && cs.closing_stage != k) pass_on(pkg, k, op, x, y, z);
+  if (inside && cs.closing_stage != K) pass_on<K>(pkg, op, x, y, z);
+}
+
+// A stage chosen at run time.
+void run_stage(Package& pkg, int k, int op, double x, double y, double z) {
+  switch (k) {
+    case kStageLeft:
+      return run_stage<kStageLeft>(pkg, op, x, y, z);
+    case kStageRight:
+      return run_stage<kStageRight>(pkg, op, x, y, z);
+    case kStageBottom:
+      return run_stage<kStageBottom>(pkg, op, x, y, z);
+    case kStageTop:
+      return run_stage<kStageTop>(pkg, op, x, y, z);
+    case kStageBack:
+      return run_stage<kStageBack>(pkg, op, x, y, z);
+    case kStageFront:
+      return run_stage<kStageFront>(pkg, op, x, y, z);
+    default:
+      return;
+  }
 }
 
 }  // namespace
@@ -165,22 +190,22 @@ void window_to_viewport_enter(Package& pkg, int op, double x, double y) {
 // ---------------------------------------------------------------- stages
 
 void clip_back(Package& pkg, int op, double x, double y, double z) {
-  run_stage(pkg, kStageBack, op, x, y, z);
+  run_stage<kStageBack>(pkg, op, x, y, z);
 }
 void clip_front(Package& pkg, int op, double x, double y, double z) {
-  run_stage(pkg, kStageFront, op, x, y, z);
+  run_stage<kStageFront>(pkg, op, x, y, z);
 }
 void clip_left(Package& pkg, int op, double x, double y, double z) {
-  run_stage(pkg, kStageLeft, op, x, y, z);
+  run_stage<kStageLeft>(pkg, op, x, y, z);
 }
 void clip_right(Package& pkg, int op, double x, double y, double z) {
-  run_stage(pkg, kStageRight, op, x, y, z);
+  run_stage<kStageRight>(pkg, op, x, y, z);
 }
 void clip_bottom(Package& pkg, int op, double x, double y, double z) {
-  run_stage(pkg, kStageBottom, op, x, y, z);
+  run_stage<kStageBottom>(pkg, op, x, y, z);
 }
 void clip_top(Package& pkg, int op, double x, double y, double z) {
-  run_stage(pkg, kStageTop, op, x, y, z);
+  run_stage<kStageTop>(pkg, op, x, y, z);
 }
 
 void clip_output(Package& pkg, int op, double x, double y, double z) {

@@ -6,6 +6,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace moonshade::platform {
 
@@ -97,14 +98,25 @@ const QImage& QtCanvas::image() {
   return image_;
 }
 
+bool QtCanvas::event(QEvent* event) {
+  pixel_ratio_known_ = false;
+  return QWidget::event(event);
+}
+
 void QtCanvas::ensure_image() {
-  const qreal dpr = devicePixelRatioF();
-  const QSize target(qRound(width() * dpr), qRound(height() * dpr));
-  if (image_.size() == target) return;
+  if (!pixel_ratio_known_) {
+    pixel_ratio_ = devicePixelRatioF();
+    pixel_ratio_known_ = true;
+  }
+  const qreal dpr = pixel_ratio_;
+  const int target_width = qRound(width() * dpr), target_height = qRound(height() * dpr);
+  if (target_width == image_width_ && target_height == image_height_) return;
   end_painter();
-  QImage fresh(target, QImage::Format_RGB32);
+  QImage fresh(QSize(target_width, target_height), QImage::Format_RGB32);
   if (fresh.isNull()) {
     image_ = QImage();
+    image_width_ = image_height_ = 0;
+    update_band();
     return;
   }
   fresh.fill(background_);
@@ -113,12 +125,16 @@ void QtCanvas::ensure_image() {
     copy.drawImage(0, 0, image_);
   }
   image_ = std::move(fresh);
+  image_width_ = target_width;
+  image_height_ = target_height;
+  update_band();
 }
 
 QPainter& QtCanvas::painter() {
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&image_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
+    line_pen_set_ = false;
   }
   return *painter_;
 }
@@ -139,19 +155,23 @@ void QtCanvas::schedule_update() {
       Qt::QueuedConnection);
 }
 
-double QtCanvas::device_x(float x) const {
-  return (static_cast<double>(x) - left_) / width_ * image_.width();
-}
-
-double QtCanvas::device_y(float y) const {
-  return (static_cast<double>(y) - top_) / height_ * image_.height();
-}
-
 void QtCanvas::Scale(float x1, float y1, float x2, float y2) {
   left_ = x1;
   top_ = y1;
   width_ = x2 - x1;
   height_ = y2 - y1;
+  update_band();
+}
+
+void QtCanvas::set_span_band(double user_units) {
+  span_band_ = user_units;
+  update_band();
+}
+
+void QtCanvas::update_band() {
+  band_half_ = 0.0;
+  if (span_band_ > 0.0 && height_ != 0.0f)
+    band_half_ = span_band_ * image_height_ / std::abs(static_cast<double>(height_)) / 2.0;
 }
 
 void QtCanvas::Cls() {
@@ -171,39 +191,88 @@ void QtCanvas::Line(float x1, float y1, float x2, float y2, Colour colour) {
 
 void QtCanvas::draw_line(float x1, float y1, float x2, float y2, Colour colour) {
   ensure_image();
-  if (image_.isNull()) return;
+  if (image_width_ == 0) return;  // no picture
   const QRgb rgb = to_qrgb(colour);
+  const bool thin = draw_width_ == 1 && (draw_style_ == 0 || draw_style_ == 6);
+  if (y1 == y2 && thin) {
+    const double dx1 = device_x(x1), dx2 = device_x(x2), dy = device_y(y1);
+    if (!std::isfinite(dx1) || !std::isfinite(dx2) || !std::isfinite(dy)) return;
+    draw_span(dx1, dx2, dy, rgb);
+    schedule_update();
+    return;
+  }
   double dx1 = device_x(x1), dy1 = device_y(y1), dx2 = device_x(x2), dy2 = device_y(y2);
   if (!std::isfinite(dx1) || !std::isfinite(dy1) || !std::isfinite(dx2) || !std::isfinite(dy2))
     return;
-  if (y1 == y2 && draw_width_ == 1 && (draw_style_ == 0 || draw_style_ == 6)) {
-    draw_span(dx1, dx2, dy1, rgb);
+  const double margin = draw_width_ + 2.0;
+  const QRectF bounds(-margin, -margin, image_width_ + 2 * margin, image_height_ + 2 * margin);
+  if (!clip_segment(bounds, dx1, dy1, dx2, dy2)) return;
+  if (thin) {
+    draw_thin_line(dx1, dy1, dx2, dy2, rgb);
   } else {
-    const double margin = draw_width_ + 2.0;
-    const QRectF bounds(-margin, -margin, image_.width() + 2 * margin,
-                        image_.height() + 2 * margin);
-    if (!clip_segment(bounds, dx1, dy1, dx2, dy2)) return;
     QPainter& p = painter();
-    QPen pen(QColor(rgb), draw_width_, pen_style(draw_style_),
-             draw_width_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
-    p.setPen(pen);
+    // The painter keeps the lines' pen until another colour, width or style
+    // is asked for, or a circle or text sets its own.
+    if (!line_pen_set_ || line_pen_rgb_ != rgb || line_pen_width_ != draw_width_ ||
+        line_pen_style_ != draw_style_) {
+      p.setPen(QPen(QColor(rgb), draw_width_, pen_style(draw_style_),
+                    draw_width_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
+      line_pen_set_ = true;
+      line_pen_rgb_ = rgb;
+      line_pen_width_ = draw_width_;
+      line_pen_style_ = draw_style_;
+    }
     p.drawLine(QPointF(dx1, dy1), QPointF(dx2, dy2));
   }
   schedule_update();
 }
 
+// A solid one-pixel line written straight into the image, its ends already
+// within a few pixels of it. Along its longer extent it takes every pixel
+// from the one holding its start to the one holding its end; across, the
+// pixel that the line passes at that pixel's centre line.
+void QtCanvas::draw_thin_line(double x1, double y1, double x2, double y2, QRgb rgb) {
+  const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
+  // Work along the longer extent as "a", across as "b"; a runs upwards.
+  double a1 = steep ? y1 : x1, b1 = steep ? x1 : y1;
+  double a2 = steep ? y2 : x2, b2 = steep ? x2 : y2;
+  if (a1 > a2) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+  }
+  const int a_size = steep ? image_height_ : image_width_;
+  const int b_size = steep ? image_width_ : image_height_;
+  // Coordinates are at least -margin here, so the shifted value is positive
+  // and truncation is the floor.
+  constexpr double kShift = 1024.0;
+  const auto floor_int = [](double v) {
+    return static_cast<int>(v + kShift) - static_cast<int>(kShift);
+  };
+  const int first = std::max(floor_int(a1), 0);
+  const int last = std::min(floor_int(a2), a_size - 1);
+  const double slope = a2 > a1 ? (b2 - b1) / (a2 - a1) : 0.0;
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (int a = first; a <= last; ++a) {
+    const int b = floor_int(b1 + (a + 0.5 - a1) * slope);
+    if (b < 0 || b >= b_size) continue;
+    const int row = steep ? a : b, column = steep ? b : a;
+    reinterpret_cast<QRgb*>(bits + row * stride)[column] = rgb;
+  }
+}
+
 // A horizontal one-pixel line written straight into the image rows.
 void QtCanvas::draw_span(double x1, double x2, double y, QRgb rgb) {
-  const int w = image_.width(), h = image_.height();
+  const int w = image_width_, h = image_height_;
   const double left = std::min(x1, x2), right = std::max(x1, x2);
   if (right < 0.0 || left >= w) return;
   double first_row = std::floor(y), last_row = first_row;
-  if (span_band_ > 0.0 && height_ != 0.0f) {
+  if (band_half_ > 0.0) {
     // Every row that the band [y - half, y + half] touches. Bands one unit
     // apart then overlap slightly instead of leaving a row uncovered where a
     // polygon's first or last scan line falls short of its edge; the
     // outlines drawn after each fill cover the overlap.
-    const double half = span_band_ * h / std::abs(static_cast<double>(height_)) / 2.0;
+    const double half = band_half_;
     const double top = std::floor(y - half), bottom = std::ceil(y + half) - 1.0;
     if (bottom >= top) {
       first_row = top;
@@ -215,8 +284,11 @@ void QtCanvas::draw_span(double x1, double x2, double y, QRgb rgb) {
   const int r1 = static_cast<int>(std::min(last_row, h - 1.0));
   const int c0 = static_cast<int>(std::max(std::floor(left), 0.0));
   const int c1 = static_cast<int>(std::min(std::floor(right), w - 1.0));
+  // One detach for all rows: the image may share its data with a copy.
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
   for (int r = r0; r <= r1; ++r) {
-    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(r));
+    auto* row = reinterpret_cast<QRgb*>(bits + r * stride);
     std::fill(row + c0, row + c1 + 1, rgb);
   }
 }
@@ -232,6 +304,7 @@ void QtCanvas::Circle(float x, float y, float radius, Colour colour) {
   const double extent = static_cast<double>(image_.width()) + image_.height();
   if (cx + r < -extent || cx - r > 2 * extent || cy + r < -extent || cy - r > 2 * extent) return;
   QPainter& p = painter();
+  line_pen_set_ = false;
   p.setPen(QPen(QColor(to_qrgb(colour)), draw_width_, pen_style(draw_style_), Qt::RoundCap,
                 Qt::RoundJoin));
   if (fill_style_ == 0)
@@ -253,6 +326,7 @@ void QtCanvas::Print(const std::string& text) {
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(std::max(1, qRound(10.0 * logicalDpiY() / 72.0 * devicePixelRatioF())));
   QPainter& p = painter();
+  line_pen_set_ = false;
   p.setFont(font);
   p.setPen(QColor(to_qrgb(fore_)));
   // (CurrentX, CurrentY) is the text's top-left corner.

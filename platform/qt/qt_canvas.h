@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QWidget>
 #include <memory>
 
@@ -28,7 +29,7 @@ class QtCanvas : public QWidget, public Canvas {
   // `user_units` high centred on its y (at least one row), so that spans one
   // user unit apart leave no background rows between them. 0 turns it off:
   // such a line then covers the one row its y falls in.
-  void set_span_band(double user_units) { span_band_ = user_units; }
+  void set_span_band(double user_units);
   double span_band() const { return span_band_; }
 
   // The picture, in device pixels of the client area, brought up to date
@@ -62,6 +63,9 @@ class QtCanvas : public QWidget, public Canvas {
   void AutoRedraw(bool on) override { auto_redraw_ = on; }
 
  protected:
+  // Every event may come with a new screen or pixel ratio: the ratio is read
+  // again before the next drawing.
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -73,16 +77,36 @@ class QtCanvas : public QWidget, public Canvas {
   void end_painter();
   void schedule_update();
   // User units to device pixels of the image.
-  double device_x(float x) const;
-  double device_y(float y) const;
+  double device_x(float x) const {
+    return (static_cast<double>(x) - left_) / width_ * image_width_;
+  }
+  double device_y(float y) const {
+    return (static_cast<double>(y) - top_) / height_ * image_height_;
+  }
+  // The band's half height in pixel rows, 0 without a band; kept up to date
+  // with the band, the scale and the image's size.
+  void update_band();
   void draw_line(float x1, float y1, float x2, float y2, Colour colour);
   void draw_span(double x1, double x2, double y, QRgb rgb);
+  void draw_thin_line(double x1, double y1, double x2, double y2, QRgb rgb);
 
   QColor background_;
   QImage image_;
+  // The image's size, kept apart so that the many small drawings of a
+  // refresh need not ask the image each time.
+  int image_width_ = 0, image_height_ = 0;
+  // The window's device pixel ratio, read once between two events.
+  qreal pixel_ratio_ = 1.0;
+  bool pixel_ratio_known_ = false;
   std::unique_ptr<QPainter> painter_;
+  // The pen last set on the painter for lines, while it is still set.
+  bool line_pen_set_ = false;
+  QRgb line_pen_rgb_ = 0;
+  int line_pen_width_ = 0;
+  int line_pen_style_ = 0;
   bool update_pending_ = false;
   double span_band_ = 0.0;
+  double band_half_ = 0.0;
 
   // A fresh surface has the scale of a 0..1 square with y up.
   float left_ = 0.0f, top_ = 1.0f, width_ = 1.0f, height_ = -1.0f;

@@ -146,6 +146,76 @@ TEST_F(Canvas, FarAndUndefinedCoordinatesAreHandled) {
   EXPECT_EQ(canvas.image().pixel(199, 50), kRed);
 }
 
+// Pen width, colour and style follow every line, whichever was drawn before.
+TEST_F(Canvas, EachLineHasItsOwnColourWidthAndStyle) {
+  canvas.DrawWidth(2);
+  canvas.Line(50, 10, 50, 90, RGB(255, 0, 0));
+  canvas.Line(150, 10, 150, 90, RGB(0, 0, 255));
+  canvas.DrawWidth(1);
+  canvas.DrawStyle(2);  // dotted
+  canvas.Line(10, 5, 190, 5, RGB(255, 0, 0));
+  const QImage& image = canvas.image();
+  EXPECT_EQ(columns_of(image, 50, kRed), 2);
+  EXPECT_EQ(columns_of(image, 50, qRgb(0, 0, 255)), 2);
+  const int dotted = columns_of(image, 95, kRed);
+  EXPECT_GT(dotted, 0);
+  EXPECT_LT(dotted, 150);
+}
+
+TEST_F(Canvas, DrawingLeavesACopyOfThePictureAsItWas) {
+  const QImage before = canvas.image();
+  canvas.Line(10, 10, 190, 90, RGB(255, 0, 0));
+  canvas.Line(10, 50, 190, 50, RGB(255, 0, 0));
+  EXPECT_TRUE(all_pixels(before, kWhite));
+  EXPECT_FALSE(all_pixels(canvas.image(), kWhite));
+}
+
+// A solid one-pixel line, in pixel coordinates of the 200 x 100 surface.
+struct ThinLine {
+  double x1, y1, x2, y2;
+};
+
+class ThinLines : public Canvas, public ::testing::WithParamInterface<ThinLine> {};
+
+// Along its longer extent the line has exactly one pixel per column (or
+// row), from the one holding its start to the one holding its end; across,
+// it is the pixel the line passes at that column's (row's) centre line.
+TEST_P(ThinLines, OnePixelPerStepOnTheLine) {
+  const ThinLine l = GetParam();
+  canvas.Line(float(l.x1), float(100 - l.y1), float(l.x2), float(100 - l.y2), RGB(255, 0, 0));
+  const QImage& image = canvas.image();
+  const bool steep = std::abs(l.y2 - l.y1) > std::abs(l.x2 - l.x1);
+  const double a1 = steep ? l.y1 : l.x1, a2 = steep ? l.y2 : l.x2;
+  const double b1 = steep ? l.x1 : l.y1, b2 = steep ? l.x2 : l.y2;
+  const int size = steep ? image.height() : image.width();
+  const int first = std::max(0, int(std::floor(std::min(a1, a2))));
+  const int last = std::min(size - 1, int(std::floor(std::max(a1, a2))));
+  int drawn = 0;
+  for (int a = 0; a < size; ++a) {
+    const int count = steep ? columns_of(image, a, kRed) : rows_of(image, a, kRed);
+    drawn += count;
+    if (a < first || a > last) {
+      EXPECT_EQ(count, 0) << a;
+      continue;
+    }
+    const double b = b1 + (a + 0.5 - a1) * (b2 - b1) / (a2 - a1);
+    const int expected_b = int(std::floor(b));
+    if (expected_b < 0 || expected_b >= (steep ? image.width() : image.height())) continue;
+    EXPECT_EQ(count, 1) << a;
+    EXPECT_EQ(image.pixel(steep ? expected_b : a, steep ? a : expected_b), kRed) << a;
+  }
+  EXPECT_GT(drawn, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, ThinLines,
+    ::testing::Values(ThinLine{10.2, 20.7, 150.9, 60.1},     // shallow, down the picture
+                      ThinLine{150.9, 60.1, 10.2, 20.7},     // the same reversed
+                      ThinLine{30.5, 90.3, 60.8, 5.6},       // steep, up the picture
+                      ThinLine{100.5, 10.5, 130.5, 40.5},    // exactly diagonal
+                      ThinLine{-60.0, -20.0, 260.0, 130.0},  // ends beyond the picture
+                      ThinLine{42.3, 42.6, 42.7, 42.9}));    // within one pixel
+
 // Horizontal one-pixel lines one user unit apart, as the polygon fill draws
 // them: with a band of one unit they cover every row between the first and
 // the last, without it rows are left in the background colour.
