@@ -25,10 +25,22 @@ struct MoonFacet {
 // (from +z towards +x), both in degrees.
 Vec3 moon_point(double theta_deg, double phi_deg);
 
+// Sines and cosines of every polar angle (band edge i at i * kBandStep,
+// i = 0..kMoonBands) and every azimuth (sector edge j at j * kSectorStep,
+// j = 0..kMoonSectors) of the mesh, each computed as moon_point computes it,
+// so that a whole mesh needs them once rather than once per vertex.
+struct MoonAngles {
+  std::array<double, kMoonBands + 1> sin_theta{}, cos_theta{};
+  std::array<double, kMoonSectors + 1> sin_phi{}, cos_phi{};
+};
+MoonAngles moon_angles();
+
 // The facet of band 0..kMoonBands-1 and sector 0..kMoonSectors-1. Band 0 is
 // the north cap, the last band the south cap; all facets are wound so that
-// their normals point out of the sphere.
+// their normals point out of the sphere. Its vertices are exactly the
+// points moon_point gives for their angles.
 MoonFacet moon_facet(int band, int sector);
+MoonFacet moon_facet(const MoonAngles& angles, int band, int sector);
 
 // Enters every facet through `enter(pkg, xs, ys, zs, n)`, band by band:
 // polygon_counter starts at 1, every clipping stage is told to await a new
@@ -38,9 +50,10 @@ MoonFacet moon_facet(int band, int sector);
 template <class EnterFacet>
 void build_moon_mesh_with(Package& pkg, EnterFacet&& enter) {
   pkg.fill.polygon_counter = 1;
+  const MoonAngles angles = moon_angles();
   for (int band = 0; band < kMoonBands; ++band) {
     for (int sector = 0; sector < kMoonSectors; ++sector) {
-      const MoonFacet facet = moon_facet(band, sector);
+      const MoonFacet facet = moon_facet(angles, band, sector);
       for (int stage = 1; stage <= 6; ++stage) pkg.clip.stage_awaiting_first[stage] = true;
       enter(pkg, facet.xs.data(), facet.ys.data(), facet.zs.data(), facet.n);
       record_intensity(pkg, pkg.fill.polygon_counter, pkg.shading.last_grey);

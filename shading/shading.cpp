@@ -138,11 +138,6 @@ void shade_polygon(Package& pkg) {
 
   const Vec3 n = normalized(s.shade_normal, length);
 
-  double distance = 0.0;
-  const Vec3 l = normalized(
-      {s.light_position.x - centre.x, s.light_position.y - centre.y, s.light_position.z - centre.z},
-      distance);
-
   Vec3 v = pkg.view.view_direction_of_projection;
   if (pkg.view.perspective) {
     const Vec3& cop = pkg.view.view_center_of_projection;
@@ -150,11 +145,17 @@ void shade_polygon(Package& pkg) {
   }
   v = normalized(v, length);
 
-  const Vec3 h = normalized({l.x + v.x, l.y + v.y, l.z + v.z}, length);
-
-  // Turned away from the viewer (or no direction at all): not shaded.
+  // Turned away from the viewer (or no direction at all): not shaded. Tested
+  // before the light's directions are worked out, which such a polygon never
+  // needs.
   const double nv = dot(n, v);
   if (!(nv > 0.0)) return;
+
+  double distance = 0.0;
+  const Vec3 l = normalized(
+      {s.light_position.x - centre.x, s.light_position.y - centre.y, s.light_position.z - centre.z},
+      distance);
+  const Vec3 h = normalized({l.x + v.x, l.y + v.y, l.z + v.z}, length);
 
   const double nl = dot(n, l);
   const double ambient = s.reflectivity * s.ambient_fraction;

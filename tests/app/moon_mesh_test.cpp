@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "kernel/init.h"
@@ -77,6 +78,28 @@ TEST(MoonFacet, SouthCapTriangleIsWoundFromTheNextAzimuthToThePole) {
   expect_same_point(vertex(f, 1), moon_point(172.5, 32), 0.0);
   expect_same_point(vertex(f, 2), moon_point(172.5, 24), 0.0);
   expect_same_point(vertex(f, 3), {0, -kMoonRadius, 0}, 0.0);
+}
+
+// The angle tables give exactly the points computed directly, inside the
+// mesh and for bands or sectors beyond it.
+TEST(MoonFacet, QuadrilateralsAreExactlyTheirDirectlyComputedCorners) {
+  const MoonAngles angles = moon_angles();
+  const std::pair<int, int> cells[] = {{1, 0},
+                                       {11, 23},
+                                       {kMoonBands - 2, kMoonSectors - 1},
+                                       {-1, 3},
+                                       {5, kMoonSectors + 4},
+                                       {kMoonBands + 2, -2}};
+  for (const auto& [band, sector] : cells) {
+    SCOPED_TRACE(testing::Message() << "band " << band << " sector " << sector);
+    const MoonFacet f = moon_facet(angles, band, sector);
+    ASSERT_EQ(f.n, 4);
+    const double theta = band * kBandStep, phi = sector * kSectorStep;
+    const Vec3 expected[] = {moon_point(theta + kBandStep, phi),
+                             moon_point(theta + kBandStep, phi + kSectorStep),
+                             moon_point(theta, phi + kSectorStep), moon_point(theta, phi)};
+    for (int i = 1; i <= 4; ++i) expect_same_point(vertex(f, i), expected[i - 1], 0.0);
+  }
 }
 
 // Every facet: on the sphere, entry 0 repeating entry n, wound outwards,
