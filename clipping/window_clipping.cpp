@@ -90,9 +90,11 @@ void run_stage(Package& pkg, int op, double x, double y, double z) {
   constexpr StageRule rule = kStageRules[K];
   const double b = stage_bound(pkg, K);
   const double p[3] = {x, y, z};
-  const double q[3] = {cs.stage_prev_x[K], cs.stage_prev_y[K], cs.stage_prev_z[K]};
   const double c = p[rule.coord];
-  const double pc = q[rule.coord];
+  // Only the tested coordinate of the previous point, unless the edge crosses.
+  const double pc = rule.coord == kX   ? cs.stage_prev_x[K]
+                    : rule.coord == kY ? cs.stage_prev_y[K]
+                                       : cs.stage_prev_z[K];
   const bool inside = rule.lower ? c >= b : c <= b;
 
   if (cs.stage_awaiting_first[K] && cs.polygon_clipping_active) {
@@ -112,6 +114,7 @@ void run_stage(Package& pkg, int op, double x, double y, double z) {
     if (entering || leaving) {
       // c − pc is non-zero here: the two points lie on opposite sides.
       const double t = (b - c) / (c - pc);
+      const double q[3] = {cs.stage_prev_x[K], cs.stage_prev_y[K], cs.stage_prev_z[K]};
       double hit[3];
       for (int i = 0; i < 3; ++i) hit[i] = p[i] + (p[i] - q[i]) * t;
       hit[rule.coord] = b;
