@@ -94,6 +94,7 @@ QtCanvas::~QtCanvas() {
 
 const QImage& QtCanvas::image() {
   ensure_image();
+  flush_run();
   end_painter();
   return image_;
 }
@@ -111,6 +112,7 @@ void QtCanvas::ensure_image() {
   const qreal dpr = pixel_ratio_;
   const int target_width = qRound(width() * dpr), target_height = qRound(height() * dpr);
   if (target_width == image_width_ && target_height == image_height_) return;
+  flush_run();
   end_painter();
   QImage fresh(QSize(target_width, target_height), QImage::Format_RGB32);
   if (fresh.isNull()) {
@@ -156,6 +158,7 @@ void QtCanvas::schedule_update() {
 }
 
 void QtCanvas::Scale(float x1, float y1, float x2, float y2) {
+  flush_run();
   left_ = x1;
   top_ = y1;
   width_ = x2 - x1;
@@ -164,6 +167,7 @@ void QtCanvas::Scale(float x1, float y1, float x2, float y2) {
 }
 
 void QtCanvas::set_span_band(double user_units) {
+  flush_run();
   span_band_ = user_units;
   update_band();
 }
@@ -172,10 +176,12 @@ void QtCanvas::update_band() {
   band_half_ = 0.0;
   if (span_band_ > 0.0 && height_ != 0.0f)
     band_half_ = span_band_ * image_height_ / std::abs(static_cast<double>(height_)) / 2.0;
+  run_.set_height(2.0 * band_half_);
 }
 
 void QtCanvas::Cls() {
   ensure_image();
+  run_.clear();
   end_painter();
   image_.fill(background_);
   schedule_update();
@@ -201,6 +207,7 @@ void QtCanvas::draw_line(float x1, float y1, float x2, float y2, Colour colour) 
     schedule_update();
     return;
   }
+  flush_run();
   double dx1 = device_x(x1), dy1 = device_y(y1), dx2 = device_x(x2), dy2 = device_y(y2);
   if (!std::isfinite(dx1) || !std::isfinite(dy1) || !std::isfinite(dx2) || !std::isfinite(dy2))
     return;
@@ -261,40 +268,45 @@ void QtCanvas::draw_thin_line(double x1, double y1, double x2, double y2, QRgb r
   }
 }
 
-// A horizontal one-pixel line written straight into the image rows.
+// A horizontal one-pixel line written straight into the image rows; with a
+// band, kept with the spans it follows and drawn with them.
 void QtCanvas::draw_span(double x1, double x2, double y, QRgb rgb) {
+  if (band_half_ > 0.0) {
+    const SpanBand::Span span{x1, x2, y, rgb};
+    if (!run_.continues(span)) flush_run();
+    run_.add(span);
+    return;
+  }
+  flush_run();
   const int w = image_width_, h = image_height_;
   const double left = std::min(x1, x2), right = std::max(x1, x2);
   if (right < 0.0 || left >= w) return;
-  double first_row = std::floor(y), last_row = first_row;
-  if (band_half_ > 0.0) {
-    // Every row that the band [y - half, y + half] touches. Bands one unit
-    // apart then overlap slightly instead of leaving a row uncovered where a
-    // polygon's first or last scan line falls short of its edge; the
-    // outlines drawn after each fill cover the overlap.
-    const double half = band_half_;
-    const double top = std::floor(y - half), bottom = std::ceil(y + half) - 1.0;
-    if (bottom >= top) {
-      first_row = top;
-      last_row = bottom;
-    }
-  }
-  if (last_row < 0.0 || first_row >= h) return;
-  const int r0 = static_cast<int>(std::max(first_row, 0.0));
-  const int r1 = static_cast<int>(std::min(last_row, h - 1.0));
+  const double row = std::floor(y);
+  if (row < 0.0 || row >= h) return;
   const int c0 = static_cast<int>(std::max(std::floor(left), 0.0));
   const int c1 = static_cast<int>(std::min(std::floor(right), w - 1.0));
-  // One detach for all rows: the image may share its data with a copy.
-  uchar* bits = image_.bits();
-  const qsizetype stride = image_.bytesPerLine();
-  for (int r = r0; r <= r1; ++r) {
-    auto* row = reinterpret_cast<QRgb*>(bits + r * stride);
-    std::fill(row + c0, row + c1 + 1, rgb);
+  auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)));
+  std::fill(line + c0, line + c1 + 1, rgb);
+}
+
+void QtCanvas::flush_run() {
+  if (run_.empty()) return;
+  if (image_width_ > 0 && image_height_ > 0) {
+    const QRgb rgb = run_.colour();
+    // One detach for all rows: the image may share its data with a copy.
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    run_.rasterise(image_width_, image_height_, [&](int r, int c0, int c1) {
+      auto* row = reinterpret_cast<QRgb*>(bits + r * stride);
+      std::fill(row + c0, row + c1 + 1, rgb);
+    });
   }
+  run_.clear();
 }
 
 void QtCanvas::Circle(float x, float y, float radius, Colour colour) {
   ensure_image();
+  flush_run();
   if (image_.isNull()) return;
   const double cx = device_x(x), cy = device_y(y);
   const double r = std::abs(static_cast<double>(radius) / width_ * image_.width());
@@ -319,6 +331,7 @@ void QtCanvas::Circle(float x, float y, float radius, Colour colour) {
 
 void QtCanvas::Print(const std::string& text) {
   ensure_image();
+  flush_run();
   if (image_.isNull()) return;
   const double x = device_x(current_x_), y = device_y(current_y_);
   if (!std::isfinite(x) || !std::isfinite(y)) return;
@@ -336,6 +349,7 @@ void QtCanvas::Print(const std::string& text) {
 
 void QtCanvas::paintEvent(QPaintEvent* event) {
   ensure_image();
+  flush_run();
   end_painter();
   QPainter p(this);
   if (image_.isNull()) {

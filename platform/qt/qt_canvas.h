@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/canvas.h"
+#include "platform/qt/span_band.h"
 
 namespace moonshade::platform {
 
@@ -27,8 +28,11 @@ class QtCanvas : public QWidget, public Canvas {
 
   // A horizontal line drawn at DrawWidth 1 covers the pixel rows of a band
   // `user_units` high centred on its y (at least one row), so that spans one
-  // user unit apart leave no background rows between them. 0 turns it off:
-  // such a line then covers the one row its y falls in.
+  // user unit apart leave no background rows between them. Such lines that
+  // follow one another one band apart in one colour, as a polygon fill's
+  // spans do, are drawn together as the shape they sample (SpanBand), once
+  // the next drawing, a look at the picture or a repaint comes. 0 turns the
+  // band off: such a line then covers the one row its y falls in.
   void set_span_band(double user_units);
   double span_band() const { return span_band_; }
 
@@ -88,6 +92,8 @@ class QtCanvas : public QWidget, public Canvas {
   void update_band();
   void draw_line(float x1, float y1, float x2, float y2, Colour colour);
   void draw_span(double x1, double x2, double y, QRgb rgb);
+  // Draws the spans kept in run_ and empties it.
+  void flush_run();
   void draw_thin_line(double x1, double y1, double x2, double y2, QRgb rgb);
 
   QColor background_;
@@ -107,6 +113,8 @@ class QtCanvas : public QWidget, public Canvas {
   bool update_pending_ = false;
   double span_band_ = 0.0;
   double band_half_ = 0.0;
+  // Spans of the band not drawn yet, in device pixels.
+  SpanBand run_;
 
   // A fresh surface has the scale of a 0..1 square with y up.
   float left_ = 0.0f, top_ = 1.0f, width_ = 1.0f, height_ = -1.0f;

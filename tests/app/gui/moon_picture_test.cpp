@@ -1,6 +1,6 @@
 // The Moon on the real windows: START and a change of each scroll bar, as a
-// user makes them, each followed by its report; the picture is a solid,
-// shaded disc lit on the Sun's side.
+// user makes them, each followed by its report; on screens of every size the
+// picture is a solid, shaded disc lit on the Sun's side.
 #include <gtest/gtest.h>
 
 #include <QAbstractSlider>
@@ -41,26 +41,43 @@ Disc find_disc(const QImage& image, QRgb background) {
   return d;
 }
 
-// Rows of the disc with a background pixel between their first and last
-// drawn pixel; the outermost rows, where the silhouette's edges run almost
-// level, are left out.
-std::vector<int> rows_with_holes(const QImage& image, QRgb background, const Disc& d) {
-  std::vector<int> holes;
-  for (int row = d.top + 2; row <= d.bottom - 2; ++row) {
-    int first = -1, last = -1;
-    for (int col = d.left; col <= d.right; ++col) {
-      if (image.pixel(col, row) == background) continue;
-      if (first < 0) first = col;
-      last = col;
-    }
-    for (int col = first; first >= 0 && col <= last; ++col) {
-      if (image.pixel(col, row) == background) {
-        holes.push_back(row);
-        break;
-      }
-    }
+// Background pixels that the drawing encloses: those not joined to the
+// picture's border through other background pixels (side by side or one
+// above the other). A gap in the fill shows up here; the background around
+// the disc and in the notches of its silhouette does not.
+std::vector<QPoint> enclosed_background(const QImage& image, QRgb background) {
+  const int w = image.width(), h = image.height();
+  std::vector<char> outside(std::size_t(w) * h, 0);
+  std::vector<QPoint> stack;
+  auto visit = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    char& seen = outside[std::size_t(y) * w + x];
+    if (seen || image.pixel(x, y) != background) return;
+    seen = 1;
+    stack.push_back({x, y});
+  };
+  for (int x = 0; x < w; ++x) {
+    visit(x, 0);
+    visit(x, h - 1);
   }
-  return holes;
+  for (int y = 0; y < h; ++y) {
+    visit(0, y);
+    visit(w - 1, y);
+  }
+  while (!stack.empty()) {
+    const QPoint p = stack.back();
+    stack.pop_back();
+    visit(p.x() + 1, p.y());
+    visit(p.x() - 1, p.y());
+    visit(p.x(), p.y() + 1);
+    visit(p.x(), p.y() - 1);
+  }
+  std::vector<QPoint> enclosed;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (!outside[std::size_t(y) * w + x] && image.pixel(x, y) == background)
+        enclosed.push_back({x, y});
+  return enclosed;
 }
 
 class MoonPicture : public ::testing::Test {
@@ -68,7 +85,15 @@ class MoonPicture : public ::testing::Test {
   void SetUp() override {
     host.set_message_box_handler([this](const std::string& text) { boxes.push_back(text); });
     host.set_end_program_handler([] {});
+  }
+
+  // The program starts on a screen of this size (the real one when empty)
+  // and the user presses START.
+  void start(QSize screen = {}) {
+    host.set_screen_size(screen);
     app.EISAGOGI_Form_Load();
+    QApplication::processEvents();
+    QTest::mouseClick(&host.start_button(), Qt::LeftButton);
     QApplication::processEvents();
   }
 
@@ -87,7 +112,9 @@ class MoonPicture : public ::testing::Test {
     const Disc d = find_disc(image, background);
     ASSERT_GE(d.top, 0) << "nothing drawn";
     EXPECT_GT(d.bottom - d.top, 20);
-    EXPECT_EQ(rows_with_holes(image, background, d), std::vector<int>{});
+    const std::vector<QPoint> holes = enclosed_background(image, background);
+    EXPECT_TRUE(holes.empty()) << holes.size() << " background pixels inside, the first at "
+                               << holes.front().x() << "," << holes.front().y();
 
     long lit = 0, lit_right = 0;
     const int centre = (d.left + d.right) / 2;
@@ -119,8 +146,7 @@ struct UserChange {
 };
 
 TEST_F(MoonPicture, StartAndAChangeOfEachBarDrawASolidDiscLitTowardsTheSun) {
-  QTest::mouseClick(&host.start_button(), Qt::LeftButton);
-  QApplication::processEvents();
+  start();
   expect_one_new_report(0);
   expect_solid_disc_lit_towards_the_sun();
 
@@ -149,6 +175,37 @@ TEST_F(MoonPicture, StartAndAChangeOfEachBarDrawASolidDiscLitTowardsTheSun) {
     expect_solid_disc_lit_towards_the_sun();
   }
 }
+
+struct Screen {
+  int width, height;
+};
+
+std::ostream& operator<<(std::ostream& out, const Screen& s) {
+  return out << s.width << "x" << s.height;
+}
+
+class MoonOnScreens : public MoonPicture, public ::testing::WithParamInterface<Screen> {};
+
+// Whatever the screen, and so however many pixels a scan line of the fill
+// is high, the facets leave no background between them.
+TEST_P(MoonOnScreens, StartDrawsASolidDiscLitTowardsTheSun) {
+  const Screen screen = GetParam();
+  start(QSize(screen.width, screen.height));
+  expect_one_new_report(0);
+  // The Moon window takes the upper 0.52 of this screen.
+  const int height = host.moon_form().widget().image().height();
+  EXPECT_GT(height, 0.45 * screen.height);
+  EXPECT_LE(height, 0.52 * screen.height + 1);
+  expect_solid_disc_lit_towards_the_sun();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MoonOnScreens,
+                         ::testing::Values(Screen{800, 600}, Screen{1280, 1024}, Screen{1920, 1080},
+                                           Screen{2560, 1440}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace moonshade

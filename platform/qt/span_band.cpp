@@ -1,0 +1,99 @@
+#include "platform/qt/span_band.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace moonshade::platform {
+
+namespace {
+
+using Span = SpanBand::Span;
+
+// The line through the `end` of spans j and j + 1, at y.
+double side(const std::vector<Span>& s, double Span::*end, std::size_t j, double y) {
+  return s[j].*end + (s[j + 1].*end - s[j].*end) * (y - s[j].y) / (s[j + 1].y - s[j].y);
+}
+
+// The pair of spans i, i + 1 whose lines give the run's sides at y.
+std::size_t pair_at(const std::vector<Span>& s, double y) {
+  std::size_t i = 0;
+  while (i + 2 < s.size() && s[i + 1].y < y) ++i;
+  return i;
+}
+
+// The run's extent at y, spans in increasing y, at least two of them.
+// Between spans i and i + 1 the side is the line through them. Where there
+// are spans before and after, a side may turn at a vertex between the two:
+// it then runs along the lines through the spans on either side, the inner
+// of the two, and where that lies outside the line through spans i and
+// i + 1 the side follows it.
+void extent(const std::vector<Span>& s, double y, double& left, double& right) {
+  const std::size_t n = s.size();
+  const std::size_t i = pair_at(s, y);
+  left = side(s, &Span::left, i, y);
+  right = side(s, &Span::right, i, y);
+  if (y <= s[0].y || y >= s[n - 1].y || i == 0 || i + 2 >= n) return;
+  left = std::min(left, std::max(side(s, &Span::left, i - 1, y), side(s, &Span::left, i + 1, y)));
+  right =
+      std::max(right, std::min(side(s, &Span::right, i - 1, y), side(s, &Span::right, i + 1, y)));
+}
+
+}  // namespace
+
+bool SpanBand::continues(const Span& span) const {
+  if (spans_.empty() || !(height_ > 0.0) || span.colour != spans_.back().colour) return false;
+  const double step = span.y - spans_.back().y;
+  if (!(std::abs(std::abs(step) - height_) <= 0.01 * height_)) return false;
+  if (spans_.size() < 2) return true;
+  const double direction = spans_.back().y - spans_[spans_.size() - 2].y;
+  return (direction > 0.0) == (step > 0.0);
+}
+
+std::vector<SpanBand::Row> SpanBand::rows(int image_height) const {
+  std::vector<Row> out;
+  if (spans_.empty()) return out;
+  std::vector<Span> s = spans_;
+  if (s.size() >= 2 && s[1].y < s[0].y) std::reverse(s.begin(), s.end());
+  for (Span& span : s)
+    if (span.left > span.right) std::swap(span.left, span.right);
+  const std::size_t n = s.size();
+  const double half = height_ > 0.0 ? height_ / 2.0 : 0.0;
+
+  double top = s.front().y - half;
+  const double bottom = s.back().y + half;
+  // Sides that close in going up may meet up to a band above the first span.
+  if (n >= 2 && s[0].right - s[0].left < s[1].right - s[1].left) top = s.front().y - height_;
+  if (!std::isfinite(top) || !std::isfinite(bottom)) return out;
+
+  const double first_row = std::max(std::floor(top), 0.0);
+  const double last_row =
+      std::min(std::max(std::floor(top), std::ceil(bottom) - 1.0), image_height - 1.0);
+  if (first_row > last_row) return out;
+  for (int row = static_cast<int>(first_row); row <= last_row; ++row) {
+    if (n == 1) {
+      out.push_back({row, s[0].left, s[0].right});
+      continue;
+    }
+    // The part of the run within the row, at its top and bottom.
+    const double a = std::clamp<double>(row, top, bottom);
+    const double b = std::clamp<double>(row + 1.0, top, bottom);
+    double l1 = 0.0, r1 = 0.0, l2 = 0.0, r2 = 0.0;
+    extent(s, a, l1, r1);
+    extent(s, b, l2, r2);
+    // Beyond the point where the sides meet nothing is covered.
+    const bool open1 = l1 <= r1, open2 = l2 <= r2;
+    if (!open1 && !open2) continue;
+    const double left = open1 && open2 ? std::min(l1, l2) : open1 ? l1 : l2;
+    const double right = open1 && open2 ? std::max(r1, r2) : open1 ? r1 : r2;
+    // A slanting side is widened by up to half a pixel: the spans put it
+    // only as closely as the fill followed it.
+    const std::size_t i = pair_at(s, std::clamp(row + 0.5, s.front().y, s.back().y));
+    const double widen_left = std::min(0.5, std::abs(s[i + 1].left - s[i].left));
+    const double widen_right = std::min(0.5, std::abs(s[i + 1].right - s[i].right));
+    out.push_back({row, left - widen_left, right + widen_right});
+  }
+  return out;
+}
+
+}  // namespace moonshade::platform

@@ -1,0 +1,69 @@
+// The rows of device pixels that a polygon fill's spans stand for.
+//
+// The fill samples a polygon at scan lines one band apart, and a band may be
+// several pixels high. The spans of one polygon arrive one after another, a
+// band apart and in one colour: such a run is kept until it ends and is then
+// turned into pixel rows. Between two spans the polygon's sides are those the
+// spans show, bent outwards where the spans before and after show that a
+// side turns at a vertex between them; above the first span the sides are followed
+// up to a band further when they close in, so that the tip of a polygon whose
+// topmost span was empty is covered; below the last span the run reaches half
+// a band. Every row covers the pixels its part of the run touches, a slanting
+// side up to half a pixel more, so that neighbouring polygons leave no
+// background between them where their samples fall apart.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace moonshade::platform {
+
+class SpanBand {
+ public:
+  // A span in device pixels: from x `left` to x `right` on the line y.
+  struct Span {
+    double left = 0.0, right = 0.0, y = 0.0;
+    std::uint32_t colour = 0;
+  };
+  // A pixel row of the run and the x range it covers, before clipping; the
+  // row takes every pixel that range touches.
+  struct Row {
+    int row = 0;
+    double left = 0.0, right = 0.0;
+  };
+
+  // The band's height in device pixel rows.
+  void set_height(double rows) { height_ = rows; }
+  double height() const { return height_; }
+
+  bool empty() const { return spans_.empty(); }
+  std::uint32_t colour() const { return spans_.empty() ? 0 : spans_.front().colour; }
+
+  // True when `span` goes on the run: same colour, one band (within 1%) from
+  // the last span, in the run's direction.
+  bool continues(const Span& span) const;
+  void add(const Span& span) { spans_.push_back(span); }
+  void clear() { spans_.clear(); }
+
+  // The rows of an image `image_height` rows high that the run covers, in
+  // increasing order.
+  std::vector<Row> rows(int image_height) const;
+
+  // Calls fill(row, first_column, last_column) for every row the run covers
+  // within an image of width x height pixels, the columns within the image.
+  template <class Fill>
+  void rasterise(int width, int height, Fill&& fill) const {
+    for (const Row& r : rows(height)) {
+      const double first = r.left, last = r.right;
+      if (!(first <= last) || last < 0.0 || first >= width) continue;
+      fill(r.row, first < 0.0 ? 0 : static_cast<int>(first),
+           last >= width - 1.0 ? width - 1 : static_cast<int>(last));
+    }
+  }
+
+ private:
+  double height_ = 0.0;
+  std::vector<Span> spans_;
+};
+
+}  // namespace moonshade::platform
