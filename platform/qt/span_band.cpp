@@ -23,20 +23,28 @@ std::size_t pair_at(const std::vector<Span>& s, double y) {
 }
 
 // The run's extent at y, spans in increasing y, at least two of them.
-// Between spans i and i + 1 the side is the line through them. Where there
-// are spans before and after, a side may turn at a vertex between the two:
-// it then runs along the lines through the spans on either side, the inner
-// of the two, and where that lies outside the line through spans i and
-// i + 1 the side follows it.
+// Between spans i and i + 1 the side is the line through them. A side may
+// turn at a vertex between the two: it then runs along the lines through the
+// spans on either side, the inner of the two where there are spans on both
+// sides, else the one there is; where that lies outside the line through
+// spans i and i + 1 the side follows it.
 void extent(const std::vector<Span>& s, double y, double& left, double& right) {
   const std::size_t n = s.size();
   const std::size_t i = pair_at(s, y);
   left = side(s, &Span::left, i, y);
   right = side(s, &Span::right, i, y);
-  if (y <= s[0].y || y >= s[n - 1].y || i == 0 || i + 2 >= n) return;
-  left = std::min(left, std::max(side(s, &Span::left, i - 1, y), side(s, &Span::left, i + 1, y)));
-  right =
-      std::max(right, std::min(side(s, &Span::right, i - 1, y), side(s, &Span::right, i + 1, y)));
+  if (y <= s[0].y || y >= s[n - 1].y || n < 3) return;
+  double l = 0.0, r = 0.0;
+  if (i >= 1 && i + 2 < n) {
+    l = std::max(side(s, &Span::left, i - 1, y), side(s, &Span::left, i + 1, y));
+    r = std::min(side(s, &Span::right, i - 1, y), side(s, &Span::right, i + 1, y));
+  } else {
+    const std::size_t j = i >= 1 ? i - 1 : i + 1;
+    l = side(s, &Span::left, j, y);
+    r = side(s, &Span::right, j, y);
+  }
+  left = std::min(left, l);
+  right = std::max(right, r);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // several pixels high. The spans of one polygon arrive one after another, a
 // band apart and in one colour: such a run is kept until it ends and is then
 // turned into pixel rows. Between two spans the polygon's sides are those the
-// spans show, bent outwards where the spans before and after show that a
-// side turns at a vertex between them; above the first span the sides are followed
+// spans show, bent outwards where the spans before or after show that a side
+// turns at a vertex between them; above the first span the sides are followed
 // up to a band further when they close in, so that the tip of a polygon whose
 // topmost span was empty is covered; below the last span the run reaches half
 // a band. Every row covers the pixels its part of the run touches, a slanting

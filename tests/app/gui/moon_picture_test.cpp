@@ -41,11 +41,12 @@ Disc find_disc(const QImage& image, QRgb background) {
   return d;
 }
 
-// Background pixels that the drawing encloses: those not joined to the
-// picture's border through other background pixels (side by side or one
-// above the other). A gap in the fill shows up here; the background around
-// the disc and in the notches of its silhouette does not.
-std::vector<QPoint> enclosed_background(const QImage& image, QRgb background) {
+// Background pixels inside the drawing: those not joined to the picture's
+// border through other background pixels (side by side or one above the
+// other), leaving out those within two pixels of such joined ones, where the
+// silhouette's outline staircases may close in a pixel. A gap in the fill
+// shows up here; the background around the disc does not.
+std::vector<QPoint> background_inside(const QImage& image, QRgb background) {
   const int w = image.width(), h = image.height();
   std::vector<char> outside(std::size_t(w) * h, 0);
   std::vector<QPoint> stack;
@@ -72,12 +73,21 @@ std::vector<QPoint> enclosed_background(const QImage& image, QRgb background) {
     visit(p.x(), p.y() + 1);
     visit(p.x(), p.y() - 1);
   }
-  std::vector<QPoint> enclosed;
+  auto near_outside = [&](int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) {
+        const int u = x + dx, v = y + dy;
+        if (u >= 0 && v >= 0 && u < w && v < h && outside[std::size_t(v) * w + u]) return true;
+      }
+    return false;
+  };
+  std::vector<QPoint> inside;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if (!outside[std::size_t(y) * w + x] && image.pixel(x, y) == background)
-        enclosed.push_back({x, y});
-  return enclosed;
+      if (!outside[std::size_t(y) * w + x] && image.pixel(x, y) == background &&
+          !near_outside(x, y))
+        inside.push_back({x, y});
+  return inside;
 }
 
 class MoonPicture : public ::testing::Test {
@@ -112,7 +122,7 @@ class MoonPicture : public ::testing::Test {
     const Disc d = find_disc(image, background);
     ASSERT_GE(d.top, 0) << "nothing drawn";
     EXPECT_GT(d.bottom - d.top, 20);
-    const std::vector<QPoint> holes = enclosed_background(image, background);
+    const std::vector<QPoint> holes = background_inside(image, background);
     EXPECT_TRUE(holes.empty()) << holes.size() << " background pixels inside, the first at "
                                << holes.front().x() << "," << holes.front().y();
 

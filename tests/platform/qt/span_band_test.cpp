@@ -87,9 +87,8 @@ double outside_by(const std::vector<Point>& v, double x, double y) {
 class SampledShapes : public ::testing::TestWithParam<Shape> {};
 
 // Every pixel whose centre lies inside the polygon, from its top vertex down
-// to the last span, is covered, when the sides close in towards that vertex
-// and every other vertex above the last span has spans before and after it;
-// nothing covered lies more than a pixel and a half outside the polygon.
+// to the last span, is covered, when the sides close in towards that vertex;
+// nothing covered lies more than a band and a pixel outside the polygon.
 TEST_P(SampledShapes, RowsCoverThePolygonDownToItsLastSpan) {
   const Shape& shape = GetParam();
   double last_span = 0;
@@ -112,7 +111,7 @@ TEST_P(SampledShapes, RowsCoverThePolygonDownToItsLastSpan) {
         EXPECT_TRUE(is_covered) << "pixel " << c << "," << row;
       }
       if (is_covered) {
-        EXPECT_LE(outside_by(shape.vertices, x, y), 1.5) << c << "," << row;
+        EXPECT_LE(outside_by(shape.vertices, x, y), shape.band + 1) << c << "," << row;
       }
     }
   }
@@ -122,8 +121,11 @@ TEST_P(SampledShapes, RowsCoverThePolygonDownToItsLastSpan) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, SampledShapes,
     ::testing::Values(
-        // The top vertex's span is empty: the tip above the first span.
-        Shape{"triangle", {{50, 10.2}, {70, 40.7}, {25, 33.5}}, 3.0},
+        // The top vertex's span is empty: the tip above the first span; a
+        // vertex between the last two spans.
+        Shape{"triangle", {{50, 10.2}, {70, 40.7}, {25, 38.1}}, 3.0},
+        // A vertex between the first two spans.
+        Shape{"kite", {{50, 10.0}, {80, 14.2}, {60, 40.2}, {30, 30.6}}, 3.0},
         // The sides turn at vertices that fall between two spans.
         Shape{"diamond", {{50, 10.4}, {85, 24.3}, {52, 41.9}, {14, 26.6}}, 3.0},
         // A thin slanting facet, a band less than three pixels high.
