@@ -6,6 +6,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace moonshade::platform {
@@ -237,7 +238,8 @@ void QtCanvas::draw_line(float x1, float y1, float x2, float y2, Colour colour) 
 // A solid one-pixel line written straight into the image, its ends already
 // within a few pixels of it. Along its longer extent it takes every pixel
 // from the one holding its start to the one holding its end; across, the
-// pixel that the line passes at that pixel's centre line.
+// pixel that the line passes at that pixel's centre line, followed in 32.32
+// fixed point from one pixel to the next.
 void QtCanvas::draw_thin_line(double x1, double y1, double x2, double y2, QRgb rgb) {
   const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
   // Work along the longer extent as "a", across as "b"; a runs upwards.
@@ -249,22 +251,31 @@ void QtCanvas::draw_thin_line(double x1, double y1, double x2, double y2, QRgb r
   }
   const int a_size = steep ? image_height_ : image_width_;
   const int b_size = steep ? image_width_ : image_height_;
-  // Coordinates are at least -margin here, so the shifted value is positive
-  // and truncation is the floor.
-  constexpr double kShift = 1024.0;
-  const auto floor_int = [](double v) {
-    return static_cast<int>(v + kShift) - static_cast<int>(kShift);
-  };
-  const int first = std::max(floor_int(a1), 0);
-  const int last = std::min(floor_int(a2), a_size - 1);
+  // Coordinates are at least -margin here, so shifted by kShift they are
+  // positive and truncation is the floor.
+  constexpr int kShift = 1024;
+  constexpr double kOne = 4294967296.0;  // 1 in 32.32 fixed point
+  const int first = std::max(static_cast<int>(a1 + kShift) - kShift, 0);
+  const int last = std::min(static_cast<int>(a2 + kShift) - kShift, a_size - 1);
+  if (first > last) return;
   const double slope = a2 > a1 ? (b2 - b1) / (a2 - a1) : 0.0;
+  std::int64_t b = static_cast<std::int64_t>((b1 + (first + 0.5 - a1) * slope + kShift) * kOne);
+  const std::int64_t step = static_cast<std::int64_t>(slope * kOne);
+  // Pixels across from 0 to b_size - 1, in the same fixed point.
+  const std::int64_t low = std::int64_t{kShift} << 32;
+  const std::int64_t high = std::int64_t{kShift + b_size} << 32;
   uchar* bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
-  for (int a = first; a <= last; ++a) {
-    const int b = floor_int(b1 + (a + 0.5 - a1) * slope);
-    if (b < 0 || b >= b_size) continue;
-    const int row = steep ? a : b, column = steep ? b : a;
-    reinterpret_cast<QRgb*>(bits + row * stride)[column] = rgb;
+  if (steep) {
+    uchar* row = bits + first * stride;
+    for (int a = first; a <= last; ++a, b += step, row += stride) {
+      if (b >= low && b < high) reinterpret_cast<QRgb*>(row)[(b >> 32) - kShift] = rgb;
+    }
+  } else {
+    auto* column = reinterpret_cast<QRgb*>(bits) + first;
+    for (int a = first; a <= last; ++a, b += step, ++column) {
+      if (b >= low && b < high) column[((b >> 32) - kShift) * (stride / sizeof(QRgb))] = rgb;
+    }
   }
 }
 
