@@ -15,22 +15,26 @@ double side(const std::vector<Span>& s, double Span::*end, std::size_t j, double
   return s[j].*end + (s[j + 1].*end - s[j].*end) * (y - s[j].y) / (s[j + 1].y - s[j].y);
 }
 
-// The pair of spans i, i + 1 whose lines give the run's sides at y.
-std::size_t pair_at(const std::vector<Span>& s, double y) {
-  std::size_t i = 0;
+// The pair of spans i, i + 1 whose lines give the run's sides at y: the
+// first i with s[i + 1].y >= y, or the last pair. The spans' y increase, so
+// the search may start from the pair found for a nearby y (`from`).
+std::size_t pair_at(const std::vector<Span>& s, double y, std::size_t from = 0) {
+  if (std::isnan(y)) from = 0;
+  std::size_t i = std::min(from, s.size() < 2 ? 0 : s.size() - 2);
+  while (i > 0 && s[i].y >= y) --i;
   while (i + 2 < s.size() && s[i + 1].y < y) ++i;
   return i;
 }
 
-// The run's extent at y, spans in increasing y, at least two of them.
+// The run's extent at y, spans in increasing y, at least two of them, i
+// their pair at y.
 // Between spans i and i + 1 the side is the line through them. A side may
 // turn at a vertex between the two: it then runs along the lines through the
 // spans on either side, the inner of the two where there are spans on both
 // sides, else the one there is; where that lies outside the line through
 // spans i and i + 1 the side follows it.
-void extent(const std::vector<Span>& s, double y, double& left, double& right) {
+void extent(const std::vector<Span>& s, double y, std::size_t i, double& left, double& right) {
   const std::size_t n = s.size();
-  const std::size_t i = pair_at(s, y);
   left = side(s, &Span::left, i, y);
   right = side(s, &Span::right, i, y);
   if (y <= s[0].y || y >= s[n - 1].y || n < 3) return;
@@ -60,8 +64,15 @@ bool SpanBand::continues(const Span& span) const {
 
 std::vector<SpanBand::Row> SpanBand::rows(int image_height) const {
   std::vector<Row> out;
-  if (spans_.empty()) return out;
-  std::vector<Span> s = spans_;
+  rows_into(image_height, out);
+  return out;
+}
+
+void SpanBand::rows_into(int image_height, std::vector<Row>& out) const {
+  out.clear();
+  if (spans_.empty()) return;
+  std::vector<Span>& s = sorted_;
+  s.assign(spans_.begin(), spans_.end());
   if (s.size() >= 2 && s[1].y < s[0].y) std::reverse(s.begin(), s.end());
   for (Span& span : s)
     if (span.left > span.right) std::swap(span.left, span.right);
@@ -72,12 +83,16 @@ std::vector<SpanBand::Row> SpanBand::rows(int image_height) const {
   const double bottom = s.back().y + half;
   // Sides that close in going up may meet up to a band above the first span.
   if (n >= 2 && s[0].right - s[0].left < s[1].right - s[1].left) top = s.front().y - height_;
-  if (!std::isfinite(top) || !std::isfinite(bottom)) return out;
+  if (!std::isfinite(top) || !std::isfinite(bottom)) return;
 
   const double first_row = std::max(std::floor(top), 0.0);
   const double last_row =
       std::min(std::max(std::floor(top), std::ceil(bottom) - 1.0), image_height - 1.0);
-  if (first_row > last_row) return out;
+  if (first_row > last_row) return;
+  // Rows go down the run, so each search for a pair starts where the last
+  // one ended; a row's bottom is the next row's top, whose extent is kept.
+  std::size_t pair = 0, widen_pair = 0;
+  double kept_y = std::nan(""), kept_left = 0.0, kept_right = 0.0;
   for (int row = static_cast<int>(first_row); row <= last_row; ++row) {
     if (n == 1) {
       out.push_back({row, s[0].left, s[0].right});
@@ -86,9 +101,16 @@ std::vector<SpanBand::Row> SpanBand::rows(int image_height) const {
     // The part of the run within the row, at its top and bottom.
     const double a = std::clamp<double>(row, top, bottom);
     const double b = std::clamp<double>(row + 1.0, top, bottom);
-    double l1 = 0.0, r1 = 0.0, l2 = 0.0, r2 = 0.0;
-    extent(s, a, l1, r1);
-    extent(s, b, l2, r2);
+    double l1 = kept_left, r1 = kept_right, l2 = 0.0, r2 = 0.0;
+    if (!(a == kept_y)) {
+      pair = pair_at(s, a, pair);
+      extent(s, a, pair, l1, r1);
+    }
+    pair = pair_at(s, b, pair);
+    extent(s, b, pair, l2, r2);
+    kept_y = b;
+    kept_left = l2;
+    kept_right = r2;
     // Beyond the point where the sides meet nothing is covered.
     const bool open1 = l1 <= r1, open2 = l2 <= r2;
     if (!open1 && !open2) continue;
@@ -96,12 +118,12 @@ std::vector<SpanBand::Row> SpanBand::rows(int image_height) const {
     const double right = open1 && open2 ? std::max(r1, r2) : open1 ? r1 : r2;
     // A slanting side is widened by up to half a pixel: the spans put it
     // only as closely as the fill followed it.
-    const std::size_t i = pair_at(s, std::clamp(row + 0.5, s.front().y, s.back().y));
+    widen_pair = pair_at(s, std::clamp(row + 0.5, s.front().y, s.back().y), widen_pair);
+    const std::size_t i = widen_pair;
     const double widen_left = std::min(0.5, std::abs(s[i + 1].left - s[i].left));
     const double widen_right = std::min(0.5, std::abs(s[i + 1].right - s[i].right));
     out.push_back({row, left - widen_left, right + widen_right});
   }
-  return out;
 }
 
 }  // namespace moonshade::platform

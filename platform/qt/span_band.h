@@ -48,12 +48,15 @@ class SpanBand {
   // The rows of an image `image_height` rows high that the run covers, in
   // increasing order.
   std::vector<Row> rows(int image_height) const;
+  // The same rows into `out`, whose storage is reused.
+  void rows_into(int image_height, std::vector<Row>& out) const;
 
   // Calls fill(row, first_column, last_column) for every row the run covers
   // within an image of width x height pixels, the columns within the image.
   template <class Fill>
   void rasterise(int width, int height, Fill&& fill) const {
-    for (const Row& r : rows(height)) {
+    rows_into(height, rows_);
+    for (const Row& r : rows_) {
       const double first = r.left, last = r.right;
       if (!(first <= last) || last < 0.0 || first >= width) continue;
       fill(r.row, first < 0.0 ? 0 : static_cast<int>(first),
@@ -64,6 +67,10 @@ class SpanBand {
  private:
   double height_ = 0.0;
   std::vector<Span> spans_;
+  // Working storage kept from run to run, so that drawing a run allocates
+  // nothing once earlier runs have made room.
+  mutable std::vector<Span> sorted_;
+  mutable std::vector<Row> rows_;
 };
 
 }  // namespace moonshade::platform
