@@ -10,9 +10,14 @@ namespace {
 
 using Span = SpanBand::Span;
 
-// The line through the `end` of spans j and j + 1, at y.
-double side(const std::vector<Span>& s, double Span::*end, std::size_t j, double y) {
-  return s[j].*end + (s[j + 1].*end - s[j].*end) * (y - s[j].y) / (s[j + 1].y - s[j].y);
+// A left and a right end, worked on together: each lane is computed as the
+// two ends would be one by one, with the same roundings.
+using Ends = double __attribute__((vector_size(16)));
+
+// The lines through the left and the right ends of spans j and j + 1, at y.
+Ends sides(const std::vector<Span>& s, std::size_t j, double y) {
+  const Ends e0 = {s[j].left, s[j].right}, e1 = {s[j + 1].left, s[j + 1].right};
+  return e0 + (e1 - e0) * (y - s[j].y) / (s[j + 1].y - s[j].y);
 }
 
 // The pair of spans i, i + 1 whose lines give the run's sides at y: the
@@ -35,17 +40,19 @@ std::size_t pair_at(const std::vector<Span>& s, double y, std::size_t from = 0) 
 // spans i and i + 1 the side follows it.
 void extent(const std::vector<Span>& s, double y, std::size_t i, double& left, double& right) {
   const std::size_t n = s.size();
-  left = side(s, &Span::left, i, y);
-  right = side(s, &Span::right, i, y);
+  const Ends here = sides(s, i, y);
+  left = here[0];
+  right = here[1];
   if (y <= s[0].y || y >= s[n - 1].y || n < 3) return;
   double l = 0.0, r = 0.0;
   if (i >= 1 && i + 2 < n) {
-    l = std::max(side(s, &Span::left, i - 1, y), side(s, &Span::left, i + 1, y));
-    r = std::min(side(s, &Span::right, i - 1, y), side(s, &Span::right, i + 1, y));
+    const Ends before = sides(s, i - 1, y), after = sides(s, i + 1, y);
+    l = std::max(before[0], after[0]);
+    r = std::min(before[1], after[1]);
   } else {
-    const std::size_t j = i >= 1 ? i - 1 : i + 1;
-    l = side(s, &Span::left, j, y);
-    r = side(s, &Span::right, j, y);
+    const Ends other = sides(s, i >= 1 ? i - 1 : i + 1, y);
+    l = other[0];
+    r = other[1];
   }
   left = std::min(left, l);
   right = std::max(right, r);
