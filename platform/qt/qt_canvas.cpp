@@ -202,14 +202,16 @@ void QtCanvas::draw_line(float x1, float y1, float x2, float y2, Colour colour) 
   const QRgb rgb = to_qrgb(colour);
   const bool thin = draw_width_ == 1 && (draw_style_ == 0 || draw_style_ == 6);
   if (y1 == y2 && thin) {
-    const double dx1 = device_x(x1), dx2 = device_x(x2), dy = device_y(y1);
+    const DevicePair xs = device_xs(x1, x2);
+    const double dx1 = xs[0], dx2 = xs[1], dy = device_y(y1);
     if (!std::isfinite(dx1) || !std::isfinite(dx2) || !std::isfinite(dy)) return;
     draw_span(dx1, dx2, dy, rgb);
     schedule_update();
     return;
   }
   flush_run();
-  double dx1 = device_x(x1), dy1 = device_y(y1), dx2 = device_x(x2), dy2 = device_y(y2);
+  const DevicePair p1 = device_point(x1, y1), p2 = device_point(x2, y2);
+  double dx1 = p1[0], dy1 = p1[1], dx2 = p2[0], dy2 = p2[1];
   if (!std::isfinite(dx1) || !std::isfinite(dy1) || !std::isfinite(dx2) || !std::isfinite(dy2))
     return;
   const double margin = draw_width_ + 2.0;

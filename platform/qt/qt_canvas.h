@@ -87,6 +87,19 @@ class QtCanvas : public QWidget, public Canvas {
   double device_y(float y) const {
     return (static_cast<double>(y) - top_) / height_ * image_height_;
   }
+  // Two conversions at once, each lane exactly as device_x or device_y
+  // computes it: the point (x, y), or the two x of a horizontal line.
+  using DevicePair = double __attribute__((vector_size(16)));
+  DevicePair device_point(float x, float y) const {
+    const DevicePair p = {x, y}, origin = {left_, top_}, scale = {width_, height_};
+    const DevicePair size = {static_cast<double>(image_width_), static_cast<double>(image_height_)};
+    return (p - origin) / scale * size;
+  }
+  DevicePair device_xs(float x1, float x2) const {
+    const DevicePair p = {x1, x2}, origin = {left_, left_}, scale = {width_, width_};
+    const DevicePair size = {static_cast<double>(image_width_), static_cast<double>(image_width_)};
+    return (p - origin) / scale * size;
+  }
   // The band's half height in pixel rows, 0 without a band; kept up to date
   // with the band, the scale and the image's size.
   void update_band();
