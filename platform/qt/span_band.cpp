@@ -10,15 +10,21 @@ namespace {
 
 using Span = SpanBand::Span;
 
-// A left and a right end, worked on together: each lane is computed as the
-// two ends would be one by one, with the same roundings.
+// A left and a right end, worked on together.
 using Ends = double __attribute__((vector_size(16)));
 
-// The lines through the left and the right ends of spans j and j + 1, at y.
-Ends sides(const std::vector<Span>& s, std::size_t j, double y) {
-  const Ends e0 = {s[j].left, s[j].right}, e1 = {s[j + 1].left, s[j + 1].right};
-  return e0 + (e1 - e0) * (y - s[j].y) / (s[j + 1].y - s[j].y);
-}
+// The spans in increasing y and, for each pair j, j + 1 of them, the
+// change of their left and right ends per unit of y.
+struct Sides {
+  const std::vector<Span>& s;
+  const std::vector<std::array<double, 2>>& slopes;
+
+  // The lines through the left and the right ends of spans j and j + 1, at y.
+  Ends at(std::size_t j, double y) const {
+    const Ends e0 = {s[j].left, s[j].right}, k = {slopes[j][0], slopes[j][1]};
+    return e0 + k * (y - s[j].y);
+  }
+};
 
 // The pair of spans i, i + 1 whose lines give the run's sides at y: the
 // first i with s[i + 1].y >= y, or the last pair. The spans' y increase, so
@@ -38,19 +44,20 @@ std::size_t pair_at(const std::vector<Span>& s, double y, std::size_t from = 0) 
 // spans on either side, the inner of the two where there are spans on both
 // sides, else the one there is; where that lies outside the line through
 // spans i and i + 1 the side follows it.
-void extent(const std::vector<Span>& s, double y, std::size_t i, double& left, double& right) {
+void extent(const Sides& sides, double y, std::size_t i, double& left, double& right) {
+  const std::vector<Span>& s = sides.s;
   const std::size_t n = s.size();
-  const Ends here = sides(s, i, y);
+  const Ends here = sides.at(i, y);
   left = here[0];
   right = here[1];
   if (y <= s[0].y || y >= s[n - 1].y || n < 3) return;
   double l = 0.0, r = 0.0;
   if (i >= 1 && i + 2 < n) {
-    const Ends before = sides(s, i - 1, y), after = sides(s, i + 1, y);
+    const Ends before = sides.at(i - 1, y), after = sides.at(i + 1, y);
     l = std::max(before[0], after[0]);
     r = std::min(before[1], after[1]);
   } else {
-    const Ends other = sides(s, i >= 1 ? i - 1 : i + 1, y);
+    const Ends other = sides.at(i >= 1 ? i - 1 : i + 1, y);
     l = other[0];
     r = other[1];
   }
@@ -84,6 +91,12 @@ void SpanBand::rows_into(int image_height, std::vector<Row>& out) const {
   for (Span& span : s)
     if (span.left > span.right) std::swap(span.left, span.right);
   const std::size_t n = s.size();
+  slopes_.resize(n > 0 ? n - 1 : 0);
+  for (std::size_t j = 0; j + 1 < n; ++j) {
+    const double dy = s[j + 1].y - s[j].y;
+    slopes_[j] = {(s[j + 1].left - s[j].left) / dy, (s[j + 1].right - s[j].right) / dy};
+  }
+  const Sides sides{s, slopes_};
   const double half = height_ > 0.0 ? height_ / 2.0 : 0.0;
 
   double top = s.front().y - half;
@@ -111,10 +124,10 @@ void SpanBand::rows_into(int image_height, std::vector<Row>& out) const {
     double l1 = kept_left, r1 = kept_right, l2 = 0.0, r2 = 0.0;
     if (!(a == kept_y)) {
       pair = pair_at(s, a, pair);
-      extent(s, a, pair, l1, r1);
+      extent(sides, a, pair, l1, r1);
     }
     pair = pair_at(s, b, pair);
-    extent(s, b, pair, l2, r2);
+    extent(sides, b, pair, l2, r2);
     kept_y = b;
     kept_left = l2;
     kept_right = r2;

@@ -13,6 +13,7 @@
 // background between them where their samples fall apart.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -70,6 +71,8 @@ class SpanBand {
   // Working storage kept from run to run, so that drawing a run allocates
   // nothing once earlier runs have made room.
   mutable std::vector<Span> sorted_;
+  // How far the left and right ends move per row between spans j and j + 1.
+  mutable std::vector<std::array<double, 2>> slopes_;
   mutable std::vector<Row> rows_;
 };
 
