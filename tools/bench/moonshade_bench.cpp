@@ -4,6 +4,7 @@
 // yardstick. The last line printed is the ratio of the redisplay's median to
 // the yardstick's median from the same run.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QColor>
@@ -157,6 +158,9 @@ void qt_yardstick(benchmark::State& state) {
 // Prints the usual table and keeps each benchmark's median real time.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal.
+  MedianReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
   std::map<std::string, double> median_ns;
 
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -192,12 +196,17 @@ std::filesystem::path write_screen_config() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Nine repetitions with their aggregates only, unless the command line
-  // says otherwise: the medians are what the ratio compares.
+  // Nine repetitions with their aggregates only, the repetitions of the four
+  // benchmarks interleaved at random so that a passing change in the
+  // machine's load falls on all of them alike, unless the command line says
+  // otherwise: the medians are what the ratio compares.
   std::vector<char*> args(argv, argv + argc);
   std::string repetitions = "--benchmark_repetitions=9";
   std::string aggregates = "--benchmark_report_aggregates_only=true";
+  std::string interleaving = "--benchmark_enable_random_interleaving=true";
   if (!has_flag(argc, argv, "--benchmark_repetitions")) args.push_back(repetitions.data());
+  if (!has_flag(argc, argv, "--benchmark_enable_random_interleaving"))
+    args.push_back(interleaving.data());
   if (!has_flag(argc, argv, "--benchmark_report_aggregates_only") &&
       !has_flag(argc, argv, "--benchmark_display_aggregates_only"))
     args.push_back(aggregates.data());
