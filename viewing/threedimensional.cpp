@@ -238,17 +238,19 @@ void project_parallel(const Package& pkg, double& x, double& y, double& z) {
 void project_perspective(const Package& pkg, double& x, double& y, double& z) {
   const ViewState& v = pkg.view;
   const Vec3 c = v.view_center_of_projection;
-  const double depth_gap = c.z - z;
+  // Read once, so that the three divisions need not wait for one another.
+  const double px = x, py = y, pz = z;
+  const double depth_gap = c.z - pz;
   if (std::fabs(depth_gap) < v.view_epsilon) {
     // At the centre's depth: a finite stand-in for infinity.
-    x = (x - c.x) * v.view_huge;
-    y = (y - c.y) * v.view_huge;
+    x = (px - c.x) * v.view_huge;
+    y = (py - c.y) * v.view_huge;
     z = v.view_huge;
     return;
   }
-  x = (x * c.z - c.x * z) / depth_gap;
-  y = (y * c.z - c.y * z) / depth_gap;
-  z = z / depth_gap;
+  x = (px * c.z - c.x * pz) / depth_gap;
+  y = (py * c.z - c.y * pz) / depth_gap;
+  z = pz / depth_gap;
 }
 
 void make_depth_clip_planes(Package& pkg) {

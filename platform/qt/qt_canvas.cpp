@@ -106,10 +106,15 @@ bool QtCanvas::event(QEvent* event) {
 }
 
 void QtCanvas::ensure_image() {
+  // Nothing to do while neither the widget's size nor its pixel ratio has
+  // changed since the image was last matched to them.
+  if (pixel_ratio_known_ && width() == matched_width_ && height() == matched_height_) return;
   if (!pixel_ratio_known_) {
     pixel_ratio_ = devicePixelRatioF();
     pixel_ratio_known_ = true;
   }
+  matched_width_ = width();
+  matched_height_ = height();
   const qreal dpr = pixel_ratio_;
   const int target_width = qRound(width() * dpr), target_height = qRound(height() * dpr);
   if (target_width == image_width_ && target_height == image_height_) return;

@@ -114,9 +114,11 @@ class QtCanvas : public QWidget, public Canvas {
   // The image's size, kept apart so that the many small drawings of a
   // refresh need not ask the image each time.
   int image_width_ = 0, image_height_ = 0;
-  // The window's device pixel ratio, read once between two events.
+  // The window's device pixel ratio, read once between two events, and the
+  // widget size the image was last matched to.
   qreal pixel_ratio_ = 1.0;
   bool pixel_ratio_known_ = false;
+  int matched_width_ = -1, matched_height_ = -1;
   std::unique_ptr<QPainter> painter_;
   // The pen last set on the painter for lines, while it is still set.
   bool line_pen_set_ = false;
