@@ -12,10 +12,6 @@ namespace {
 
 constexpr const char* kFileFull = "ΣΦΑΛΜΑ - ΓΕΜΑΤΟ ΤΟ ΑΡΧΕΙΟ";
 
-bool stored_index(int n) {
-  return n >= 1 && n <= kDisplayFileCapacity;
-}
-
 }  // namespace
 
 void enter_command(Package& pkg, int op, double x, double y) {
@@ -35,9 +31,7 @@ void enter_command(Package& pkg, int op, double x, double y) {
 
 Command fetch_command(const Package& pkg, int n) {
   // Outside the stored range there is nothing to read: an empty command.
-  if (!stored_index(n)) return {};
-  const DisplayFileState& df = pkg.display;
-  return {df.op[n], df.x[n], df.y[n]};
+  return stored_command(pkg.display, n);
 }
 
 void interpret_display_file(Package& pkg, Canvas& canvas, int start, int count) {

@@ -38,6 +38,13 @@ struct DisplayFileState {
   bool operator==(const DisplayFileState&) const = default;
 };
 
+// The command stored at entry n; outside entries 1..kDisplayFileCapacity an
+// empty command. Inline, so that a caller gets it in registers.
+inline Command stored_command(const DisplayFileState& df, int n) {
+  if (n < 1 || n > kDisplayFileCapacity) return {};
+  return {df.op[n], df.x[n], df.y[n]};
+}
+
 void enter_command(Package& pkg, int op, double x, double y);
 Command fetch_command(const Package& pkg, int n);
 void interpret_display_file(Package& pkg, Canvas& canvas, int start, int count);

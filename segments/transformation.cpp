@@ -42,7 +42,7 @@ void build_transformation(Package& pkg, int s) {
 }
 
 Command fetch_transformed(const Package& pkg, int n) {
-  Command c = fetch_command(pkg, n);
+  Command c = stored_command(pkg.display, n);  // fetch_command, in registers
   // Points of moves, lines, polygons and characters; attributes carry none.
   if (c.op > 0 || c.op < -31) transform_point(c.x, c.y, pkg.transform.image_matrix);
   return c;
