@@ -30,12 +30,12 @@ void route_command(Package& pkg, int op) {
   double x = pkg.primitives.pen_x;
   double y = pkg.primitives.pen_y;
   double z = pkg.primitives.pen_z;
-  transform_point_3d(pkg, x, y, z);
+  transform_point_3d(pkg.view, x, y, z);
   if (pkg.shading.shading_on) shade_command(pkg, op, x, y, z);
   if (pkg.view.perspective)
-    project_perspective(pkg, x, y, z);
+    project_perspective(pkg.view, x, y, z);
   else
-    project_parallel(pkg, x, y, z);
+    project_parallel(pkg.view, x, y, z);
   clip_command(pkg, op, x, y, z);
 }
 

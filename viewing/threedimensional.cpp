@@ -154,11 +154,7 @@ void rotate_z_3d(Package& pkg, double s, double c) {
 }
 
 void transform_point_3d(const Package& pkg, double& x, double& y, double& z) {
-  const auto& m = pkg.view.view_matrix;
-  const double px = x, py = y, pz = z;
-  x = px * m[1][1] + py * m[2][1] + pz * m[3][1] + m[4][1];
-  y = px * m[1][2] + py * m[2][2] + pz * m[3][2] + m[4][2];
-  z = px * m[1][3] + py * m[2][3] + pz * m[3][3] + m[4][3];
+  transform_point_3d(pkg.view, x, y, z);
 }
 
 // ---------------------------------------------------------------- view
@@ -231,26 +227,11 @@ void prepare_parallel(Package& pkg) {
 }
 
 void project_parallel(const Package& pkg, double& x, double& y, double& z) {
-  x -= z * pkg.view.shear_x;
-  y -= z * pkg.view.shear_y;
+  project_parallel(pkg.view, x, y, z);
 }
 
 void project_perspective(const Package& pkg, double& x, double& y, double& z) {
-  const ViewState& v = pkg.view;
-  const Vec3 c = v.view_center_of_projection;
-  // Read once, so that the three divisions need not wait for one another.
-  const double px = x, py = y, pz = z;
-  const double depth_gap = c.z - pz;
-  if (std::fabs(depth_gap) < v.view_epsilon) {
-    // At the centre's depth: a finite stand-in for infinity.
-    x = (px - c.x) * v.view_huge;
-    y = (py - c.y) * v.view_huge;
-    z = v.view_huge;
-    return;
-  }
-  x = (px * c.z - c.x * pz) / depth_gap;
-  y = (py * c.z - c.y * pz) / depth_gap;
-  z = pz / depth_gap;
+  project_perspective(pkg.view, x, y, z);
 }
 
 void make_depth_clip_planes(Package& pkg) {

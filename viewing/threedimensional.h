@@ -2,6 +2,8 @@
 // the viewing matrix, both projections and the depth clipping planes.
 #pragma once
 
+#include <cmath>
+
 namespace moonshade {
 
 struct Package;
@@ -55,8 +57,7 @@ void set_back_plane_clipping(Package& pkg, bool on);
 
 void line_abs_3d(Package& pkg, double x, double y, double z);
 // Vertices are elements 1..n of the three arrays (element 0 is not read).
-void polygon_abs_3d(Package& pkg, const double* xs, const double* ys,
-                    const double* zs, int n);
+void polygon_abs_3d(Package& pkg, const double* xs, const double* ys, const double* zs, int n);
 
 void new_transformation_3d(Package& pkg);
 void translate_3d(Package& pkg, double tx, double ty, double tz);
@@ -72,5 +73,38 @@ void prepare_parallel(Package& pkg);
 void project_parallel(const Package& pkg, double& x, double& y, double& z);
 void project_perspective(const Package& pkg, double& x, double& y, double& z);
 void make_depth_clip_planes(Package& pkg);
+
+// transform_point_3d, project_parallel and project_perspective on the view
+// state alone, inline, so that the command pipeline keeps its point in
+// registers; the three operations above are these.
+inline void transform_point_3d(const ViewState& v, double& x, double& y, double& z) {
+  const auto& m = v.view_matrix;
+  const double px = x, py = y, pz = z;
+  x = px * m[1][1] + py * m[2][1] + pz * m[3][1] + m[4][1];
+  y = px * m[1][2] + py * m[2][2] + pz * m[3][2] + m[4][2];
+  z = px * m[1][3] + py * m[2][3] + pz * m[3][3] + m[4][3];
+}
+
+inline void project_parallel(const ViewState& v, double& x, double& y, double& z) {
+  x -= z * v.shear_x;
+  y -= z * v.shear_y;
+}
+
+inline void project_perspective(const ViewState& v, double& x, double& y, double& z) {
+  const Vec3 c = v.view_center_of_projection;
+  // Read once, so that the three divisions need not wait for one another.
+  const double px = x, py = y, pz = z;
+  const double depth_gap = c.z - pz;
+  if (std::fabs(depth_gap) < v.view_epsilon) {
+    // At the centre's depth: a finite stand-in for infinity.
+    x = (px - c.x) * v.view_huge;
+    y = (py - c.y) * v.view_huge;
+    z = v.view_huge;
+    return;
+  }
+  x = (px * c.z - c.x * pz) / depth_gap;
+  y = (py * c.z - c.y * pz) / depth_gap;
+  z = pz / depth_gap;
+}
 
 }  // namespace moonshade
