@@ -41,7 +41,7 @@ void interpret_display_file(Package& pkg, Canvas& canvas, int start, int count) 
   const std::int64_t last =
       std::min<std::int64_t>(static_cast<std::int64_t>(start) + count - 1, kDisplayFileCapacity);
   for (int n = static_cast<int>(first); n <= last; ++n) {
-    const Command c = fetch_transformed(pkg, n);
+    const Command c = transformed_command(pkg.display, pkg.transform.image_matrix, n);
     // The order of the tests matters: characters, then attributes (colour
     // and style alike go to apply_colour, which ignores styles), then
     // moves, lines and polygons. Handlers never advance n: the polygon's

@@ -53,12 +53,12 @@ bool polygon_is_stored(const Package& pkg, int n, int& vertices) {
 // are stored.
 int load_edges(Package& pkg, Canvas& canvas, int n, int vertices) {
   const CanvasScale scale = read_scale(canvas);
-  const Command head = fetch_transformed(pkg, n);
+  const Command head = transformed_command(pkg.display, pkg.transform.image_matrix, n);
   double px = 0.0, py = 0.0;
   to_canvas_unclamped(scale, head.x, head.y, px, py);
   int edges = 0;
   for (int k = 1; k <= vertices; ++k) {
-    const Command vertex = fetch_transformed(pkg, n + k);
+    const Command vertex = transformed_command(pkg.display, pkg.transform.image_matrix, n + k);
     double qx = 0.0, qy = 0.0;
     to_canvas_unclamped(scale, vertex.x, vertex.y, qx, qy);
     if (qy != py) {

@@ -42,17 +42,7 @@ void build_transformation(Package& pkg, int s) {
 }
 
 Command fetch_transformed(const Package& pkg, int n) {
-  Command c = stored_command(pkg.display, n);  // fetch_command, in registers
-  // Points of moves, lines, polygons and characters; attributes carry none.
-  if (c.op > 0 || c.op < -31) transform_point(c.x, c.y, pkg.transform.image_matrix);
-  return c;
-}
-
-void transform_point(double& x, double& y, const ImageMatrix& m) {
-  const double x0 = x;
-  const double y0 = y;
-  x = x0 * m.m[1][1] + y0 * m.m[2][1] + m.m[3][1];
-  y = x0 * m.m[1][2] + y0 * m.m[2][2] + m.m[3][2];
+  return transformed_command(pkg.display, pkg.transform.image_matrix, n);
 }
 
 void identity_matrix(ImageMatrix& m) {

@@ -21,13 +21,29 @@ struct TransformState {
   ImageMatrix image_matrix{{{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}}};
 };
 
+// x, y through the image transformation m.
+inline void transform_point(double& x, double& y, const ImageMatrix& m) {
+  const double x0 = x;
+  const double y0 = y;
+  x = x0 * m.m[1][1] + y0 * m.m[2][1] + m.m[3][1];
+  y = x0 * m.m[1][2] + y0 * m.m[2][2] + m.m[3][2];
+}
+
+// fetch_transformed on the display file and the image matrix alone, inline,
+// so that the interpreter and the fill keep the command in registers.
+inline Command transformed_command(const DisplayFileState& df, const ImageMatrix& m, int n) {
+  Command c = stored_command(df, n);
+  // Points of moves, lines, polygons and characters; attributes carry none.
+  if (c.op > 0 || c.op < -31) transform_point(c.x, c.y, m);
+  return c;
+}
+
 void set_translation(Package& pkg, double tx, double ty);
 void set_scale(Package& pkg, double sx, double sy);
 void set_rotation(Package& pkg, double angle);
 void build_transformation(Package& pkg, int s = 0);
 Command fetch_transformed(const Package& pkg, int n);
 
-void transform_point(double& x, double& y, const ImageMatrix& m);
 void identity_matrix(ImageMatrix& m);
 void scale_matrix(double sx, double sy, ImageMatrix& m);
 void rotate_matrix(double a, ImageMatrix& m);
