@@ -366,9 +366,13 @@ void QtCanvas::Print(const std::string& text) {
 }
 
 void QtCanvas::paintEvent(QPaintEvent* event) {
-  ensure_image();
-  flush_run();
-  end_painter();
+  // A surface that nothing has been drawn on shows its background without a
+  // picture of its own: the picture is made when the first drawing comes.
+  if (!image_.isNull()) {
+    ensure_image();
+    flush_run();
+    end_painter();
+  }
   QPainter p(this);
   if (image_.isNull()) {
     p.fillRect(event->rect(), background_);

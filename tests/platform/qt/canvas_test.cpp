@@ -135,6 +135,17 @@ TEST_F(Canvas, PictureSurvivesAResizeAndIsWhatTheWindowShows) {
   EXPECT_EQ(shown.pixel(250, 120), kWhite);
 }
 
+// Shown before anything is drawn, the surface shows its background; the
+// first drawing after that still lands in the picture.
+TEST_F(Canvas, UndrawnSurfaceShowsItsBackground) {
+  canvas.show();
+  QApplication::processEvents();
+  const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(all_pixels(shown, kWhite));
+  canvas.Line(10, 50, 190, 50, RGB(255, 0, 0));
+  EXPECT_EQ(canvas.image().pixel(100, 50), kRed);
+}
+
 TEST_F(Canvas, FarAndUndefinedCoordinatesAreHandled) {
   const float huge = 1e30f, nan = std::numeric_limits<float>::quiet_NaN();
   canvas.Line(nan, 50, 100, 50, RGB(255, 0, 0));
