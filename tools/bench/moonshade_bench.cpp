@@ -161,14 +161,18 @@ class MedianReporter : public benchmark::ConsoleReporter {
   // Colours only on a terminal.
   MedianReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
 
-  std::map<std::string, double> median_ns;
+  // Real time per iteration: the median of the repetitions, or the one run
+  // when there is a single repetition.
+  std::map<std::string, double> median_ns, single_ns;
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        const double scale = benchmark::GetTimeUnitMultiplier(run.time_unit);
-        median_ns[run.run_name.function_name] = run.GetAdjustedRealTime() / scale * 1e9;
-      }
+      const double ns =
+          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+        median_ns[run.run_name.function_name] = ns;
+      else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
+        single_ns[run.run_name.function_name] = ns;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -239,10 +243,13 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  const auto r = reporter.median_ns.find("redisplay");
-  const auto q = reporter.median_ns.find("qt_yardstick");
-  if (r != reporter.median_ns.end() && q != reporter.median_ns.end() && q->second > 0.0) {
-    std::printf("redisplay / qt_yardstick (medians): %.3f\n", r->second / q->second);
+  const bool medians = !reporter.median_ns.empty();
+  const std::map<std::string, double>& times = medians ? reporter.median_ns : reporter.single_ns;
+  const auto r = times.find("redisplay");
+  const auto q = times.find("qt_yardstick");
+  if (r != times.end() && q != times.end() && q->second > 0.0) {
+    std::printf("redisplay / qt_yardstick (%s): %.3f\n", medians ? "medians" : "single runs",
+                r->second / q->second);
   }
   return 0;
 }
