@@ -124,7 +124,7 @@ void QtCanvas::ensure_image() {
   if (fresh.isNull()) {
     image_ = QImage();
     image_width_ = image_height_ = 0;
-    update_band();
+    update_mapping();
     return;
   }
   fresh.fill(background_);
@@ -135,7 +135,7 @@ void QtCanvas::ensure_image() {
   image_ = std::move(fresh);
   image_width_ = target_width;
   image_height_ = target_height;
-  update_band();
+  update_mapping();
 }
 
 QPainter& QtCanvas::painter() {
@@ -169,16 +169,18 @@ void QtCanvas::Scale(float x1, float y1, float x2, float y2) {
   top_ = y1;
   width_ = x2 - x1;
   height_ = y2 - y1;
-  update_band();
+  update_mapping();
 }
 
 void QtCanvas::set_span_band(double user_units) {
   flush_run();
   span_band_ = user_units;
-  update_band();
+  update_mapping();
 }
 
-void QtCanvas::update_band() {
+void QtCanvas::update_mapping() {
+  x_pixels_ = image_width_ / static_cast<double>(width_);
+  y_pixels_ = image_height_ / static_cast<double>(height_);
   band_half_ = 0.0;
   if (span_band_ > 0.0 && height_ != 0.0f)
     band_half_ = span_band_ * image_height_ / std::abs(static_cast<double>(height_)) / 2.0;

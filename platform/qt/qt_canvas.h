@@ -80,29 +80,26 @@ class QtCanvas : public QWidget, public Canvas {
   QPainter& painter();
   void end_painter();
   void schedule_update();
-  // User units to device pixels of the image.
-  double device_x(float x) const {
-    return (static_cast<double>(x) - left_) / width_ * image_width_;
-  }
-  double device_y(float y) const {
-    return (static_cast<double>(y) - top_) / height_ * image_height_;
-  }
+  // User units to device pixels of the image: the offset from the scale's
+  // origin times the pixels per unit, kept up to date with the scale and the
+  // image's size (update_mapping).
+  double device_x(float x) const { return (static_cast<double>(x) - left_) * x_pixels_; }
+  double device_y(float y) const { return (static_cast<double>(y) - top_) * y_pixels_; }
   // Two conversions at once, each lane exactly as device_x or device_y
   // computes it: the point (x, y), or the two x of a horizontal line.
   using DevicePair = double __attribute__((vector_size(16)));
   DevicePair device_point(float x, float y) const {
-    const DevicePair p = {x, y}, origin = {left_, top_}, scale = {width_, height_};
-    const DevicePair size = {static_cast<double>(image_width_), static_cast<double>(image_height_)};
-    return (p - origin) / scale * size;
+    const DevicePair p = {x, y}, origin = {left_, top_}, pixels = {x_pixels_, y_pixels_};
+    return (p - origin) * pixels;
   }
   DevicePair device_xs(float x1, float x2) const {
-    const DevicePair p = {x1, x2}, origin = {left_, left_}, scale = {width_, width_};
-    const DevicePair size = {static_cast<double>(image_width_), static_cast<double>(image_width_)};
-    return (p - origin) / scale * size;
+    const DevicePair p = {x1, x2}, origin = {left_, left_}, pixels = {x_pixels_, x_pixels_};
+    return (p - origin) * pixels;
   }
-  // The band's half height in pixel rows, 0 without a band; kept up to date
-  // with the band, the scale and the image's size.
-  void update_band();
+  // The pixels per user unit and the band's half height in pixel rows (0
+  // without a band), after a change of the band, the scale or the image's
+  // size.
+  void update_mapping();
   void draw_line(float x1, float y1, float x2, float y2, Colour colour);
   void draw_span(double x1, double x2, double y, QRgb rgb);
   // Draws the spans kept in run_ and empties it.
@@ -128,6 +125,7 @@ class QtCanvas : public QWidget, public Canvas {
   bool update_pending_ = false;
   double span_band_ = 0.0;
   double band_half_ = 0.0;
+  double x_pixels_ = 0.0, y_pixels_ = 0.0;
   // Spans of the band not drawn yet, in device pixels.
   SpanBand run_;
 

@@ -13,8 +13,10 @@
 // background between them where their samples fall apart.
 #pragma once
 
-#include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace moonshade::platform {
@@ -25,6 +27,10 @@ class SpanBand {
   struct Span {
     double left = 0.0, right = 0.0, y = 0.0;
     std::uint32_t colour = 0;
+  };
+  // A left and a right value.
+  struct EndPair {
+    double left = 0.0, right = 0.0;
   };
   // A pixel row of the run and the x range it covers, before clipping; the
   // row takes every pixel that range touches.
@@ -42,8 +48,18 @@ class SpanBand {
 
   // True when `span` goes on the run: same colour, one band (within 1%) from
   // the last span, in the run's direction.
-  bool continues(const Span& span) const;
-  void add(const Span& span) { spans_.push_back(span); }
+  bool continues(const Span& span) const {
+    const std::size_t n = spans_.size();
+    if (n == 0 || !(height_ > 0.0) || span.colour != spans_[n - 1].colour) return false;
+    const double step = span.y - spans_[n - 1].y;
+    if (!(std::abs(std::abs(step) - height_) <= 0.01 * height_)) return false;
+    return n < 2 || (spans_[n - 1].y - spans_[n - 2].y > 0.0) == (step > 0.0);
+  }
+  // Adds `span` to the run, its ends in increasing x.
+  void add(const Span& span) {
+    spans_.push_back(span);
+    if (span.left > span.right) std::swap(spans_.back().left, spans_.back().right);
+  }
   void clear() { spans_.clear(); }
 
   // The rows of an image `image_height` rows high that the run covers, in
@@ -71,8 +87,9 @@ class SpanBand {
   // Working storage kept from run to run, so that drawing a run allocates
   // nothing once earlier runs have made room.
   mutable std::vector<Span> sorted_;
-  // How far the left and right ends move per row between spans j and j + 1.
-  mutable std::vector<std::array<double, 2>> slopes_;
+  // How far the left and right ends move per unit of y between spans j and
+  // j + 1; the run's extent at its row boundaries; each row's widening.
+  mutable std::vector<EndPair> slopes_, bounds_, widen_;
   mutable std::vector<Row> rows_;
 };
 
