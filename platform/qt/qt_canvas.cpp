@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/qt/vector_state.h"
+
 namespace moonshade::platform {
 
 namespace {
@@ -132,6 +134,7 @@ void QtCanvas::ensure_image() {
     QPainter copy(&fresh);
     copy.drawImage(0, 0, image_);
   }
+  release_wide_registers();
   image_ = std::move(fresh);
   image_width_ = target_width;
   image_height_ = target_height;
@@ -192,6 +195,7 @@ void QtCanvas::Cls() {
   run_.clear();
   end_painter();
   image_.fill(background_);
+  release_wide_registers();
   schedule_update();
 }
 
@@ -240,6 +244,7 @@ void QtCanvas::draw_line(float x1, float y1, float x2, float y2, Colour colour) 
       line_pen_style_ = draw_style_;
     }
     p.drawLine(QPointF(dx1, dy1), QPointF(dx2, dy2));
+    release_wide_registers();
   }
   schedule_update();
 }
@@ -346,6 +351,7 @@ void QtCanvas::Circle(float x, float y, float radius, Colour colour) {
   const double rr = std::min(r, 4 * extent);
   p.drawEllipse(QPointF(cx, cy), rr, rr);
   p.setBrush(Qt::NoBrush);
+  release_wide_registers();
   schedule_update();
 }
 
@@ -364,6 +370,7 @@ void QtCanvas::Print(const std::string& text) {
   p.setPen(QColor(to_qrgb(fore_)));
   // (CurrentX, CurrentY) is the text's top-left corner.
   p.drawText(QPointF(x, y + QFontMetricsF(font).ascent()), QString::fromStdString(text));
+  release_wide_registers();
   schedule_update();
 }
 

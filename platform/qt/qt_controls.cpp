@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/qt/vector_state.h"
+
 namespace moonshade::platform {
 
 double twips_per_pixel() {
@@ -111,13 +113,17 @@ QtTextBox::QtTextBox(QWidget* parent) : QLineEdit(parent) {
 
 void QtTextBox::Visible(bool on) {
   setVisible(on);
-  if (on) window()->repaint();
+  if (on) {
+    window()->repaint();
+    release_wide_registers();
+  }
 }
 
 QtButton::QtButton(const std::string& caption, QWidget* parent)
     : QPushButton(QString::fromStdString(caption), parent) {
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QPushButton::clicked, this, [this] {
+    release_wide_registers();
     if (handler_) handler_();
   });
 }
@@ -160,6 +166,7 @@ void QtScrollBar::user_changed() {
       [this] {
         pending_ = false;
         setRepeatAction(QAbstractSlider::SliderNoAction);
+        release_wide_registers();
         if (handler_) handler_();
       },
       Qt::QueuedConnection);
