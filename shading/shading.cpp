@@ -26,8 +26,30 @@ double dot(const Vec3& a, const Vec3& b) {
   return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
-Vec3 normalized(Vec3 v, double& length) {
-  normalize_vector(v.x, v.y, v.z, length);
+// The vector divided by its length, in registers: the shading of one
+// polygon normalises four vectors, and inline their square roots and
+// divisions can overlap.
+inline void normalize_in_place(Vec3& v, double& length) {
+  const double squares = v.x * v.x + v.y * v.y + v.z * v.z;
+  if (squares >= std::numeric_limits<double>::min() &&
+      squares <= std::numeric_limits<double>::max()) {
+    length = std::sqrt(squares);
+  } else {
+    // Zero, or squares that under- or overflowed: measure without them.
+    length = std::hypot(v.x, v.y, v.z);
+  }
+  if (length == 0.0) return;
+  if (!std::isfinite(length)) {
+    v = {};
+    return;
+  }
+  v.x /= length;
+  v.y /= length;
+  v.z /= length;
+}
+
+inline Vec3 normalized(Vec3 v, double& length) {
+  normalize_in_place(v, length);
   return v;
 }
 
@@ -209,22 +231,11 @@ double intensity_to_level(Package& pkg, double intensity) {
 }
 
 void normalize_vector(double& x, double& y, double& z, double& length) {
-  const double squares = x * x + y * y + z * z;
-  if (squares >= std::numeric_limits<double>::min() &&
-      squares <= std::numeric_limits<double>::max()) {
-    length = std::sqrt(squares);
-  } else {
-    // Zero, or squares that under- or overflowed: measure without them.
-    length = std::hypot(x, y, z);
-  }
-  if (length == 0.0) return;
-  if (!std::isfinite(length)) {
-    x = y = z = 0.0;
-    return;
-  }
-  x /= length;
-  y /= length;
-  z /= length;
+  Vec3 v = {x, y, z};
+  normalize_in_place(v, length);
+  x = v.x;
+  y = v.y;
+  z = v.z;
 }
 
 }  // namespace moonshade
