@@ -86,21 +86,26 @@ void SpanBand::rows_into(int image_height, std::vector<Row>& out) const {
     // that lies outside the line through spans j and j + 1 the side follows
     // it. Above the first span and below the last there is no turn.
     const bool before = j >= 1, after = j + 2 < n;
-    for (; k <= rows; ++k) {
-      const double y = std::clamp<double>(first + k, top, bottom);
-      if (!last_pair && !(y <= lower)) break;
-      Ends here = line(j, y);
-      if (n >= 3 && y > s[0].y && y < s[n - 1].y) {
-        Ends turn;
-        if (before && after) {
-          const Ends b = line(j - 1, y), a = line(j + 1, y);
-          turn = Ends{std::max(b[0], a[0]), std::min(b[1], a[1])};
-        } else {
-          turn = line(before ? j - 1 : j + 1, y);
-        }
-        here = Ends{std::min(here[0], turn[0]), std::max(here[1], turn[1])};
+    if (before && after) {
+      // Every y of a middle pair lies between the first and the last span.
+      for (; k <= rows; ++k) {
+        const double y = std::clamp<double>(first + k, top, bottom);
+        if (!(y <= lower)) break;
+        const Ends here = line(j, y), b = line(j - 1, y), a = line(j + 1, y);
+        bounds_[static_cast<std::size_t>(k)] = {std::min(here[0], std::max(b[0], a[0])),
+                                                std::max(here[1], std::min(b[1], a[1]))};
       }
-      bounds_[static_cast<std::size_t>(k)] = to_pair(here);
+    } else {
+      for (; k <= rows; ++k) {
+        const double y = std::clamp<double>(first + k, top, bottom);
+        if (!last_pair && !(y <= lower)) break;
+        Ends here = line(j, y);
+        if (n >= 3 && y > s[0].y && y < s[n - 1].y) {
+          const Ends turn = line(before ? j - 1 : j + 1, y);
+          here = Ends{std::min(here[0], turn[0]), std::max(here[1], turn[1])};
+        }
+        bounds_[static_cast<std::size_t>(k)] = to_pair(here);
+      }
     }
     // A slanting side is widened by up to half a pixel: the spans put it
     // only as closely as the fill followed it.
