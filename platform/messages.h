@@ -19,8 +19,7 @@ class Messages {
   // integer digit, exactly as many decimals as the pattern has zeros after
   // the point, no grouping, rounded; the decimal separator follows the
   // user's locale.
-  virtual std::string format_number(double value,
-                                    std::string_view pattern) const = 0;
+  virtual std::string format_number(double value, std::string_view pattern) const = 0;
 };
 
 // Number of decimals a pattern asks for ("0" -> 0, "0.00" -> 2).

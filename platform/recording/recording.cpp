@@ -24,7 +24,9 @@ void RecordingCanvas::Scale(float x1, float y1, float x2, float y2) {
   log("Scale", {x1, y1, x2, y2});
 }
 
-void RecordingCanvas::Cls() { log("Cls", {}); }
+void RecordingCanvas::Cls() {
+  log("Cls", {});
+}
 
 void RecordingCanvas::Line(float x1, float y1, float x2, float y2) {
   log("Line", {x1, y1, x2, y2});
@@ -48,23 +50,33 @@ void RecordingCanvas::CurrentY(float y) {
   log("CurrentY", {y});
 }
 
-void RecordingCanvas::Print(const std::string& text) { log("Print", {current_x_, current_y_}, text); }
+void RecordingCanvas::Print(const std::string& text) {
+  log("Print", {current_x_, current_y_}, text);
+}
 
 void RecordingCanvas::ForeColor(Colour colour) {
   fore_ = colour;
   log("ForeColor", {static_cast<double>(colour)});
 }
 
-void RecordingCanvas::FillColor(Colour colour) { log("FillColor", {static_cast<double>(colour)}); }
-void RecordingCanvas::FillStyle(int style) { log("FillStyle", {static_cast<double>(style)}); }
-void RecordingCanvas::DrawStyle(int style) { log("DrawStyle", {static_cast<double>(style)}); }
+void RecordingCanvas::FillColor(Colour colour) {
+  log("FillColor", {static_cast<double>(colour)});
+}
+void RecordingCanvas::FillStyle(int style) {
+  log("FillStyle", {static_cast<double>(style)});
+}
+void RecordingCanvas::DrawStyle(int style) {
+  log("DrawStyle", {static_cast<double>(style)});
+}
 
 void RecordingCanvas::DrawWidth(int width) {
   draw_width_ = width;
   log("DrawWidth", {static_cast<double>(width)});
 }
 
-void RecordingCanvas::AutoRedraw(bool on) { log("AutoRedraw", {on ? 1.0 : 0.0}); }
+void RecordingCanvas::AutoRedraw(bool on) {
+  log("AutoRedraw", {on ? 1.0 : 0.0});
+}
 
 std::string format_number_c(double value, std::string_view pattern) {
   char buffer[64];
@@ -98,7 +110,9 @@ std::string RecordingHost::format_number(double value, std::string_view pattern)
   return format_number_c(value, pattern);
 }
 
-IntroductionForm RecordingHost::EISAGOGI() { return {intro, intro_label1, intro_label2, start}; }
+IntroductionForm RecordingHost::EISAGOGI() {
+  return {intro, intro_label1, intro_label2, start};
+}
 
 ControlsForm RecordingHost::rithmisi() {
   return {panel, apostash, glossiness, zthesis, label1, label2, label5, text1, end};
