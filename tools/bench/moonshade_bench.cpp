@@ -13,6 +13,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QScreen>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,24 @@
 #include "kernel/package.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_host.h"
+
+// Every heap allocation through operator new is counted, so that the
+// benchmarks can show how many the redraw makes.
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -96,8 +116,27 @@ std::vector<ProjectedFacet> projected_facets(Scene& scene) {
 
 Scene* g_scene = nullptr;
 
+// Heap allocations per iteration, shown as the benchmark's "allocs"
+// counter: the redraw is meant to allocate nothing once the first picture
+// has been drawn (the message box's text in `redisplay` is the exception).
+class AllocationCount {
+ public:
+  explicit AllocationCount(benchmark::State& state)
+      : state_(state), start_(g_allocations.load(std::memory_order_relaxed)) {}
+  ~AllocationCount() {
+    const double count =
+        static_cast<double>(g_allocations.load(std::memory_order_relaxed) - start_);
+    state_.counters["allocs"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
+  }
+
+ private:
+  benchmark::State& state_;
+  long start_;
+};
+
 // One complete redraw as the glossiness handler runs it.
 void redisplay(benchmark::State& state) {
+  const AllocationCount allocations(state);
   for (auto _ : state) g_scene->app.redisplay_scene();
   benchmark::DoNotOptimize(g_scene->moon().image().constBits());
 }
@@ -106,23 +145,29 @@ void redisplay(benchmark::State& state) {
 // segment's close; the segment is then deleted again, outside the timing.
 void build_picture(benchmark::State& state) {
   Package& pkg = g_scene->pkg();
+  long allocations = 0;
   for (auto _ : state) {
     moonshade::create_segment(pkg, 2);
     moonshade::set_visibility(pkg, 2, false);
     const auto begin = std::chrono::steady_clock::now();
+    const long before = g_allocations.load(std::memory_order_relaxed);
     moonshade::build_moon_mesh(pkg);
     moonshade::close_segment(pkg);
+    allocations += g_allocations.load(std::memory_order_relaxed) - before;
     const auto end = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
     moonshade::delete_segment(pkg, 2);
   }
   benchmark::DoNotOptimize(pkg.display.free_index);
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 // The finished Moon cleared and drawn again: every fill and outline.
 void refresh(benchmark::State& state) {
   Package& pkg = g_scene->pkg();
   QtCanvas& canvas = g_scene->moon();
+  const AllocationCount allocations(state);
   for (auto _ : state) {
     moonshade::request_new_frame(pkg);
     pkg.fill.polygon_counter = 1;
