@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "kernel/package.h"
 
@@ -15,6 +16,21 @@ namespace {
 constexpr std::string_view kTableOverflow = "polygon table overflow";
 constexpr std::string_view kVertexOverflow = "D BUFFER OVERFLOW";
 constexpr std::string_view kSplitOverflow = "split buffer overflow";
+
+// Puts a vertex at entry `index` of the four parallel arrays of a buffer
+// with entries 1..capacity and moves `index` on; false, writing nothing,
+// when the buffer is full.
+bool append_to_buffer(int& index, int capacity, std::vector<int>& ops, std::vector<double>& xs,
+                      std::vector<double>& ys, std::vector<double>& zs, int op, double x, double y,
+                      double z) {
+  if (index < 1 || index > capacity) return false;
+  const int at = index++;
+  ops[at] = op;
+  xs[at] = x;
+  ys[at] = y;
+  zs[at] = z;
+  return true;
+}
 
 bool is_entry(int p) {
   return p >= 1 && p <= kPolygonTableSize;
@@ -164,15 +180,9 @@ void add_polygon_to_table(Package& pkg, int n, double a, double b, double c) {
 
 void append_vertex(Package& pkg, int op, double x, double y, double z) {
   HiddenState& h = pkg.hidden;
-  if (h.vertex_free_index < 1 || h.vertex_free_index > kVertexBufferSize) {
+  if (!append_to_buffer(h.vertex_free_index, kVertexBufferSize, h.vertex_op, h.vertex_x, h.vertex_y,
+                        h.vertex_z, op, x, y, z))
     h.split_refusal = kVertexOverflow;
-    return;
-  }
-  const int at = h.vertex_free_index++;
-  h.vertex_op[at] = op;
-  h.vertex_x[at] = x;
-  h.vertex_y[at] = y;
-  h.vertex_z[at] = z;
 }
 
 void flush_polygon_table(Package& pkg) {
@@ -316,15 +326,9 @@ void classify_polygon(Package& pkg, int p, int q) {
 
 void append_split_vertex(Package& pkg, int op, double x, double y, double z) {
   HiddenState& h = pkg.hidden;
-  if (h.split_count < 1 || h.split_count > kSplitBufferSize) {
+  if (!append_to_buffer(h.split_count, kSplitBufferSize, h.split_op, h.split_x, h.split_y,
+                        h.split_z, op, x, y, z))
     h.split_refusal = kSplitOverflow;
-    return;
-  }
-  const int at = h.split_count++;
-  h.split_op[at] = op;
-  h.split_x[at] = x;
-  h.split_y[at] = y;
-  h.split_z[at] = z;
 }
 
 void add_split_piece(Package& pkg, int p, int q, int saved_top, int stest) {
