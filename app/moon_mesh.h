@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "kernel/package.h"
+#include "package/package.h"
 
 namespace moonshade {
 
@@ -54,9 +54,9 @@ void build_moon_mesh_with(Package& pkg, EnterFacet&& enter) {
   for (int band = 0; band < kMoonBands; ++band) {
     for (int sector = 0; sector < kMoonSectors; ++sector) {
       const MoonFacet facet = moon_facet(angles, band, sector);
-      for (int stage = 1; stage <= 6; ++stage) pkg.clip.stage_awaiting_first[stage] = true;
+      await_new_polygon(pkg.clip);
       enter(pkg, facet.xs.data(), facet.ys.data(), facet.zs.data(), facet.n);
-      record_intensity(pkg, pkg.fill.polygon_counter, pkg.shading.last_grey);
+      record_intensity(pkg.fill, pkg.fill.polygon_counter, pkg.shading.last_grey);
     }
   }
 }

@@ -6,7 +6,7 @@
 #include "app/glossiness_chart.h"
 #include "app/moon_mesh.h"
 #include "app/position_diagram.h"
-#include "kernel/init.h"
+#include "package/init.h"
 
 namespace moonshade {
 
@@ -141,7 +141,7 @@ void MoonshadeApp::run_scene() {
 
   pkg.display.line_style = 0;
   set_polygon_fill(pkg, true);
-  for (int stage = 1; stage <= 6; ++stage) pkg.clip.stage_awaiting_first[stage] = true;
+  await_new_polygon(pkg.clip);
 
   platform::ControlsForm panel = rithmisi();
   const int angle = panel.zthesis.Value();

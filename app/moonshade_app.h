@@ -3,7 +3,7 @@
 // the scene run, on top of the graphics package.
 #pragma once
 
-#include "kernel/package.h"
+#include "package/package.h"
 #include "platform/windows.h"
 
 namespace moonshade {

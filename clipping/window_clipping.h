@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
-#include <vector>
+
+#include "kernel/command_sink.h"
+#include "kernel/one_based.h"
+#include "platform/messages.h"
+#include "viewing/threedimensional.h"
 
 namespace moonshade {
-
-struct Package;
 
 constexpr int kClippedPolygonCapacity = 500;  // entries 1..500
 
@@ -20,9 +22,30 @@ enum Stage : int {
   kStageBack = 5,
   kStageFront = 6,
 };
+constexpr int kStageCount = 6;
 
 struct Rect {
   double xmin = 0.0, xmax = 1.0, ymin = 0.0, ymax = 1.0;
+};
+
+// A vertex of a polygon on its way through clipping and hidden-surface
+// removal: its command (1 a move, so the edge to it is not drawn; 2 a line)
+// and its point in view coordinates.
+struct PolygonVertex {
+  int op = 0;
+  double x = 0.0, y = 0.0, z = 0.0;
+
+  bool operator==(const PolygonVertex&) const = default;
+};
+
+// What one stage of the chain remembers between two points.
+struct StageMemory {
+  // The point last tested, by coordinate (x, y, z).
+  std::array<double, 3> previous{};
+  // Set before a polygon's first vertex reaches the stage; the stage then
+  // keeps that vertex to close the polygon with.
+  bool awaiting_first = false;
+  PolygonVertex first;
 };
 
 struct ClipState {
@@ -30,41 +53,52 @@ struct ClipState {
   double viewport_scale_x = 1.0;
   double viewport_scale_y = 1.0;
 
-  // Per-stage state, indices 1..6.
-  std::array<double, 7> stage_prev_x{}, stage_prev_y{}, stage_prev_z{};
-  std::array<bool, 7> stage_awaiting_first{};
-  std::array<int, 7> stage_first_op{};
-  std::array<double, 7> stage_first_x{}, stage_first_y{}, stage_first_z{};
+  // Per-stage memory, stages 1..6.
+  OneBased<StageMemory, kStageCount> stages;
+  // The stage being closed with its first vertex, 0 while none is.
   int closing_stage = 0;
 
   bool polygon_clipping_active = false;
   int vertices_remaining = 0;
-  // The clipped polygon, entries 1..500.
-  std::vector<int> clipped_op = std::vector<int>(kClippedPolygonCapacity + 1, 0);
-  std::vector<double> clipped_x = std::vector<double>(kClippedPolygonCapacity + 1, 0.0);
-  std::vector<double> clipped_y = std::vector<double>(kClippedPolygonCapacity + 1, 0.0);
-  std::vector<double> clipped_z = std::vector<double>(kClippedPolygonCapacity + 1, 0.0);
+  // The clipped polygon, entries 1..clipped_vertex_count.
+  OneBased<PolygonVertex, kClippedPolygonCapacity> clipped;
   int clipped_vertex_count = 0;
   // Set when the current polygon produced more vertices than the buffer holds.
   bool clipped_overflow = false;
 };
 
-void set_window(Package& pkg, double xmin, double xmax, double ymin, double ymax);
-void set_viewport(Package& pkg, double xmin, double xmax, double ymin, double ymax);
-void make_window_viewport_mapping(Package& pkg);
-void window_to_viewport_enter(Package& pkg, int op, double x, double y);
+// Every stage waits for the first vertex of a new polygon; a caller does
+// this before each polygon it sends.
+void await_new_polygon(ClipState& cs);
+// Every stage forgets its previous point and its first vertex.
+void reset_stages(ClipState& cs);
 
-// The stages; clip_back is the chain's entry.
-void clip_back(Package& pkg, int op, double x, double y, double z);
-void clip_front(Package& pkg, int op, double x, double y, double z);
-void clip_left(Package& pkg, int op, double x, double y, double z);
-void clip_right(Package& pkg, int op, double x, double y, double z);
-void clip_bottom(Package& pkg, int op, double x, double y, double z);
-void clip_top(Package& pkg, int op, double x, double y, double z);
-void clip_output(Package& pkg, int op, double x, double y, double z);
+void set_window(ClipState& cs, platform::Messages& messages, double xmin, double xmax, double ymin,
+                double ymax);
+void set_viewport(ClipState& cs, platform::Messages& messages, double xmin, double xmax,
+                  double ymin, double ymax);
+void make_window_viewport_mapping(ClipState& cs);
+// Maps a point of the window onto the viewport and enters the command there.
+void window_to_viewport_enter(const ClipState& cs, CommandSink& out, int op, double x, double y);
 
-void clip_command(Package& pkg, int op, double x, double y, double z);
-void clip_polygon_vertex(Package& pkg, int op, double x, double y, double z);
-void store_clipped_vertex(Package& pkg, int op, double x, double y, double z, int i);
+// What clipping works with besides its own state: the view's depth planes
+// and where the commands it lets through go.
+struct ClipContext {
+  ClipState& clip;
+  const ViewState& view;
+  CommandSink& out;
+  platform::Messages& messages;
+};
+
+// Clips one command of the pipeline. Moves and lines come out into the
+// display file at once; a polygon's vertices are collected, and when its
+// last vertex has been clipped the count of the clipped polygon's vertices
+// (in `clipped`) is returned so that the caller can place it. 0 otherwise,
+// and also when the clipped polygon did not fit (a notice says so).
+int clip_command(const ClipContext& ctx, int op, double x, double y, double z);
+
+// Enters clipped polygon vertices 1..n as they are: the polygon command at
+// the last vertex, then every vertex; the depths are dropped.
+void enter_clipped_polygon_as_is(const ClipState& cs, CommandSink& out, int n);
 
 }  // namespace moonshade

@@ -5,40 +5,17 @@
 #include "hidden/hidingsurfaces.h"
 
 #include <algorithm>
-#include <string>
-#include <vector>
 
-#include "kernel/package.h"
+#include "kernel/check.h"
 
 namespace moonshade {
 namespace {
 
-constexpr std::string_view kTableOverflow = "polygon table overflow";
-constexpr std::string_view kVertexOverflow = "D BUFFER OVERFLOW";
-constexpr std::string_view kSplitOverflow = "split buffer overflow";
-
-// Puts a vertex at entry `index` of the four parallel arrays of a buffer
-// with entries 1..capacity and moves `index` on; false, writing nothing,
-// when the buffer is full.
-bool append_to_buffer(int& index, int capacity, std::vector<int>& ops, std::vector<double>& xs,
-                      std::vector<double>& ys, std::vector<double>& zs, int op, double x, double y,
-                      double z) {
-  if (index < 1 || index > capacity) return false;
-  const int at = index++;
-  ops[at] = op;
-  xs[at] = x;
-  ys[at] = y;
-  zs[at] = z;
-  return true;
-}
-
-bool is_entry(int p) {
-  return p >= 1 && p <= kPolygonTableSize;
-}
-
-// Plane value of vertex-buffer entry i with respect to polygon p.
-double plane_value(const HiddenState& h, int p, int i) {
-  return h.a[p] * h.vertex_x[i] + h.b[p] * h.vertex_y[i] + h.c[p] * h.vertex_z[i] + h.d[p];
+// The side of a plane value: -1 behind, 1 in front, 0 within the tolerance.
+int plane_side(double epsilon, double value) {
+  if (value < -epsilon) return -1;
+  if (value > epsilon) return 1;
+  return 0;
 }
 
 // Fraction along the edge from a point of plane value `from` to one of value
@@ -51,35 +28,108 @@ double crossing_fraction(double from, double to) {
   return std::clamp(from / denominator, 0.0, 1.0);
 }
 
+// The point a fraction t along the edge from a to b, with b's command.
+PolygonVertex point_along(const PolygonVertex& a, const PolygonVertex& b, double t, int op) {
+  return {op, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
+}
+
+// Puts a vertex at entry `index` of a buffer and moves `index` on; false,
+// writing nothing, when the buffer is full.
+template <int N>
+bool append_to_buffer(OneBased<PolygonVertex, N>& buffer, int& index, const PolygonVertex& vertex) {
+  if (!MOONSHADE_DCHECKED(index >= 1)) return false;
+  if (index > N) return false;
+  buffer[index++] = vertex;
+  return true;
+}
+
+// Adds a vertex at the top of the vertex buffer; a full buffer refuses it
+// and sets split_refusal.
+void append_vertex(HiddenState& h, const PolygonVertex& vertex) {
+  if (!append_to_buffer(h.vertices, h.vertex_free_index, vertex))
+    h.split_refusal = Notice::kVertexBufferOverflow;
+}
+
 void push_front_list(HiddenState& h, int p, int q) {
-  h.next[q] = h.next[p];
-  h.next[p] = q;
+  h.polygons[q].next = h.polygons[p].next;
+  h.polygons[p].next = q;
 }
 
 void push_back_list(HiddenState& h, int p, int q) {
-  h.next[q] = h.back[p];
-  h.back[p] = q;
+  h.polygons[q].next = h.polygons[p].back;
+  h.polygons[p].back = q;
 }
 
-// The notice shown for every vertex that falls on the far side of the plane.
-std::string far_vertex_text(const Package& pkg, int stest, int slast, bool crossed,
-                            bool changed_before) {
-  const auto number = [&](double value) { return pkg.messages.format_number(value, "0"); };
-  const auto flag = [&](bool on) { return number(on ? -1.0 : 0.0); };
-  return "STEST = " + number(stest) + " SLAST= " + number(slast) + " STEST= " + number(stest) +
-         "CROSSED=" + flag(crossed) + "CHANGED_BEFORE = " + flag(changed_before);
+// q goes on p's near side: the back list when the near side is behind p.
+void push_near_side(HiddenState& h, int p, int q, int near_side) {
+  if (near_side < 0)
+    push_back_list(h, p, q);
+  else
+    push_front_list(h, p, q);
+}
+
+// q's vertices in the vertex buffer, first..last; false when q has none
+// stored.
+bool stored_vertices(const HiddenState& h, int q, int& first, int& last) {
+  first = h.polygons[q].start;
+  last = first + h.polygons[q].count - 1;
+  return MOONSHADE_DCHECKED(first >= 1 && last >= first && last <= kVertexBufferSize);
+}
+
+// Adds a clipped polygon of n vertices, with the plane a x + b y + c z + d,
+// to the table and its vertices to the vertex buffer.
+void add_polygon_to_table(const HiddenContext& ctx, int grey_index, int n, double a, double b,
+                          double c) {
+  HiddenState& h = ctx.hidden;
+  if (h.polygon_free_index >= h.max_polygons || h.polygon_free_index > kPolygonTableSize)
+    return notify(ctx.messages, Notice::kPolygonTableOverflow);
+  const int k = h.polygon_free_index;
+  PolygonEntry& entry = h.polygons[k];
+  const PolygonVertex& first_vertex = ctx.clip.clipped[1];
+  entry.start = h.vertex_free_index;
+  entry.count = n;
+  entry.style_code = h.current_style_code;
+  entry.colour_code = h.current_colour_code;
+  entry.plane = {a, b, c, -(a * first_vertex.x + b * first_vertex.y + c * first_vertex.z)};
+  // Before partitioning, the entries are linked from the newest down.
+  entry.next = k - 1;
+  entry.back = 0;
+  entry.grey_index = grey_index;
+  h.polygon_free_index += 1;
+
+  const int vertex_limit = std::min(h.max_vertices, kVertexBufferSize);
+  for (int i = 1; i <= n; ++i) {
+    if (h.vertex_free_index > vertex_limit) {
+      notify(ctx.messages, Notice::kVertexBufferOverflow);
+      break;
+    }
+    h.vertices[h.vertex_free_index++] = ctx.clip.clipped[i];
+  }
+
+  // A polygon cut short by a full buffer keeps only the vertices stored for
+  // it, so the painter never reads vertices of no polygon: with fewer than
+  // three it is dropped, otherwise it is shortened and its new closing edge
+  // is not drawn.
+  const int stored = h.vertex_free_index - entry.start;
+  if (stored < 3) {
+    h.vertex_free_index = entry.start;
+    h.polygon_free_index = k;
+  } else if (stored < n) {
+    entry.count = stored;
+    h.vertices[entry.start].op = opcode::kMove;
+  }
 }
 
 // Remembers the grey of a polygon just painted. A polygon without a recorded
 // grey takes the one painted before it, so that the greys that follow stay
 // paired with their polygons.
-void note_painted_grey(Package& pkg, int p) {
-  HiddenState& h = pkg.hidden;
+void note_painted_grey(const HiddenContext& ctx, int p) {
+  HiddenState& h = ctx.hidden;
   if (h.painted_count >= kPolygonTableSize) return;
-  const int index = h.grey_index[p];
+  const int index = h.polygons[p].grey_index;
   double grey = h.painted_count > 0 ? h.painted_greys[h.painted_count] : 0.0;
   if (index > 0) {
-    grey = intensity_at(pkg, index);
+    grey = intensity_at(ctx.fill, index);
     if (h.first_grey_index == 0 || index < h.first_grey_index) h.first_grey_index = index;
   }
   h.painted_greys[++h.painted_count] = grey;
@@ -88,346 +138,286 @@ void note_painted_grey(Package& pkg, int p) {
 // The fill takes one grey per filled polygon in display order; the painter
 // need not keep entry order, so the greys are rewritten in painting order
 // from the lowest index that the painted polygons recorded.
-void lay_out_painted_greys(Package& pkg) {
-  const HiddenState& h = pkg.hidden;
+void lay_out_painted_greys(const HiddenContext& ctx) {
+  const HiddenState& h = ctx.hidden;
   if (h.first_grey_index == 0) return;
-  for (int j = 1; j <= h.painted_count; ++j) {
-    record_intensity(pkg, h.first_grey_index + j - 1, h.painted_greys[j]);
+  for (int j = 1; j <= h.painted_count; ++j)
+    record_intensity(ctx.fill, h.first_grey_index + j - 1, h.painted_greys[j]);
+}
+
+// The colour and style commands of polygon p, where they differ from those
+// last sent.
+void emit_polygon_attributes(const HiddenContext& ctx, int p) {
+  HiddenState& h = ctx.hidden;
+  const PolygonEntry& entry = h.polygons[p];
+  if (entry.colour_code != h.current_colour_code) {
+    ctx.out.route_command(entry.colour_code);
+    h.current_colour_code = entry.colour_code;
   }
+  if (entry.style_code != h.current_style_code) {
+    ctx.out.route_command(entry.style_code);
+    h.current_style_code = entry.style_code;
+  }
+}
+
+void paint_polygon(const HiddenContext& ctx, int p) {
+  const HiddenState& h = ctx.hidden;
+  int first = 0, last = 0;
+  if (!stored_vertices(h, p, first, last)) return;
+  emit_polygon_attributes(ctx, p);
+  window_to_viewport_enter(ctx.clip, ctx.out, h.polygons[p].count, h.vertices[last].x,
+                           h.vertices[last].y);
+  for (int i = first; i <= last; ++i)
+    window_to_viewport_enter(ctx.clip, ctx.out, h.vertices[i].op, h.vertices[i].x, h.vertices[i].y);
+  note_painted_grey(ctx, p);
+}
+
+// ------------------------------------------------------------ splitting
+
+// The walk of polygon q's vertices about polygon p's plane. The near part
+// (the side of q's first vertex off the plane) keeps q's place in the
+// vertex buffer from `first` to `v`, followed by the split buffer's
+// vertices once a far vertex has come; the far part grows at the top of the
+// vertex buffer from `saved_top`.
+struct SplitWalk {
+  int p = 0, q = 0;
+  int first = 0, last = 0;
+  int v = 0;
+  // The near side, and the side of the last vertex off the plane.
+  int stest = 0, slast = 0;
+  double value_first = 0.0;
+  int saved_top = 0;
+  bool changed_before = false;
+};
+
+// Walks the vertices of q from its first one while they lie in p's plane.
+// Returns the side of the first vertex off it (0 when the whole polygon
+// lies in the plane); `v` and `prev` are left at that vertex.
+int first_side_off_plane(const HiddenContext& ctx, SplitWalk& w, double& prev) {
+  const HiddenState& h = ctx.hidden;
+  const Plane& plane = h.polygons[w.p].plane;
+  w.v = w.first;
+  w.value_first = plane.value_at(h.vertices[w.first]);
+  prev = w.value_first;
+  int s = plane_side(ctx.epsilon, w.value_first);
+  while (s == 0 && w.v < w.last) {
+    ++w.v;
+    prev = plane.value_at(h.vertices[w.v]);
+    s = plane_side(ctx.epsilon, prev);
+  }
+  return s;
+}
+
+// Walks the vertices after the first one off the plane, sending each to the
+// near or the far part and adding the points where an edge crosses the
+// plane to both.
+void walk_remaining_vertices(const HiddenContext& ctx, SplitWalk& w, double prev) {
+  HiddenState& h = ctx.hidden;
+  const Plane& plane = h.polygons[w.p].plane;
+  for (int i = w.v + 1; i <= w.last; ++i) {
+    const PolygonVertex vertex = h.vertices[i];
+    const double value_i = plane.value_at(vertex);
+    const int s_i = plane_side(ctx.epsilon, value_i);
+    bool crossed = false;
+    if (s_i == -w.slast) {
+      // The edge from vertex i - 1 crosses the plane.
+      crossed = true;
+      const PolygonVertex cut =
+          point_along(h.vertices[i - 1], vertex, crossing_fraction(prev, value_i), vertex.op);
+      append_vertex(h, cut);
+      append_split_vertex(h, cut);
+      w.slast = s_i;
+    }
+    if (s_i == w.stest || (s_i == 0 && w.slast == w.stest)) {
+      // Near part; the edge along the cut is not drawn.
+      if (crossed && h.split_count > 1) h.split[h.split_count - 1].op = opcode::kMove;
+      if (w.changed_before) {
+        append_split_vertex(h, vertex);
+      } else {
+        ++w.v;
+      }
+    } else {
+      // Far part.
+      ctx.messages.message_box(
+          far_vertex_text(ctx.messages, w.stest, w.slast, crossed, w.changed_before));
+      w.changed_before = true;
+      if (crossed && h.vertex_free_index > w.saved_top)
+        h.vertices[h.vertex_free_index - 1].op = opcode::kMove;
+      append_vertex(h, vertex);
+    }
+    prev = value_i;
+  }
+
+  if (w.slast != w.stest) {
+    // The walk ended on the far side: the closing edge crosses the plane.
+    const PolygonVertex& last = h.vertices[w.last];
+    const PolygonVertex& first = h.vertices[w.first];
+    const double t = crossing_fraction(plane.value_at(last), w.value_first);
+    const PolygonVertex cut = point_along(last, first, t, first.op);
+    append_vertex(h, cut);
+    append_split_vertex(h, {opcode::kMove, cut.x, cut.y, cut.z});
+  }
+}
+
+// The notice that refuses the split, if either piece found no room.
+std::optional<Notice> split_refusal(const HiddenState& h, const SplitWalk& w, bool far_part,
+                                    int new_count) {
+  if (h.split_refusal) return h.split_refusal;
+  if (far_part && h.polygon_free_index > kPolygonTableSize) return Notice::kPolygonTableOverflow;
+  if (new_count > h.polygons[w.q].count && h.vertex_free_index + new_count - 1 > kVertexBufferSize)
+    return Notice::kVertexBufferOverflow;
+  return std::nullopt;
+}
+
+// The far part of q, at the top of the vertex buffer from saved_top, becomes
+// a polygon of its own on the side of p opposite to the near one.
+void add_split_piece(const HiddenContext& ctx, const SplitWalk& w) {
+  HiddenState& h = ctx.hidden;
+  if (!h.polygons.is_entry(h.polygon_free_index))
+    return notify(ctx.messages, Notice::kPolygonTableOverflow);
+  const int k = h.polygon_free_index;
+  PolygonEntry& piece = h.polygons[k];
+  piece = h.polygons[w.q];
+  piece.start = w.saved_top;
+  piece.count = h.vertex_free_index - w.saved_top;
+  piece.back = 0;
+  if (w.stest < 0)
+    push_front_list(h, w.p, k);
+  else
+    push_back_list(h, w.p, k);
+  h.polygon_free_index += 1;
+}
+
+// q keeps its near part: its vertices up to v, then the split buffer's. In
+// place when it fits there, otherwise rebuilt at the top of the vertex
+// buffer.
+void finish_split_polygon(const HiddenContext& ctx, const SplitWalk& w) {
+  HiddenState& h = ctx.hidden;
+  PolygonEntry& entry = h.polygons[w.q];
+  const int pieces = h.split_count - 1;
+  const int new_count = (w.v - w.first + 1) + pieces;
+  if (new_count <= entry.count) {
+    for (int j = 1; j <= pieces; ++j) h.vertices[w.v + j] = h.split[j];
+    entry.count = new_count;
+  } else if (h.vertex_free_index + new_count - 1 <= kVertexBufferSize) {
+    entry.start = h.vertex_free_index;
+    for (int i = w.first; i <= w.v; ++i) append_vertex(h, h.vertices[i]);
+    for (int j = 1; j <= pieces; ++j) append_vertex(h, h.split[j]);
+    entry.count = new_count;
+  } else {
+    notify(ctx.messages, Notice::kVertexBufferOverflow);
+  }
+  push_near_side(h, w.p, w.q, w.stest);
+}
+
+// Puts polygon q on the side of p's plane where it lies, splitting it in
+// two when the plane cuts it.
+void classify_polygon(const HiddenContext& ctx, int p, int q) {
+  HiddenState& h = ctx.hidden;
+  SplitWalk w;
+  w.p = p;
+  w.q = q;
+  if (!stored_vertices(h, q, w.first, w.last)) return;
+
+  double prev = 0.0;
+  const int s = first_side_off_plane(ctx, w, prev);
+  if (s == 0) {
+    // Wholly in the plane: in front.
+    push_front_list(h, p, q);
+    return;
+  }
+
+  w.stest = s;
+  w.slast = s;
+  h.split_count = 1;
+  h.split_refusal.reset();
+  w.saved_top = h.vertex_free_index;
+  walk_remaining_vertices(ctx, w, prev);
+
+  // A split is made whole or not at all: when either piece finds no room,
+  // the far part is given back and q stays whole on its near side.
+  const bool far_part = h.vertex_free_index != w.saved_top;
+  const int new_count = (w.v - w.first + 1) + (h.split_count - 1);
+  if (const std::optional<Notice> refusal = split_refusal(h, w, far_part, new_count)) {
+    notify(ctx.messages, *refusal);
+    h.vertex_free_index = w.saved_top;
+    h.split_count = 1;
+    h.split_refusal.reset();
+    push_near_side(h, p, q, w.stest);
+    return;
+  }
+
+  if (far_part) {
+    notify(ctx.messages, Notice::kPolygonSplit);
+    add_split_piece(ctx, w);
+  }
+  finish_split_polygon(ctx, w);
 }
 
 }  // namespace
 
-void set_hidden_surface(Package& pkg, bool on) {
-  pkg.hidden.hidden_surface_on = on;
-}
-
-void enter_clipped_polygon(Package& pkg, int n) {
-  const ClipState& clip = pkg.clip;
-  n = std::min(n, kClippedPolygonCapacity);
-  if (n < 3) return;
+void enter_clipped_polygon(const HiddenContext& ctx, int grey_index, int n) {
+  const OneBased<PolygonVertex, kClippedPolygonCapacity>& v = ctx.clip.clipped;
+  if (!MOONSHADE_DCHECKED(n >= 3 && n <= kClippedPolygonCapacity)) return;
 
   // Newell sums of the plane normal.
   double a = 0.0, b = 0.0, c = 0.0;
   for (int i = 1; i <= n; ++i) {
     const int j = i == n ? 1 : i + 1;
-    a += (clip.clipped_y[i] - clip.clipped_y[j]) * (clip.clipped_z[i] + clip.clipped_z[j]);
-    b += (clip.clipped_z[i] - clip.clipped_z[j]) * (clip.clipped_x[i] + clip.clipped_x[j]);
-    c += (clip.clipped_x[i] - clip.clipped_x[j]) * (clip.clipped_y[i] + clip.clipped_y[j]);
+    a += (v[i].y - v[j].y) * (v[i].z + v[j].z);
+    b += (v[i].z - v[j].z) * (v[i].x + v[j].x);
+    c += (v[i].x - v[j].x) * (v[i].y + v[j].y);
   }
   // Facing away from the viewer or seen edge-on.
   if (!(c > 0.0)) return;
 
-  if (pkg.fill.polygon_fill_on) {
-    add_polygon_to_table(pkg, n, a, b, c);
+  if (ctx.fill.polygon_fill_on) {
+    add_polygon_to_table(ctx, grey_index, n, a, b, c);
     return;
   }
-  window_to_viewport_enter(pkg, n, clip.clipped_x[n], clip.clipped_y[n]);
-  for (int i = 1; i <= n; ++i) {
-    window_to_viewport_enter(pkg, clip.clipped_op[i], clip.clipped_x[i], clip.clipped_y[i]);
-  }
+  enter_clipped_polygon_as_is(ctx.clip, ctx.out, n);
 }
 
-void add_polygon_to_table(Package& pkg, int n, double a, double b, double c) {
-  HiddenState& h = pkg.hidden;
-  const ClipState& clip = pkg.clip;
-  n = std::clamp(n, 0, kClippedPolygonCapacity);
-
-  if (h.polygon_free_index >= h.max_polygons || h.polygon_free_index > kPolygonTableSize) {
-    pkg.messages.message_box(std::string(kTableOverflow));
-    return;
-  }
-  const int k = h.polygon_free_index;
-  h.start[k] = h.vertex_free_index;
-  h.count[k] = n;
-  h.style_code[k] = h.current_style_code;
-  h.colour_code[k] = h.current_colour_code;
-  h.a[k] = a;
-  h.b[k] = b;
-  h.c[k] = c;
-  h.d[k] = -(a * clip.clipped_x[1] + b * clip.clipped_y[1] + c * clip.clipped_z[1]);
-  h.next[k] = k - 1;
-  h.back[k] = 0;
-  h.grey_index[k] = pkg.shading.shading_on ? pkg.shading.last_record_index : 0;
-  h.polygon_free_index += 1;
-
-  const int vertex_limit = std::min(h.max_vertices, kVertexBufferSize);
-  for (int i = 1; i <= n; ++i) {
-    if (h.vertex_free_index > vertex_limit) {
-      pkg.messages.message_box(std::string(kVertexOverflow));
-      break;
-    }
-    const int at = h.vertex_free_index++;
-    h.vertex_op[at] = clip.clipped_op[i];
-    h.vertex_x[at] = clip.clipped_x[i];
-    h.vertex_y[at] = clip.clipped_y[i];
-    h.vertex_z[at] = clip.clipped_z[i];
-  }
-
-  // A polygon cut short by a full buffer keeps only the vertices stored for
-  // it, so the painter never reads vertices of no polygon: with fewer than
-  // three it is dropped, otherwise it is shortened and its new closing edge
-  // is not drawn.
-  const int stored = h.vertex_free_index - h.start[k];
-  if (stored < 3) {
-    h.vertex_free_index = h.start[k];
-    h.polygon_free_index = k;
-  } else if (stored < n) {
-    h.count[k] = stored;
-    h.vertex_op[h.start[k]] = 1;
-  }
-}
-
-void append_vertex(Package& pkg, int op, double x, double y, double z) {
-  HiddenState& h = pkg.hidden;
-  if (!append_to_buffer(h.vertex_free_index, kVertexBufferSize, h.vertex_op, h.vertex_x, h.vertex_y,
-                        h.vertex_z, op, x, y, z))
-    h.split_refusal = kVertexOverflow;
-}
-
-void flush_polygon_table(Package& pkg) {
-  HiddenState& h = pkg.hidden;
+void flush_polygon_table(const HiddenContext& ctx) {
+  HiddenState& h = ctx.hidden;
   if (h.polygon_free_index <= 1) return;
   const int root = std::min(h.polygon_free_index - 1, kPolygonTableSize);
   h.painted_count = 0;
   h.first_grey_index = 0;
-  build_partition_tree(pkg, root);
-  paint_tree(pkg, root);
-  lay_out_painted_greys(pkg);
+  build_partition_tree(ctx, root);
+  paint_tree(ctx, root);
+  lay_out_painted_greys(ctx);
   h.polygon_free_index = 1;
   h.vertex_free_index = 1;
 }
 
-int plane_side(const Package& pkg, double value) {
-  const double epsilon = pkg.view.view_epsilon;
-  if (value < -epsilon) return -1;
-  if (value > epsilon) return 1;
-  return 0;
-}
-
-void build_partition_tree(Package& pkg, int root) {
-  HiddenState& h = pkg.hidden;
-  if (!is_entry(root)) return;
+void build_partition_tree(const HiddenContext& ctx, int root) {
+  HiddenState& h = ctx.hidden;
+  if (!MOONSHADE_DCHECKED(h.polygons.is_entry(root))) return;
   // The entry links run from root - 1 down to 1.
-  int q = h.next[root];
-  h.next[root] = 0;
-  while (is_entry(q)) {
-    const int successor = h.next[q];
-    classify_polygon(pkg, root, q);
+  int q = h.polygons[root].next;
+  h.polygons[root].next = 0;
+  while (h.polygons.is_entry(q)) {
+    const int successor = h.polygons[q].next;
+    classify_polygon(ctx, root, q);
     q = successor;
   }
 }
 
-void classify_polygon(Package& pkg, int p, int q) {
-  HiddenState& h = pkg.hidden;
-  if (!is_entry(p) || !is_entry(q)) return;
-  const int first = h.start[q];
-  const int last = first + h.count[q] - 1;
-  if (first < 1 || last < first || last > kVertexBufferSize) return;
-
-  // The initial run of vertices in p's plane, up to the first that is not.
-  int v = first;
-  const double value_first = plane_value(h, p, first);
-  double prev = value_first;
-  int s = plane_side(pkg, value_first);
-  while (s == 0 && v < last) {
-    ++v;
-    prev = plane_value(h, p, v);
-    s = plane_side(pkg, prev);
-  }
-  if (s == 0) {
-    push_front_list(h, p, q);
-    return;
-  }
-
-  const int stest = s;
-  int slast = s;
-  h.split_count = 1;
-  h.split_refusal = {};
-  const int saved_top = h.vertex_free_index;
-  bool changed_before = false;
-
-  for (int i = v + 1; i <= last; ++i) {
-    const double value_i = plane_value(h, p, i);
-    const int s_i = plane_side(pkg, value_i);
-    const int op_i = h.vertex_op[i];
-    bool crossed = false;
-    if (s_i == -slast) {
-      // The edge from vertex i - 1 crosses the plane.
-      crossed = true;
-      const double t = crossing_fraction(prev, value_i);
-      const double x = h.vertex_x[i - 1] + t * (h.vertex_x[i] - h.vertex_x[i - 1]);
-      const double y = h.vertex_y[i - 1] + t * (h.vertex_y[i] - h.vertex_y[i - 1]);
-      const double z = h.vertex_z[i - 1] + t * (h.vertex_z[i] - h.vertex_z[i - 1]);
-      append_vertex(pkg, op_i, x, y, z);
-      append_split_vertex(pkg, op_i, x, y, z);
-      slast = s_i;
-    }
-    if (s_i == stest || (s_i == 0 && slast == stest)) {
-      // Near part; the edge along the cut is not drawn.
-      if (crossed && h.split_count > 1) h.split_op[h.split_count - 1] = 1;
-      if (changed_before) {
-        append_split_vertex(pkg, op_i, h.vertex_x[i], h.vertex_y[i], h.vertex_z[i]);
-      } else {
-        ++v;
-      }
-    } else {
-      // Far part.
-      pkg.messages.message_box(far_vertex_text(pkg, stest, slast, crossed, changed_before));
-      changed_before = true;
-      if (crossed && h.vertex_free_index > saved_top) h.vertex_op[h.vertex_free_index - 1] = 1;
-      append_vertex(pkg, op_i, h.vertex_x[i], h.vertex_y[i], h.vertex_z[i]);
-    }
-    prev = value_i;
-  }
-
-  if (slast != stest) {
-    // The walk ended on the far side: the closing edge crosses the plane.
-    const double value_last = plane_value(h, p, last);
-    const double t = crossing_fraction(value_last, value_first);
-    const double x = h.vertex_x[last] + t * (h.vertex_x[first] - h.vertex_x[last]);
-    const double y = h.vertex_y[last] + t * (h.vertex_y[first] - h.vertex_y[last]);
-    const double z = h.vertex_z[last] + t * (h.vertex_z[first] - h.vertex_z[last]);
-    append_vertex(pkg, h.vertex_op[first], x, y, z);
-    append_split_vertex(pkg, 1, x, y, z);
-  }
-
-  // A split is made whole or not at all: when either piece finds no room,
-  // the far part is given back and q stays whole on its near side.
-  const bool far_part = h.vertex_free_index != saved_top;
-  const int new_count = (v - first + 1) + (h.split_count - 1);
-  std::string_view refusal = h.split_refusal;
-  if (refusal.empty() && far_part && h.polygon_free_index > kPolygonTableSize) {
-    refusal = kTableOverflow;
-  }
-  if (refusal.empty() && new_count > h.count[q] &&
-      h.vertex_free_index + new_count - 1 > kVertexBufferSize) {
-    refusal = kVertexOverflow;
-  }
-  if (!refusal.empty()) {
-    pkg.messages.message_box(std::string(refusal));
-    h.vertex_free_index = saved_top;
-    h.split_count = 1;
-    h.split_refusal = {};
-    if (stest < 0) {
-      push_back_list(h, p, q);
-    } else {
-      push_front_list(h, p, q);
-    }
-    return;
-  }
-
-  if (far_part) {
-    pkg.messages.message_box("naI");
-    add_split_piece(pkg, p, q, saved_top, stest);
-  }
-  finish_split_polygon(pkg, p, q, first, v, stest);
-}
-
-void append_split_vertex(Package& pkg, int op, double x, double y, double z) {
-  HiddenState& h = pkg.hidden;
-  if (!append_to_buffer(h.split_count, kSplitBufferSize, h.split_op, h.split_x, h.split_y,
-                        h.split_z, op, x, y, z))
-    h.split_refusal = kSplitOverflow;
-}
-
-void add_split_piece(Package& pkg, int p, int q, int saved_top, int stest) {
-  HiddenState& h = pkg.hidden;
-  if (!is_entry(p) || !is_entry(q)) return;
-  if (!is_entry(h.polygon_free_index)) {
-    pkg.messages.message_box(std::string(kTableOverflow));
-    return;
-  }
-  const int k = h.polygon_free_index;
-  h.start[k] = saved_top;
-  h.count[k] = h.vertex_free_index - saved_top;
-  h.style_code[k] = h.style_code[q];
-  h.colour_code[k] = h.colour_code[q];
-  h.a[k] = h.a[q];
-  h.b[k] = h.b[q];
-  h.c[k] = h.c[q];
-  h.d[k] = h.d[q];
-  h.grey_index[k] = h.grey_index[q];
-  h.back[k] = 0;
-  // The far part lies on the side opposite to the near one.
-  if (stest < 0) {
-    push_front_list(h, p, k);
-  } else {
-    push_back_list(h, p, k);
-  }
-  h.polygon_free_index += 1;
-}
-
-void finish_split_polygon(Package& pkg, int p, int q, int first, int v, int stest) {
-  HiddenState& h = pkg.hidden;
-  if (!is_entry(p) || !is_entry(q)) return;
-  const int pieces = h.split_count - 1;
-  const int new_count = (v - first + 1) + pieces;
-  if (new_count <= h.count[q]) {
-    // The near part fits in q's own place.
-    for (int j = 1; j <= pieces; ++j) {
-      h.vertex_op[v + j] = h.split_op[j];
-      h.vertex_x[v + j] = h.split_x[j];
-      h.vertex_y[v + j] = h.split_y[j];
-      h.vertex_z[v + j] = h.split_z[j];
-    }
-    h.count[q] = new_count;
-  } else if (h.vertex_free_index + new_count - 1 <= kVertexBufferSize) {
-    // Rebuilt at the top of the vertex buffer.
-    h.start[q] = h.vertex_free_index;
-    for (int i = first; i <= v; ++i) {
-      append_vertex(pkg, h.vertex_op[i], h.vertex_x[i], h.vertex_y[i], h.vertex_z[i]);
-    }
-    for (int j = 1; j <= pieces; ++j) {
-      append_vertex(pkg, h.split_op[j], h.split_x[j], h.split_y[j], h.split_z[j]);
-    }
-    h.count[q] = new_count;
-  } else {
-    pkg.messages.message_box(std::string(kVertexOverflow));
-  }
-  if (stest < 0) {
-    push_back_list(h, p, q);
-  } else {
-    push_front_list(h, p, q);
-  }
-}
-
-void paint_tree(Package& pkg, int p) {
-  const HiddenState& h = pkg.hidden;
+void paint_tree(const HiddenContext& ctx, int p) {
+  const HiddenState& h = ctx.hidden;
   // Back list, the polygon itself, then its front list; the walk along the
   // front list is a loop rather than a recursion per member.
-  while (is_entry(p)) {
-    paint_tree(pkg, h.back[p]);
-    paint_polygon(pkg, p);
-    p = h.next[p];
+  while (h.polygons.is_entry(p)) {
+    paint_tree(ctx, h.polygons[p].back);
+    paint_polygon(ctx, p);
+    p = h.polygons[p].next;
   }
 }
 
-void paint_polygon(Package& pkg, int p) {
-  const HiddenState& h = pkg.hidden;
-  if (!is_entry(p)) return;
-  const int first = h.start[p];
-  const int last = first + h.count[p] - 1;
-  if (first < 1 || last < first || last > kVertexBufferSize) return;
-  emit_polygon_attributes(pkg, p);
-  window_to_viewport_enter(pkg, h.count[p], h.vertex_x[last], h.vertex_y[last]);
-  for (int i = first; i <= last; ++i) {
-    window_to_viewport_enter(pkg, h.vertex_op[i], h.vertex_x[i], h.vertex_y[i]);
-  }
-  note_painted_grey(pkg, p);
-}
-
-void emit_polygon_attributes(Package& pkg, int p) {
-  HiddenState& h = pkg.hidden;
-  if (!is_entry(p)) return;
-  if (h.colour_code[p] != h.current_colour_code) {
-    route_command(pkg, h.colour_code[p]);
-    h.current_colour_code = h.colour_code[p];
-  }
-  if (h.style_code[p] != h.current_style_code) {
-    route_command(pkg, h.style_code[p]);
-    h.current_style_code = h.style_code[p];
-  }
+void append_split_vertex(HiddenState& h, const PolygonVertex& vertex) {
+  if (!append_to_buffer(h.split, h.split_count, vertex))
+    h.split_refusal = Notice::kSplitBufferOverflow;
 }
 
 }  // namespace moonshade

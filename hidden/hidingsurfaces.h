@@ -3,16 +3,46 @@
 // and painted back to front into the display file.
 #pragma once
 
-#include <string_view>
+#include <optional>
 #include <vector>
 
-namespace moonshade {
+#include "clipping/window_clipping.h"
+#include "kernel/command_sink.h"
+#include "kernel/notices.h"
+#include "kernel/one_based.h"
+#include "kernel/opcodes.h"
+#include "platform/messages.h"
+#include "polygons/polygon_fill.h"
 
-struct Package;
+namespace moonshade {
 
 constexpr int kPolygonTableSize = 4500;  // entries 1..4500
 constexpr int kVertexBufferSize = 4500;  // entries 1..4500
 constexpr int kSplitBufferSize = 4500;   // entries 1..4500
+
+// The plane a x + b y + c z + d = 0 of a polygon, in view coordinates.
+struct Plane {
+  double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
+
+  double value_at(const PolygonVertex& v) const { return a * v.x + b * v.y + c * v.z + d; }
+};
+
+// One polygon of the table: its vertices in the vertex buffer, the style
+// and colour it is drawn in, its plane, and its links in the partition
+// tree (next: the front list, or the entry list before partitioning; back:
+// the back list; 0 ends a list).
+struct PolygonEntry {
+  int start = 0;
+  int count = 0;
+  int style_code = 0;
+  int colour_code = 0;
+  Plane plane;
+  int next = 0;
+  int back = 0;
+  // Index in polygon_intensity_list of the grey the shading recorded for
+  // this polygon, 0 when none was recorded. Split pieces inherit it.
+  int grey_index = 0;
+};
 
 struct HiddenState {
   bool hidden_surface_on = false;
@@ -20,64 +50,54 @@ struct HiddenState {
   int max_polygons = kPolygonTableSize;
   int max_vertices = kVertexBufferSize;
 
-  // Polygon table, entries 1..kPolygonTableSize.
-  std::vector<int> start = std::vector<int>(kPolygonTableSize + 1, 0);
-  std::vector<int> count = std::vector<int>(kPolygonTableSize + 1, 0);
-  std::vector<int> style_code = std::vector<int>(kPolygonTableSize + 1, 0);
-  std::vector<int> colour_code = std::vector<int>(kPolygonTableSize + 1, 0);
-  std::vector<double> a = std::vector<double>(kPolygonTableSize + 1, 0.0);
-  std::vector<double> b = std::vector<double>(kPolygonTableSize + 1, 0.0);
-  std::vector<double> c = std::vector<double>(kPolygonTableSize + 1, 0.0);
-  std::vector<double> d = std::vector<double>(kPolygonTableSize + 1, 0.0);
-  std::vector<int> next = std::vector<int>(kPolygonTableSize + 1, 0);
-  std::vector<int> back = std::vector<int>(kPolygonTableSize + 1, 0);
-  // Index in polygon_intensity_list of the grey the shading recorded for
-  // this polygon, 0 when none was recorded. Split pieces inherit it.
-  std::vector<int> grey_index = std::vector<int>(kPolygonTableSize + 1, 0);
-
-  // Vertex buffer, entries 1..kVertexBufferSize.
-  std::vector<int> vertex_op = std::vector<int>(kVertexBufferSize + 1, 0);
-  std::vector<double> vertex_x = std::vector<double>(kVertexBufferSize + 1, 0.0);
-  std::vector<double> vertex_y = std::vector<double>(kVertexBufferSize + 1, 0.0);
-  std::vector<double> vertex_z = std::vector<double>(kVertexBufferSize + 1, 0.0);
-
-  // Split buffer, entries 1..kSplitBufferSize.
-  std::vector<int> split_op = std::vector<int>(kSplitBufferSize + 1, 0);
-  std::vector<double> split_x = std::vector<double>(kSplitBufferSize + 1, 0.0);
-  std::vector<double> split_y = std::vector<double>(kSplitBufferSize + 1, 0.0);
-  std::vector<double> split_z = std::vector<double>(kSplitBufferSize + 1, 0.0);
+  OneBased<PolygonEntry, kPolygonTableSize> polygons;
+  OneBased<PolygonVertex, kVertexBufferSize> vertices;
+  // The near part of a polygon being split, entries 1..split_count-1.
+  OneBased<PolygonVertex, kSplitBufferSize> split;
   int split_count = 1;
-  // Set by append_vertex and append_split_vertex when a split vertex found
-  // no room: the message to show, empty while everything fitted.
-  std::string_view split_refusal;
+  // Set when a vertex of the current split found no room: the notice to
+  // show.
+  std::optional<Notice> split_refusal;
 
   // Greys of the polygons painted by the current flush, in painting order
   // (entries 1..painted_count), and the lowest recorded index among them
   // (0 when none of them had a recorded grey).
-  std::vector<double> painted_greys = std::vector<double>(kPolygonTableSize + 1, 0.0);
+  OneBased<double, kPolygonTableSize> painted_greys;
   int painted_count = 0;
   int first_grey_index = 0;
 
   int polygon_free_index = 1;
   int vertex_free_index = 1;
   int current_colour_code = 0;
-  int current_style_code = -16;
+  int current_style_code = opcode::kFirstStyle;
 };
 
-void set_hidden_surface(Package& pkg, bool on);
-void enter_clipped_polygon(Package& pkg, int n);
-void add_polygon_to_table(Package& pkg, int n, double a, double b, double c);
-void append_vertex(Package& pkg, int op, double x, double y, double z);
-void flush_polygon_table(Package& pkg);
+// What hidden-surface removal works with besides its own state: the clipped
+// polygon and the window-to-viewport mapping, the fill's switch and greys,
+// the way back into the pipeline for what it paints, and the plane
+// tolerance.
+struct HiddenContext {
+  HiddenState& hidden;
+  const ClipState& clip;
+  FillState& fill;
+  CommandSink& out;
+  platform::Messages& messages;
+  double epsilon;
+};
 
-int plane_side(const Package& pkg, double value);
-void build_partition_tree(Package& pkg, int root);
-void classify_polygon(Package& pkg, int p, int q);
-void append_split_vertex(Package& pkg, int op, double x, double y, double z);
-void add_split_piece(Package& pkg, int p, int q, int saved_top, int stest);
-void finish_split_polygon(Package& pkg, int p, int q, int first, int v, int stest);
-void paint_tree(Package& pkg, int p);
-void paint_polygon(Package& pkg, int p);
-void emit_polygon_attributes(Package& pkg, int p);
+// A clipped polygon of n vertices arrives: a back face is dropped; a front
+// face is kept in the table while the fill is on, and entered as it is
+// otherwise. `grey_index` is the grey its shading recorded (0 for none).
+void enter_clipped_polygon(const HiddenContext& ctx, int grey_index, int n);
+// Partitions the table about the last polygon entered, paints it back to
+// front and empties it.
+void flush_polygon_table(const HiddenContext& ctx);
+
+// The steps of the flush, on their own for tests.
+void build_partition_tree(const HiddenContext& ctx, int root);
+void paint_tree(const HiddenContext& ctx, int p);
+// Adds a vertex to the split buffer; a full buffer refuses it and sets
+// split_refusal.
+void append_split_vertex(HiddenState& h, const PolygonVertex& vertex);
 
 }  // namespace moonshade

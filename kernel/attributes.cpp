@@ -1,7 +1,8 @@
 // The interpreter's handlers of colour and character commands.
 #include <string>
 
-#include "kernel/package.h"
+#include "kernel/display_file.h"
+#include "kernel/primitives.h"
 
 namespace moonshade {
 
@@ -33,18 +34,18 @@ std::string utf8(long code) {
 
 }  // namespace
 
-void apply_colour(Package& pkg, Canvas& canvas, int op) {
-  // Colour commands only (-15..0); line styles have no effect here. Every
-  // colour index draws in the current grey: black between fills.
-  if (op <= -16 || op >= 1) return;
-  const std::int64_t g = pkg.primitives.grey_level;
+void apply_colour(const PrimitivesState& primitives, Canvas& canvas, int op) {
+  // Colour commands only; line styles have no effect here. Every colour
+  // index draws in the current grey: black between fills.
+  if (!opcode::is_colour(op)) return;
+  const std::int64_t g = primitives.grey_level;
   canvas.ForeColor(platform::RGB(g, g, g));
 }
 
-void draw_character(Package& /*pkg*/, Canvas& canvas, int op, double x, double y) {
-  // Character commands carry codes 32 and above; anything else is not one.
+void draw_character(Canvas& canvas, int op, double x, double y) {
+  // Character commands carry codes from the space up; anything else is not one.
   const long code = -static_cast<long>(op);
-  if (code < 32) return;
+  if (code < opcode::kFirstCharacterCode) return;
   double cx = 0.0;
   double cy = 0.0;
   to_canvas(canvas, x, y, cx, cy);

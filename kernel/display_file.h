@@ -1,20 +1,21 @@
 // The display file: the package's only picture store, an ordered list of
 // drawing commands (op, x, y) in normalised device coordinates, and the
-// interpreter that draws it onto a canvas.
+// device-level move and line that draw its points onto a canvas.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "kernel/one_based.h"
 #include "platform/canvas.h"
+#include "platform/messages.h"
 
 namespace moonshade {
 
-struct Package;
 using platform::Canvas;
 
 constexpr int kDisplayFileCapacity = 17300;
 
+// A command as read back: the opcode widened to an int.
 struct Command {
   int op = 0;
   double x = 0.0;
@@ -23,11 +24,18 @@ struct Command {
   bool operator==(const Command&) const = default;
 };
 
+// A command as stored: opcodes are kept in 16 bits.
+struct StoredCommand {
+  std::int16_t op = 0;
+  double x = 0.0;
+  double y = 0.0;
+
+  bool operator==(const StoredCommand&) const = default;
+};
+
 struct DisplayFileState {
-  // Entries 1..kDisplayFileCapacity; entry 0 is never used.
-  std::vector<std::int16_t> op = std::vector<std::int16_t>(kDisplayFileCapacity + 1, 0);
-  std::vector<double> x = std::vector<double>(kDisplayFileCapacity + 1, 0.0);
-  std::vector<double> y = std::vector<double>(kDisplayFileCapacity + 1, 0.0);
+  OneBased<StoredCommand, kDisplayFileCapacity> commands;
+  // The next entry to fill; entries 1..free_index-1 hold commands.
   int free_index = 1;
   // The device pen in canvas user units.
   double device_x = 0.0;
@@ -42,21 +50,44 @@ struct DisplayFileState {
 // empty command. Inline, so that a caller gets it in registers.
 inline Command stored_command(const DisplayFileState& df, int n) {
   if (n < 1 || n > kDisplayFileCapacity) return {};
-  return {df.op[n], df.x[n], df.y[n]};
+  const StoredCommand& c = df.commands[n];
+  return {c.op, c.x, c.y};
 }
 
-void enter_command(Package& pkg, int op, double x, double y);
-Command fetch_command(const Package& pkg, int n);
-void interpret_display_file(Package& pkg, Canvas& canvas, int start, int count);
-void device_move(Package& pkg, Canvas& canvas, double x, double y);
-void device_line(Package& pkg, Canvas& canvas, double x, double y);
-void refresh_picture(Package& pkg, Canvas& canvas);
-void request_new_frame(Package& pkg);
+// The last entry that holds a command.
+inline int last_stored_entry(const DisplayFileState& df) {
+  return df.free_index - 1 < kDisplayFileCapacity ? df.free_index - 1 : kDisplayFileCapacity;
+}
+
+// Appends a command (its opcode narrowed to 16 bits). A full file drops it,
+// says so and changes nothing, so that what is stored stays drawable;
+// returns whether the command was stored.
+bool store_command(DisplayFileState& df, platform::Messages& messages, int op, double x, double y);
+
+// The next refresh erases the canvas first.
+inline void request_new_frame(DisplayFileState& df) {
+  df.new_frame_pending = true;
+}
+
+// Normalised coordinates to canvas user units, read from a canvas's scale
+// once: (0, 0) is the canvas's bottom-left corner, (1, 1) its top-right.
+struct CanvasUnits {
+  double left, top, width, height;
+
+  static CanvasUnits of(const Canvas& canvas) {
+    return {canvas.ScaleLeft(), canvas.ScaleTop(), canvas.ScaleWidth(), canvas.ScaleHeight()};
+  }
+  double x(double nx) const { return left + width * nx; }
+  double y(double ny) const { return top + height - height * ny; }
+};
+
+double max_of(double a, double b);
+double min_of(double a, double b);
 
 // Normalised point to canvas user units, clamped onto the canvas.
 void to_canvas(const Canvas& canvas, double x, double y, double& cx, double& cy);
 
-double max_of(double a, double b);
-double min_of(double a, double b);
+void device_move(DisplayFileState& df, const Canvas& canvas, double x, double y);
+void device_line(DisplayFileState& df, Canvas& canvas, double x, double y);
 
 }  // namespace moonshade

@@ -1,27 +1,35 @@
-// Polygon commands in the display file, the fill switch and the
-// scan-line fill that paints each polygon in its recorded grey.
+// Polygon commands in the display file, the fill switch, the list of one
+// grey per shaded polygon, and the scan-line fill that paints each polygon
+// in its recorded grey.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "kernel/display_file.h"
+#include "kernel/primitives.h"
 #include "platform/canvas.h"
+#include "platform/messages.h"
+#include "segments/transformation.h"
 
 namespace moonshade {
 
-struct Package;
 using platform::Canvas;
 
 constexpr int kEdgeTableSize = 200;  // entries 1..200, one kept spare
 constexpr int kMaxFillEdges = kEdgeTableSize - 1;
 constexpr int kIntensityListSize = 5000;  // entries 0..5000
 
-// Shown when a polygon has fewer than two non-horizontal edges.
-inline constexpr const char* kFewEdgesMessage = "liga";
-// Shown when a polygon has more non-horizontal edges than the edge table
-// holds; the polygon is then not filled.
-inline constexpr const char* kTooManyEdgesMessage = "polygon has too many edges to fill";
+// One non-horizontal edge of the polygon being filled, in canvas units:
+// its top and bottom y, its x at the current scan line and the change of x
+// from one scan line to the next.
+struct FillEdge {
+  double ymax = 0.0;
+  double ymin = 0.0;
+  double x = 0.0;
+  double dx = 0.0;
+};
 
 struct FillState {
   bool polygon_fill_on = false;
@@ -30,37 +38,42 @@ struct FillState {
   std::int16_t polygon_counter = 1;
   // One grey per shaded polygon, entries 0..5000.
   std::vector<double> polygon_intensity_list = std::vector<double>(kIntensityListSize + 1, 0.0);
-  // Edge table, entries 1..kEdgeTableSize.
-  std::array<double, kEdgeTableSize + 1> edge_ymax{};
-  std::array<double, kEdgeTableSize + 1> edge_ymin{};
-  std::array<double, kEdgeTableSize + 1> edge_x{};
-  std::array<double, kEdgeTableSize + 1> edge_dx{};
+  // Edge table, entries 1..kEdgeTableSize, sorted by their tops from the
+  // highest down; the active edges are a run of it, sorted by x.
+  std::array<FillEdge, kEdgeTableSize + 1> edges{};
 };
 
 // Reads and writes of polygon_intensity_list that stay inside it: an index
 // outside 0..5000 reads as grey 0 and is not written.
-double intensity_at(const Package& pkg, int index);
-void record_intensity(Package& pkg, int index, double grey);
+double intensity_at(const FillState& fill, int index);
+void record_intensity(FillState& fill, int index, double grey);
 
 // polygon_counter += 1 as a 16-bit integer: 32767 wraps to -32768.
-void advance_polygon_counter(Package& pkg);
+void advance_polygon_counter(FillState& fill);
 
-void set_polygon_fill(Package& pkg, bool on);
-void draw_polygon_command(Package& pkg, Canvas& canvas, int op, double x, double y, int n);
+// What the fill works with besides its own state: the display file it reads
+// (and whose device pen a polygon command moves), the image transformation
+// its points go through, and the grey of the spans.
+struct FillContext {
+  FillState& fill;
+  PrimitivesState& primitives;
+  DisplayFileState& display;
+  const ImageMatrix& image;
+  platform::Messages& messages;
+};
+
+// The interpreter's polygon command at entry n: filled while the fill is
+// on, then the device pen moves to the command's point.
+void draw_polygon_command(const FillContext& ctx, Canvas& canvas, double x, double y, int n);
 
 // Fills the polygon whose command is entry n in the grey at polygon_counter,
 // then advances the counter. A polygon whose vertices run past the last
 // stored entry, or with more than kMaxFillEdges non-horizontal edges, is not
 // filled but still takes its grey.
-void fill_polygon(Package& pkg, Canvas& canvas, int n);
-// Returns the number of non-horizontal edges (0 when the polygon's entries
-// are not all stored); only the first kMaxFillEdges go into the table.
-int load_polygon_edges(Package& pkg, Canvas& canvas, int n);
-void insert_edge(Package& pkg, int j, double x1, double y1, double x2, double y2);
-void include_edges(Package& pkg, int& end, int edges, double y);
-void sort_active_edges(Package& pkg, int start, int last);
-void fill_scan_line(Package& pkg, Canvas& canvas, int end, int start, double y);
-void draw_span(Package& pkg, Canvas& canvas, double xa, double xb, double y);
-void update_active_edges(Package& pkg, int last, int& start, double y);
+void fill_polygon(const FillContext& ctx, Canvas& canvas, int n);
+
+// One span of the fill, in canvas units, in the grey held in `primitives`
+// (a grey above 255 is taken 255 lower first).
+void draw_span(PrimitivesState& primitives, Canvas& canvas, double xa, double xb, double y);
 
 }  // namespace moonshade

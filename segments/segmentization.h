@@ -5,9 +5,10 @@
 
 #include <array>
 
-namespace moonshade {
+#include "kernel/display_file.h"
+#include "platform/messages.h"
 
-struct Package;
+namespace moonshade {
 
 // Storage for segment names; names above it are never valid, whatever
 // segment_count says.
@@ -35,13 +36,22 @@ struct SegmentState {
 };
 
 // The highest name the table can hold: segment_count limited to storage.
-int usable_segment_count(const Package& pkg);
+int usable_segment_count(const SegmentState& segs);
 
-void create_segment(Package& pkg, int n);
-void close_segment(Package& pkg);
-void delete_segment(Package& pkg, int n);
-void delete_all_segments(Package& pkg);
-void rename_segment(Package& pkg, int old_name, int new_name);
-void set_visibility(Package& pkg, int n, bool on);
+// Opening and closing a segment take the rest of the package too; these
+// are their segment-table steps. may_create_segment says whether segment n
+// can be created (and why not, when it cannot); open_new_segment opens it at
+// the display file's free entry.
+bool may_create_segment(const SegmentState& segs, platform::Messages& messages, int n);
+void open_new_segment(SegmentState& segs, int free_index, int n);
+// After the open segment's commands are all in: the unnamed segment starts
+// afresh at the free entry.
+void finish_closing_segment(SegmentState& segs, int free_index);
+
+void delete_segment(SegmentState& segs, DisplayFileState& df, platform::Messages& messages, int n);
+void delete_all_segments(SegmentState& segs, DisplayFileState& df);
+void rename_segment(SegmentState& segs, platform::Messages& messages, int old_name, int new_name);
+void set_visibility(SegmentState& segs, DisplayFileState& df, platform::Messages& messages, int n,
+                    bool on);
 
 }  // namespace moonshade

@@ -4,45 +4,40 @@
 
 #include <cmath>
 
-#include "kernel/package.h"
+#include "kernel/notices.h"
 
 namespace moonshade {
 
-void set_translation(Package& pkg, double tx, double ty) {
-  SegmentRow& current = pkg.segments.segment_table[0];
+void set_translation(SegmentState& segs, DisplayFileState& df, double tx, double ty) {
+  SegmentRow& current = segs.segment_table[0];
   current.tx = tx;
   current.ty = ty;
-  request_new_frame(pkg);
+  request_new_frame(df);
 }
 
-void set_scale(Package& pkg, double sx, double sy) {
-  SegmentRow& current = pkg.segments.segment_table[0];
+void set_scale(SegmentState& segs, DisplayFileState& df, double sx, double sy) {
+  SegmentRow& current = segs.segment_table[0];
   current.sx = sx;
   current.sy = sy;
-  request_new_frame(pkg);
+  request_new_frame(df);
 }
 
-void set_rotation(Package& pkg, double angle) {
-  pkg.segments.segment_table[0].angle = angle;
-  request_new_frame(pkg);
+void set_rotation(SegmentState& segs, DisplayFileState& df, double angle) {
+  segs.segment_table[0].angle = angle;
+  request_new_frame(df);
 }
 
-void build_transformation(Package& pkg, int s) {
-  if (s < 0 || s > usable_segment_count(pkg)) {
-    pkg.messages.message_box("INVALID SEGMENT NAME");
-    return;
-  }
-  const SegmentRow& row = pkg.segments.segment_table[s];
-  ImageMatrix& m = pkg.transform.image_matrix;
+void build_transformation(TransformState& transform, const SegmentState& segs,
+                          platform::Messages& messages, int s) {
+  if (s < 0 || s > usable_segment_count(segs))
+    return notify(messages, Notice::kInvalidSegmentNameCaps);
+  const SegmentRow& row = segs.segment_table[s];
+  ImageMatrix& m = transform.image_matrix;
   // Scale, then rotate, then translate, all about the normalised origin.
   identity_matrix(m);
   scale_matrix(row.sx, row.sy, m);
   rotate_matrix(row.angle, m);
   translate_matrix(row.tx, row.ty, m);
-}
-
-Command fetch_transformed(const Package& pkg, int n) {
-  return transformed_command(pkg.display, pkg.transform.image_matrix, n);
 }
 
 void identity_matrix(ImageMatrix& m) {

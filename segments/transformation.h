@@ -3,10 +3,10 @@
 #pragma once
 
 #include "kernel/display_file.h"
+#include "kernel/opcodes.h"
+#include "segments/segmentization.h"
 
 namespace moonshade {
-
-struct Package;
 
 // A 3 x 2 matrix in row-vector form, rows 1..3 and columns 1..2 (index 0
 // unused); row 3 is the translation.
@@ -34,15 +34,18 @@ inline void transform_point(double& x, double& y, const ImageMatrix& m) {
 inline Command transformed_command(const DisplayFileState& df, const ImageMatrix& m, int n) {
   Command c = stored_command(df, n);
   // Points of moves, lines, polygons and characters; attributes carry none.
-  if (c.op > 0 || c.op < -31) transform_point(c.x, c.y, m);
+  if (opcode::carries_point(c.op)) transform_point(c.x, c.y, m);
   return c;
 }
 
-void set_translation(Package& pkg, double tx, double ty);
-void set_scale(Package& pkg, double sx, double sy);
-void set_rotation(Package& pkg, double angle);
-void build_transformation(Package& pkg, int s = 0);
-Command fetch_transformed(const Package& pkg, int n);
+// The current image transformation (row 0 of the segment table); each
+// change asks for a new frame.
+void set_translation(SegmentState& segs, DisplayFileState& df, double tx, double ty);
+void set_scale(SegmentState& segs, DisplayFileState& df, double sx, double sy);
+void set_rotation(SegmentState& segs, DisplayFileState& df, double angle);
+// The image matrix of segment s: scale, then rotation, then translation.
+void build_transformation(TransformState& transform, const SegmentState& segs,
+                          platform::Messages& messages, int s);
 
 void identity_matrix(ImageMatrix& m);
 void scale_matrix(double sx, double sy, ImageMatrix& m);

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "kernel/package.h"
+#include "kernel/display_file.h"
+#include "kernel/opcodes.h"
 
 namespace moonshade {
 
@@ -53,28 +54,22 @@ inline Vec3 normalized(Vec3 v, double& length) {
   return v;
 }
 
-// The level handed to the style and colour commands, as a whole number in
-// the range of a 16-bit opcode so that the opcode arithmetic cannot overflow.
+}  // namespace
+
 int level_number(double level) {
   if (std::isnan(level)) return 0;
   return static_cast<int>(std::nearbyint(std::clamp(level, -32768.0, 32767.0)));
 }
 
-}  // namespace
-
-void set_shading(Package& pkg, bool on) {
-  pkg.shading.shading_on = on;
-}
-
-void set_surface(Package& pkg, double reflectivity, double refraction_index,
+void set_surface(ShadingState& s, double reflectivity, double refraction_index,
                  double surface_glossiness) {
-  pkg.shading.reflectivity = reflectivity;
-  pkg.shading.refraction_index = refraction_index;
-  pkg.shading.surface_glossiness = surface_glossiness;
+  s.reflectivity = reflectivity;
+  s.refraction_index = refraction_index;
+  s.surface_glossiness = surface_glossiness;
 }
 
-void set_light(Package& pkg, double x, double y, double z, double intensity, double ambient) {
-  LightRequest& request = pkg.shading.light_request;
+void set_light(ShadingState& s, double x, double y, double z, double intensity, double ambient) {
+  LightRequest& request = s.light_request;
   request.x = x;
   request.y = y;
   request.z = z;
@@ -82,17 +77,15 @@ void set_light(Package& pkg, double x, double y, double z, double intensity, dou
   request.ambient = max_of(0.0, min_of(1.0, ambient));
 }
 
-void make_light(Package& pkg) {
-  ShadingState& s = pkg.shading;
+void make_light(ShadingState& s, const ViewState& v) {
   s.light_intensity = s.light_request.intensity;
   s.ambient_fraction = s.light_request.ambient;
   s.light_position = {s.light_request.x, s.light_request.y, s.light_request.z};
-  transform_point_3d(pkg, s.light_position.x, s.light_position.y, s.light_position.z);
+  transform_point_3d(v, s.light_position.x, s.light_position.y, s.light_position.z);
 }
 
-void shade_command(Package& pkg, int op, double x, double y, double z) {
-  ShadingState& s = pkg.shading;
-  if (op > 2) {
+bool shade_command(ShadingState& s, int op, double x, double y, double z) {
+  if (opcode::is_polygon(op)) {
     // A polygon is announced; its point is the last vertex, where the first
     // edge starts.
     s.shade_sides = op;
@@ -101,9 +94,9 @@ void shade_command(Package& pkg, int op, double x, double y, double z) {
     s.shade_seen = 0;
     s.shade_previous = {x, y, z};
     s.last_record_index = 0;
-    return;
+    return false;
   }
-  if (s.shade_sides <= 0) return;
+  if (s.shade_sides <= 0) return false;
 
   const Vec3 p = s.shade_previous;
   s.shade_normal.x += (p.y - y) * (p.z + z);
@@ -114,16 +107,15 @@ void shade_command(Package& pkg, int op, double x, double y, double z) {
   s.shade_centroid.z += z;
   s.shade_previous = {x, y, z};
   s.shade_seen += 1;
-  if (s.shade_seen == s.shade_sides) {
-    s.shade_centroid.x /= s.shade_sides;
-    s.shade_centroid.y /= s.shade_sides;
-    s.shade_centroid.z /= s.shade_sides;
-    // The polygon is finished before it is shaded, so a command that the
-    // shading itself routes back through the pipeline is not taken for
-    // one of its vertices.
-    s.shade_sides = 0;
-    shade_polygon(pkg);
-  }
+  if (s.shade_seen != s.shade_sides) return false;
+  s.shade_centroid.x /= s.shade_sides;
+  s.shade_centroid.y /= s.shade_sides;
+  s.shade_centroid.z /= s.shade_sides;
+  // The polygon is finished before it is shaded, so a command that the
+  // shading itself routes back through the pipeline is not taken for one of
+  // its vertices.
+  s.shade_sides = 0;
+  return true;
 }
 
 double facet_distribution(double k, double nh) {
@@ -153,16 +145,15 @@ double shadowing(double nh, double nv, double nl, double c) {
   return g > 1.0 ? 1.0 : g;
 }
 
-void shade_polygon(Package& pkg) {
-  ShadingState& s = pkg.shading;
+std::optional<double> shade_intensity(const ShadingState& s, const ViewState& view) {
   const Vec3& centre = s.shade_centroid;
   double length = 0.0;
 
   const Vec3 n = normalized(s.shade_normal, length);
 
-  Vec3 v = pkg.view.view_direction_of_projection;
-  if (pkg.view.perspective) {
-    const Vec3& cop = pkg.view.view_center_of_projection;
+  Vec3 v = view.view_direction_of_projection;
+  if (view.perspective) {
+    const Vec3& cop = view.view_center_of_projection;
     v = {cop.x - centre.x, cop.y - centre.y, cop.z - centre.z};
   }
   v = normalized(v, length);
@@ -171,7 +162,7 @@ void shade_polygon(Package& pkg) {
   // before the light's directions are worked out, which such a polygon never
   // needs.
   const double nv = dot(n, v);
-  if (!(nv > 0.0)) return;
+  if (!(nv > 0.0)) return std::nullopt;
 
   double distance = 0.0;
   const Vec3 l = normalized(
@@ -195,22 +186,10 @@ void shade_polygon(Package& pkg) {
                 (ambient + (1.0 - s.ambient_fraction) * (kDiffuseWeight * nl + d * f * g / nv) /
                                (1.0 + distance));
   }
-  intensity = min_of(1.0, intensity);
-
-  const int record = pkg.fill.polygon_counter;
-  double level = intensity_to_level(pkg, intensity);
-  set_line_style(pkg, level_number(level));
-  level = intensity_to_level(pkg, intensity);
-  set_colour_index(pkg, level_number(level));
-
-  s.last_record_index = record >= 1 && record <= kIntensityListSize ? record : 0;
-  // A 16-bit counter: past 32767 it wraps (well defined in C++20), and the
-  // records at indices outside the list are dropped.
-  advance_polygon_counter(pkg);
+  return min_of(1.0, intensity);
 }
 
-double intensity_to_level(Package& pkg, double intensity) {
-  ShadingState& s = pkg.shading;
+double intensity_to_level(ShadingState& s, FillState& fill, double intensity) {
   const double i =
       std::isnan(intensity) ? 0.0 : std::clamp(intensity, -kIntensityBound, kIntensityBound);
   const double levels = s.intensity_levels;
@@ -226,7 +205,7 @@ double intensity_to_level(Package& pkg, double intensity) {
   const double grey = step * std::nearbyint(levels * i) + 0.0;
 
   s.last_grey = grey;
-  record_intensity(pkg, pkg.fill.polygon_counter, grey);
+  record_intensity(fill, fill.polygon_counter, grey);
   return s.level_table[index];
 }
 

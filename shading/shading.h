@@ -3,12 +3,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "polygons/polygon_fill.h"
 #include "viewing/threedimensional.h"
 
 namespace moonshade {
-
-struct Package;
 
 constexpr int kLevelTableSize = 527;  // entries 0..527
 
@@ -51,14 +51,31 @@ struct ShadingState {
   int last_record_index = 0;
 };
 
-void set_shading(Package& pkg, bool on);
-void set_surface(Package& pkg, double reflectivity, double refraction_index,
+void set_surface(ShadingState& s, double reflectivity, double refraction_index,
                  double surface_glossiness);
-void set_light(Package& pkg, double x, double y, double z, double intensity, double ambient);
-void make_light(Package& pkg);
-void shade_command(Package& pkg, int op, double x, double y, double z);
-void shade_polygon(Package& pkg);
-double intensity_to_level(Package& pkg, double intensity);
+// The light asked for; new_view_3d brings it into view coordinates.
+void set_light(ShadingState& s, double x, double y, double z, double intensity, double ambient);
+void make_light(ShadingState& s, const ViewState& v);
+
+// Watches the commands of a polygon on their way down the pipeline (in view
+// coordinates, before the projection): a polygon command starts a polygon,
+// its vertices add to its normal and centre. True when the command just
+// watched completed a polygon, which is then ready for shade_intensity.
+bool shade_command(ShadingState& s, int op, double x, double y, double z);
+
+// The reflected intensity of the polygon just completed, at most 1; none
+// when the polygon is turned away from the viewer (it is then not shaded).
+std::optional<double> shade_intensity(const ShadingState& s, const ViewState& v);
+
+// The level handed to the style and colour commands for `intensity`; the
+// grey the fill will use is recorded at polygon_counter and kept as
+// last_grey.
+double intensity_to_level(ShadingState& s, FillState& fill, double intensity);
+
+// A level as a whole number in the range of a 16-bit opcode, so that the
+// opcode arithmetic cannot overflow; NaN gives 0.
+int level_number(double level);
+
 // Divides the vector by its length in place. A zero vector stays zero (its
 // dot products are then 0); a vector whose length is not a finite number
 // becomes zero as well.

@@ -4,10 +4,7 @@
 
 #include <cmath>
 
-#include "clipping/window_clipping.h"
-#include "kernel/package.h"
-#include "kernel/primitives.h"
-#include "shading/shading.h"
+#include "kernel/notices.h"
 
 namespace moonshade {
 
@@ -28,96 +25,64 @@ bool usable_direction(const ViewState& v, double x, double y, double z) {
 
 // ---------------------------------------------------------------- parameters
 
-void set_view_reference_point(Package& pkg, double x, double y, double z) {
-  pkg.view.view_reference_point = {x, y, z};
+void set_view_reference_point(ViewState& v, double x, double y, double z) {
+  v.view_reference_point = {x, y, z};
 }
 
-void set_view_plane_normal(Package& pkg, double a, double b, double c) {
+void set_view_plane_normal(ViewState& v, platform::Messages& messages, double a, double b,
+                           double c) {
   const double length = std::sqrt(a * a + b * b + c * c);
-  if (!all_finite(a, b, c) || !(length >= pkg.view.view_epsilon)) {
-    pkg.messages.message_box("invalid view plane normal");
-    return;
-  }
-  pkg.view.view_plane_normal = {a / length, b / length, c / length};
+  if (!all_finite(a, b, c) || !(length >= v.view_epsilon))
+    return notify(messages, Notice::kInvalidViewPlaneNormal);
+  v.view_plane_normal = {a / length, b / length, c / length};
 }
 
-void set_view_distance(Package& pkg, double d) {
-  pkg.view.view_distance = d;
+void set_view_distance(ViewState& v, double d) {
+  v.view_distance = d;
 }
 
-void set_view_up(Package& pkg, double x, double y, double z) {
-  if (!usable_direction(pkg.view, x, y, z)) {
-    pkg.messages.message_box("NO VIEW UP DIRECTION");
-    return;
-  }
-  pkg.view.view_up = {x, y, z};
+void set_view_up(ViewState& v, platform::Messages& messages, double x, double y, double z) {
+  if (!usable_direction(v, x, y, z)) return notify(messages, Notice::kNoViewUp);
+  v.view_up = {x, y, z};
 }
 
-void set_parallel(Package& pkg, double x, double y, double z) {
-  if (!usable_direction(pkg.view, x, y, z)) {
-    pkg.messages.message_box("NO DIRECTION OF PROJECTION");
-    return;
-  }
-  pkg.view.direction_of_projection = {x, y, z};
-  pkg.view.perspective = false;
+void set_parallel(ViewState& v, platform::Messages& messages, double x, double y, double z) {
+  if (!usable_direction(v, x, y, z)) return notify(messages, Notice::kNoDirectionOfProjection);
+  v.direction_of_projection = {x, y, z};
+  v.perspective = false;
 }
 
-void set_perspective(Package& pkg, double x, double y, double z) {
-  pkg.view.center_of_projection = {x, y, z};
-  pkg.view.perspective = true;
+void set_perspective(ViewState& v, double x, double y, double z) {
+  v.center_of_projection = {x, y, z};
+  v.perspective = true;
 }
 
-void set_view_depth(Package& pkg, double front, double back) {
+void set_view_depth(ViewState& v, platform::Messages& messages, double front, double back) {
   // Written so that a NaN or infinite depth is refused as well.
-  if (!std::isfinite(front) || !std::isfinite(back) || !(front <= back)) {
-    pkg.messages.message_box("front plane behind back plane");
-    return;
-  }
-  pkg.view.front_distance = front;
-  pkg.view.back_distance = back;
+  if (!std::isfinite(front) || !std::isfinite(back) || !(front <= back))
+    return notify(messages, Notice::kFrontBehindBack);
+  v.front_distance = front;
+  v.back_distance = back;
 }
 
-void set_front_plane_clipping(Package& pkg, bool on) {
-  pkg.view.front_clipping_request = on;
+void set_front_plane_clipping(ViewState& v, bool on) {
+  v.front_clipping_request = on;
 }
 
-void set_back_plane_clipping(Package& pkg, bool on) {
-  pkg.view.back_clipping_request = on;
-}
-
-// ---------------------------------------------------------------- drawing
-
-void line_abs_3d(Package& pkg, double x, double y, double z) {
-  pkg.primitives.pen_x = x;
-  pkg.primitives.pen_y = y;
-  pkg.primitives.pen_z = z;
-  route_command(pkg, 2);
-}
-
-void polygon_abs_3d(Package& pkg, const double* xs, const double* ys, const double* zs, int n) {
-  if (n < 3) {
-    pkg.messages.message_box("ΛΑΝΘΑΣΜΕΝΟ ΠΟΛΥΓΩΝΟ");
-    return;
-  }
-  // The polygon command carries the vertex count and sits at the last
-  // vertex; the vertices follow as lines.
-  pkg.primitives.pen_x = xs[n];
-  pkg.primitives.pen_y = ys[n];
-  pkg.primitives.pen_z = zs[n];
-  route_command(pkg, n);
-  for (int i = 1; i <= n; ++i) line_abs_3d(pkg, xs[i], ys[i], zs[i]);
+void set_back_plane_clipping(ViewState& v, bool on) {
+  v.back_clipping_request = on;
 }
 
 // ---------------------------------------------------------------- matrix
 
-void new_transformation_3d(Package& pkg) {
-  auto& m = pkg.view.view_matrix;
+void new_transformation_3d(ViewState& v) {
+  auto& m = v.view_matrix;
   for (int i = 1; i <= 4; ++i)
     for (int j = 1; j <= 3; ++j) m[i][j] = (i == j) ? 1.0 : 0.0;
 }
 
-void translate_3d(Package& pkg, double tx, double ty, double tz) {
-  auto& m = pkg.view.view_matrix;
+void translate_3d(ViewState& v, double tx, double ty, double tz) {
+  auto& m = v.view_matrix;
   m[4][1] += tx;
   m[4][2] += ty;
   m[4][3] += tz;
@@ -127,8 +92,8 @@ namespace {
 
 // Multiplies the matrix on the right by a rotation in the plane of columns
 // a and b: column a gets a·c − b·s, column b gets a·s + b·c.
-void rotate_columns(Package& pkg, int a, int b, double s, double c) {
-  auto& m = pkg.view.view_matrix;
+void rotate_columns(ViewState& v, int a, int b, double s, double c) {
+  auto& m = v.view_matrix;
   for (int i = 1; i <= 4; ++i) {
     const double ma = m[i][a];
     const double mb = m[i][b];
@@ -139,49 +104,36 @@ void rotate_columns(Package& pkg, int a, int b, double s, double c) {
 
 }  // namespace
 
-void rotate_x_3d(Package& pkg, double s, double c) {
-  rotate_columns(pkg, 2, 3, s, c);
+void rotate_x_3d(ViewState& v, double s, double c) {
+  rotate_columns(v, 2, 3, s, c);
 }
 
 // About y the sense is reversed: column 1 gets 1·c + 3·s, column 3 gets
 // −1·s + 3·c.
-void rotate_y_3d(Package& pkg, double s, double c) {
-  rotate_columns(pkg, 3, 1, s, c);
+void rotate_y_3d(ViewState& v, double s, double c) {
+  rotate_columns(v, 3, 1, s, c);
 }
 
-void rotate_z_3d(Package& pkg, double s, double c) {
-  rotate_columns(pkg, 1, 2, s, c);
-}
-
-void transform_point_3d(const Package& pkg, double& x, double& y, double& z) {
-  transform_point_3d(pkg.view, x, y, z);
+void rotate_z_3d(ViewState& v, double s, double c) {
+  rotate_columns(v, 1, 2, s, c);
 }
 
 // ---------------------------------------------------------------- view
 
-void new_view_3d(Package& pkg) {
-  // Each step runs even when an earlier one reported a problem.
-  make_view_transformation(pkg);
-  make_depth_clip_planes(pkg);
-  make_window_viewport_mapping(pkg);
-  make_light(pkg);
-}
-
-void make_view_transformation(Package& pkg) {
-  const ViewState& v = pkg.view;
+void make_view_transformation(ViewState& v, platform::Messages& messages) {
   const Vec3 p = v.view_reference_point;
   const Vec3 n = v.view_plane_normal;
   const double d = v.view_distance;
 
-  new_transformation_3d(pkg);
+  new_transformation_3d(v);
   // The view plane's reference point moves to the origin.
-  translate_3d(pkg, -(p.x + d * n.x), -(p.y + d * n.y), -(p.z + d * n.z));
+  translate_3d(v, -(p.x + d * n.x), -(p.y + d * n.y), -(p.z + d * n.z));
 
   // Turn the normal into the x-z plane (skipped when it lies along x),
   // then onto −z.
   const double len_yz = std::sqrt(n.y * n.y + n.z * n.z);
-  if (len_yz > v.view_epsilon) rotate_x_3d(pkg, -n.y / len_yz, -n.z / len_yz);
-  rotate_y_3d(pkg, n.x, len_yz);
+  if (len_yz > v.view_epsilon) rotate_x_3d(v, -n.y / len_yz, -n.z / len_yz);
+  rotate_y_3d(v, n.x, len_yz);
 
   // The up vector, projected onto the view plane, turns onto +y.
   const auto& m = v.view_matrix;
@@ -189,53 +141,37 @@ void make_view_transformation(Package& pkg) {
   const double ux = u.x * m[1][1] + u.y * m[2][1] + u.z * m[3][1];
   const double uy = u.x * m[1][2] + u.y * m[2][2] + u.z * m[3][2];
   const double r = std::sqrt(ux * ux + uy * uy);
-  if (!(r >= v.view_epsilon)) {
-    pkg.messages.message_box("SET_VIEW_UP ALONG VIEW PLANE NORMAL");
-    return;
-  }
-  rotate_z_3d(pkg, ux / r, uy / r);
+  if (!(r >= v.view_epsilon)) return notify(messages, Notice::kViewUpAlongNormal);
+  rotate_z_3d(v, ux / r, uy / r);
 
   if (v.perspective)
-    prepare_perspective(pkg);
+    prepare_perspective(v, messages);
   else
-    prepare_parallel(pkg);
+    prepare_parallel(v, messages);
 }
 
-void prepare_perspective(Package& pkg) {
-  ViewState& v = pkg.view;
+void prepare_perspective(ViewState& v, platform::Messages& messages) {
   Vec3 c = v.center_of_projection;
-  transform_point_3d(pkg, c.x, c.y, c.z);
+  transform_point_3d(v, c.x, c.y, c.z);
   v.view_center_of_projection = c;
   // Reported, but the centre is used all the same.
-  if (c.z < 0.0) pkg.messages.message_box("CENTER OF PROJECTION BEHIND VIEW PLANE");
+  if (c.z < 0.0) notify(messages, Notice::kCentreBehindViewPlane);
 }
 
-void prepare_parallel(Package& pkg) {
-  ViewState& v = pkg.view;
+void prepare_parallel(ViewState& v, platform::Messages& messages) {
   const auto& m = v.view_matrix;
   const Vec3 d = v.direction_of_projection;
   const Vec3 t{d.x * m[1][1] + d.y * m[2][1] + d.z * m[3][1],
                d.x * m[1][2] + d.y * m[2][2] + d.z * m[3][2],
                d.x * m[1][3] + d.y * m[2][3] + d.z * m[3][3]};
   v.view_direction_of_projection = t;
-  if (!(std::fabs(t.z) >= v.view_epsilon)) {
-    pkg.messages.message_box("projection parallel view plane");
-    return;
-  }
+  if (!(std::fabs(t.z) >= v.view_epsilon))
+    return notify(messages, Notice::kProjectionParallelViewPlane);
   v.shear_x = t.x / t.z;
   v.shear_y = t.y / t.z;
 }
 
-void project_parallel(const Package& pkg, double& x, double& y, double& z) {
-  project_parallel(pkg.view, x, y, z);
-}
-
-void project_perspective(const Package& pkg, double& x, double& y, double& z) {
-  project_perspective(pkg.view, x, y, z);
-}
-
-void make_depth_clip_planes(Package& pkg) {
-  ViewState& v = pkg.view;
+void make_depth_clip_planes(ViewState& v) {
   v.front_clipping_on = v.front_clipping_request;
   v.back_clipping_on = v.back_clipping_request;
   v.front_z = v.view_distance - v.front_distance;

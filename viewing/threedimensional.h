@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-namespace moonshade {
+#include "platform/messages.h"
 
-struct Package;
+namespace moonshade {
 
 struct Vec3 {
   double x = 0.0, y = 0.0, z = 0.0;
@@ -45,38 +45,36 @@ struct ViewState {
   double back_z = 0.0;
 };
 
-void set_view_reference_point(Package& pkg, double x, double y, double z);
-void set_view_plane_normal(Package& pkg, double a, double b, double c);
-void set_view_distance(Package& pkg, double d);
-void set_view_up(Package& pkg, double x, double y, double z);
-void set_parallel(Package& pkg, double x, double y, double z);
-void set_perspective(Package& pkg, double x, double y, double z);
-void set_view_depth(Package& pkg, double front, double back);
-void set_front_plane_clipping(Package& pkg, bool on);
-void set_back_plane_clipping(Package& pkg, bool on);
+// The view parameters; the ones with a check refuse a bad value with a
+// notice and keep the old one.
+void set_view_reference_point(ViewState& v, double x, double y, double z);
+void set_view_plane_normal(ViewState& v, platform::Messages& messages, double a, double b,
+                           double c);
+void set_view_distance(ViewState& v, double d);
+void set_view_up(ViewState& v, platform::Messages& messages, double x, double y, double z);
+void set_parallel(ViewState& v, platform::Messages& messages, double x, double y, double z);
+void set_perspective(ViewState& v, double x, double y, double z);
+void set_view_depth(ViewState& v, platform::Messages& messages, double front, double back);
+void set_front_plane_clipping(ViewState& v, bool on);
+void set_back_plane_clipping(ViewState& v, bool on);
 
-void line_abs_3d(Package& pkg, double x, double y, double z);
-// Vertices are elements 1..n of the three arrays (element 0 is not read).
-void polygon_abs_3d(Package& pkg, const double* xs, const double* ys, const double* zs, int n);
+// The viewing matrix.
+void new_transformation_3d(ViewState& v);
+void translate_3d(ViewState& v, double tx, double ty, double tz);
+void rotate_x_3d(ViewState& v, double s, double c);
+void rotate_y_3d(ViewState& v, double s, double c);
+void rotate_z_3d(ViewState& v, double s, double c);
 
-void new_transformation_3d(Package& pkg);
-void translate_3d(Package& pkg, double tx, double ty, double tz);
-void rotate_x_3d(Package& pkg, double s, double c);
-void rotate_y_3d(Package& pkg, double s, double c);
-void rotate_z_3d(Package& pkg, double s, double c);
-void transform_point_3d(const Package& pkg, double& x, double& y, double& z);
+// The viewing matrix, the projection's derived values and the depth
+// clipping planes from the parameters; each step runs even when an earlier
+// one reported a problem.
+void make_view_transformation(ViewState& v, platform::Messages& messages);
+void prepare_perspective(ViewState& v, platform::Messages& messages);
+void prepare_parallel(ViewState& v, platform::Messages& messages);
+void make_depth_clip_planes(ViewState& v);
 
-void new_view_3d(Package& pkg);
-void make_view_transformation(Package& pkg);
-void prepare_perspective(Package& pkg);
-void prepare_parallel(Package& pkg);
-void project_parallel(const Package& pkg, double& x, double& y, double& z);
-void project_perspective(const Package& pkg, double& x, double& y, double& z);
-void make_depth_clip_planes(Package& pkg);
-
-// transform_point_3d, project_parallel and project_perspective on the view
-// state alone, inline, so that the command pipeline keeps its point in
-// registers; the three operations above are these.
+// The viewing transform and the two projections, inline, so that the
+// command pipeline keeps its point in registers.
 inline void transform_point_3d(const ViewState& v, double& x, double& y, double& z) {
   const auto& m = v.view_matrix;
   const double px = x, py = y, pz = z;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/init.h"
+#include "package/init.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -167,8 +167,8 @@ class MoonMeshBuild : public testing::Test {
             e.facet.zs[i] = zs[i];
           }
           e.all_stages_awaiting = true;
-          for (int s = 1; s <= 6; ++s) e.all_stages_awaiting &= p.clip.stage_awaiting_first[s];
-          p.clip.stage_awaiting_first.fill(false);
+          for (int s = 1; s <= 6; ++s) e.all_stages_awaiting &= p.clip.stages[s].awaiting_first;
+          for (int s = 1; s <= kStageCount; ++s) p.clip.stages[s].awaiting_first = false;
           e.counter = p.fill.polygon_counter;
           e.last_grey = p.shading.last_grey;
           e.entry_at_counter = p.fill.polygon_intensity_list[e.counter];

@@ -76,16 +76,16 @@ INSTANTIATE_TEST_SUITE_P(Checks, RejectedRect,
 
 TEST_F(ClipTest, WindowMapsOntoTheViewport) {
   set_window(pkg, 0, 2, 0, 4);
-  make_window_viewport_mapping(pkg);
+  make_window_viewport_mapping(pkg.clip);
   EXPECT_DOUBLE_EQ(pkg.clip.viewport_scale_x, 0.5);
   EXPECT_DOUBLE_EQ(pkg.clip.viewport_scale_y, 0.25);
-  window_to_viewport_enter(pkg, 1, 2, 4);
+  window_to_viewport_enter(pkg.clip, pkg.sink, 1, 2, 4);
   expect_entries(pkg, 1, {Entry{1, 1, 1}});
 
   set_viewport(pkg, 0.5, 1, 0, 0.5);
-  make_window_viewport_mapping(pkg);
-  window_to_viewport_enter(pkg, 2, 0, 0);
-  window_to_viewport_enter(pkg, 3, 1, 2);
+  make_window_viewport_mapping(pkg.clip);
+  window_to_viewport_enter(pkg.clip, pkg.sink, 2, 0, 0);
+  window_to_viewport_enter(pkg.clip, pkg.sink, 3, 1, 2);
   expect_entries(pkg, 2, {Entry{2, 0.5, 0}, Entry{3, 0.75, 0.25}});
 }
 
@@ -183,12 +183,12 @@ TEST_F(ClipTest, CreatedVerticesCarryInterpolatedDepth) {
   polygon_at(pkg, {-0.5, 0.5, 0.5}, {0.5, 0.2, 0.8}, {-1, 1, 3});
   ASSERT_EQ(pkg.clip.clipped_vertex_count, 4);
   // Entry on x = 0, halfway from vertex 1 to 2; exit halfway from 3 to 1.
-  EXPECT_EQ(pkg.clip.clipped_op[1], 1);
-  EXPECT_DOUBLE_EQ(pkg.clip.clipped_z[1], 0);
-  EXPECT_DOUBLE_EQ(pkg.clip.clipped_z[2], 1);
-  EXPECT_DOUBLE_EQ(pkg.clip.clipped_z[3], 3);
-  EXPECT_EQ(pkg.clip.clipped_op[4], 2);
-  EXPECT_DOUBLE_EQ(pkg.clip.clipped_z[4], 1);
+  EXPECT_EQ(pkg.clip.clipped[1].op, 1);
+  EXPECT_DOUBLE_EQ(pkg.clip.clipped[1].z, 0);
+  EXPECT_DOUBLE_EQ(pkg.clip.clipped[2].z, 1);
+  EXPECT_DOUBLE_EQ(pkg.clip.clipped[3].z, 3);
+  EXPECT_EQ(pkg.clip.clipped[4].op, 2);
+  EXPECT_DOUBLE_EQ(pkg.clip.clipped[4].z, 1);
 }
 
 TEST_F(ClipTest, PolygonCutByTheFrontPlaneIsClosedAcrossIt) {
@@ -202,8 +202,8 @@ TEST_F(ClipTest, PolygonCutByTheFrontPlaneIsClosedAcrossIt) {
   expect_entries(pkg, 1,
                  {Entry{4, 0.35, 0.5}, Entry{2, 0.2, 0.2}, Entry{2, 0.8, 0.2}, Entry{2, 0.65, 0.5},
                   Entry{1, 0.35, 0.5}});
-  EXPECT_DOUBLE_EQ(pkg.clip.clipped_z[3], -1);
-  EXPECT_DOUBLE_EQ(pkg.clip.clipped_z[4], -1);
+  EXPECT_DOUBLE_EQ(pkg.clip.clipped[3].z, -1);
+  EXPECT_DOUBLE_EQ(pkg.clip.clipped[4].z, -1);
 }
 
 TEST_F(ClipTest, StagesAreClosedInChainOrder) {
@@ -219,8 +219,8 @@ TEST_F(ClipTest, StagesAreClosedInChainOrder) {
   expect_entries(pkg, 1,
                  {Entry{4, 0, 0.5}, Entry{2, 0.5, 0.5}, Entry{2, 0.5, 0.9}, Entry{2, 0, exit_y},
                   Entry{1, 0, 0.5}});
-  EXPECT_DOUBLE_EQ(pkg.clip.clipped_z[3], -4.0 / 3.0);
-  EXPECT_DOUBLE_EQ(pkg.clip.clipped_z[4], -4.0 / 3.0);
+  EXPECT_DOUBLE_EQ(pkg.clip.clipped[3].z, -4.0 / 3.0);
+  EXPECT_DOUBLE_EQ(pkg.clip.clipped[4].z, -4.0 / 3.0);
 }
 
 TEST_F(ClipTest, CommandsAfterAPolygonAreLinesAgain) {
@@ -250,14 +250,13 @@ TEST_F(ClipTest, PolygonFillingTheBufferExactlyIsEntered) {
   regular_polygon(pkg, kClippedPolygonCapacity);
   EXPECT_TRUE(msgs.texts.empty());
   EXPECT_EQ(pkg.display.free_index, 1 + kClippedPolygonCapacity + 1);
-  EXPECT_EQ(pkg.display.op[1], kClippedPolygonCapacity);
+  EXPECT_EQ(pkg.display.commands[1].op, kClippedPolygonCapacity);
 }
 
 TEST_F(ClipTest, PolygonTooLargeForTheBufferIsDroppedWhole) {
   regular_polygon(pkg, 600);
   EXPECT_EQ(msgs.texts, std::vector<std::string>{"clipped polygon too large: dropped"});
   EXPECT_EQ(pkg.display.free_index, 1);
-  EXPECT_EQ(pkg.clip.clipped_op.size(), static_cast<size_t>(kClippedPolygonCapacity + 1));
   EXPECT_FALSE(pkg.clip.polygon_clipping_active);
 
   // The next polygon is clipped as usual.
@@ -265,15 +264,6 @@ TEST_F(ClipTest, PolygonTooLargeForTheBufferIsDroppedWhole) {
   expect_entries(pkg, 1,
                  {Entry{3, 0.5, 0.9}, Entry{2, 0.1, 0.1}, Entry{2, 0.9, 0.1}, Entry{2, 0.5, 0.9}});
   EXPECT_EQ(msgs.texts.size(), 1u);
-}
-
-TEST_F(ClipTest, StoringOutsideTheBufferIsRefused) {
-  store_clipped_vertex(pkg, 2, 0.5, 0.5, 0, kClippedPolygonCapacity + 1);
-  store_clipped_vertex(pkg, 2, 0.5, 0.5, 0, 0);
-  EXPECT_EQ(pkg.clip.clipped_op[0], 0);
-  store_clipped_vertex(pkg, 2, 0.25, 0.75, -1, kClippedPolygonCapacity);
-  EXPECT_EQ(pkg.clip.clipped_op[kClippedPolygonCapacity], 2);
-  EXPECT_EQ(pkg.clip.clipped_z[kClippedPolygonCapacity], -1);
 }
 
 TEST_F(ClipTest, WithHiddenSurfacesOnAFinishedPolygonGoesToThePolygonTable) {
@@ -284,7 +274,7 @@ TEST_F(ClipTest, WithHiddenSurfacesOnAFinishedPolygonGoesToThePolygonTable) {
   polygon_at(pkg, xs, ys, zs);
   EXPECT_EQ(pkg.display.free_index, 1);
   ASSERT_EQ(pkg.clip.clipped_vertex_count, 3);
-  EXPECT_EQ(pkg.clip.clipped_z[3], -3);
+  EXPECT_EQ(pkg.clip.clipped[3].z, -3);
 
   pkg.hidden.hidden_surface_on = false;
   polygon_at(pkg, xs, ys, zs);

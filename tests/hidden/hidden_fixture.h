@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "kernel/package.h"
+#include "package/package.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -42,24 +42,31 @@ class HiddenFixture : public ::testing::Test {
     pkg.fill.polygon_fill_on = true;
   }
 
+  // The grey the shading recorded for the polygon just clipped, as the
+  // pipeline hands it on.
+  static int grey_index(const Package& p) {
+    return p.shading.shading_on ? p.shading.last_record_index : 0;
+  }
+
   // Hands a polygon to the table as the clipper would.
   void enter(const std::vector<Vertex>& vertices) {
     const int n = static_cast<int>(vertices.size());
     for (int i = 1; i <= n; ++i) {
       const Vertex& v = vertices[i - 1];
-      pkg.clip.clipped_op[i] = v.op;
-      pkg.clip.clipped_x[i] = v.x;
-      pkg.clip.clipped_y[i] = v.y;
-      pkg.clip.clipped_z[i] = v.z;
+      pkg.clip.clipped[i].op = v.op;
+      pkg.clip.clipped[i].x = v.x;
+      pkg.clip.clipped[i].y = v.y;
+      pkg.clip.clipped[i].z = v.z;
     }
     pkg.clip.clipped_vertex_count = n;
-    enter_clipped_polygon(pkg, n);
+    enter_clipped_polygon(hidden_context(pkg), grey_index(pkg), n);
   }
 
   std::vector<Command> display() const {
     std::vector<Command> out;
     for (int i = 1; i < pkg.display.free_index; ++i) {
-      out.push_back({pkg.display.op[i], pkg.display.x[i], pkg.display.y[i]});
+      out.push_back(
+          {pkg.display.commands[i].op, pkg.display.commands[i].x, pkg.display.commands[i].y});
     }
     return out;
   }

@@ -10,7 +10,7 @@
 
 #include "app/moon_mesh.h"
 #include "hidden_fixture.h"
-#include "kernel/init.h"
+#include "package/init.h"
 
 namespace moonshade::hidden_test {
 namespace {
@@ -22,7 +22,7 @@ void render_moon(Package& pkg, platform::RecordingCanvas& canvas, bool fill) {
   for (int i = 0; i <= 16; ++i) pkg.shading.level_table[i] = i;
   init_package(pkg, canvas);
   set_polygon_fill(pkg, fill);
-  for (int stage = 1; stage <= 6; ++stage) pkg.clip.stage_awaiting_first[stage] = true;
+  for (int stage = 1; stage <= 6; ++stage) pkg.clip.stages[stage].awaiting_first = true;
   set_view_reference_point(pkg, -0.525, 0, 0);
   set_view_distance(pkg, -1);
   set_shading(pkg, true);
@@ -40,12 +40,12 @@ void render_moon(Package& pkg, platform::RecordingCanvas& canvas, bool fill) {
 std::vector<PaintedPolygon> polygons_of(const Package& pkg) {
   std::vector<PaintedPolygon> out;
   for (int i = 1; i < pkg.display.free_index; ++i) {
-    const int op = pkg.display.op[i];
+    const int op = pkg.display.commands[i].op;
     if (op < 3) continue;
-    PaintedPolygon polygon{pkg.display.x[i], pkg.display.y[i], {}};
+    PaintedPolygon polygon{pkg.display.commands[i].x, pkg.display.commands[i].y, {}};
     for (int k = 1; k <= op; ++k) {
-      polygon.vertices.push_back(
-          {pkg.display.op[i + k], pkg.display.x[i + k], pkg.display.y[i + k]});
+      polygon.vertices.push_back({pkg.display.commands[i + k].op, pkg.display.commands[i + k].x,
+                                  pkg.display.commands[i + k].y});
     }
     out.push_back(polygon);
     i += op;

@@ -60,7 +60,7 @@ TEST_P(ParallelSquares, FartherOneIsPaintedFirstInEitherEntryOrder) {
     enter(near);
     enter(far);
   }
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
   const auto polygons = painted();
   ASSERT_EQ(polygons.size(), 2u);
   EXPECT_EQ(polygons[0].vertices, as_painted(far));
@@ -76,7 +76,7 @@ TEST_F(Partition, PolygonInTheRootsPlaneGoesToTheFrontList) {
   const std::vector<Vertex> root = square(0.5, 0.5, 0.4, 0.5);
   enter(first);
   enter(root);
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
   const auto polygons = painted();
   ASSERT_EQ(polygons.size(), 2u);
   EXPECT_EQ(polygons[0].vertices, as_painted(root));
@@ -90,7 +90,7 @@ TEST_P(TouchingVertex, PolygonIsNotSplitAndGoesToTheFrontList) {
   const std::vector<Vertex> quad = GetParam().vertices();
   enter(quad);
   enter(kRoot);
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
   const auto polygons = painted();
   ASSERT_EQ(polygons.size(), 2u);
   EXPECT_EQ(polygons[0].vertices, as_painted(kRoot));
@@ -121,7 +121,7 @@ TEST_P(Split, CutsTheQuadrilateralIntoTwoPiecesAboutTheRootsPlane) {
   const SplitCase& sc = GetParam();
   enter(sc.quad.vertices());
   enter(kRoot);
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
   EXPECT_EQ(msgs.texts, sc.messages);
 
   const auto polygons = painted();
@@ -188,7 +188,7 @@ TEST_F(Partition, WalkEndingInTheRootsPlaneCutsAtAFinitePoint) {
       {0, 0, kRootDepth}, {1, 0, 0.7}, {1.2, 1.5, 0.05}, {1, 1, kRootDepth}};
   enter(quad);
   enter(kRoot);
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
   EXPECT_EQ(msgs.texts,
             std::vector<std::string>({far_text(1, true, false), far_text(1, false, true), "naI"}));
   const auto polygons = painted();
@@ -241,19 +241,21 @@ TEST_F(Partition, ConvexSolidIsPaintedInEntryOrderWithoutMessages) {
   for (const auto& facet : coarse_sphere()) {
     enter(facet);
     for (int i = 1; i <= static_cast<int>(facet.size()); ++i) {
-      reference.clip.clipped_op[i] = pkg.clip.clipped_op[i];
-      reference.clip.clipped_x[i] = pkg.clip.clipped_x[i];
-      reference.clip.clipped_y[i] = pkg.clip.clipped_y[i];
-      reference.clip.clipped_z[i] = pkg.clip.clipped_z[i];
+      reference.clip.clipped[i].op = pkg.clip.clipped[i].op;
+      reference.clip.clipped[i].x = pkg.clip.clipped[i].x;
+      reference.clip.clipped[i].y = pkg.clip.clipped[i].y;
+      reference.clip.clipped[i].z = pkg.clip.clipped[i].z;
     }
-    enter_clipped_polygon(reference, static_cast<int>(facet.size()));
+    enter_clipped_polygon(hidden_context(reference), grey_index(reference),
+                          static_cast<int>(facet.size()));
   }
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
 
   ASSERT_GT(reference.display.free_index, 40);
   std::vector<Command> expected;
   for (int i = 1; i < reference.display.free_index; ++i) {
-    expected.push_back({reference.display.op[i], reference.display.x[i], reference.display.y[i]});
+    expected.push_back({reference.display.commands[i].op, reference.display.commands[i].x,
+                        reference.display.commands[i].y});
   }
   EXPECT_EQ(display(), expected);
   EXPECT_TRUE(msgs.texts.empty());
@@ -268,7 +270,7 @@ TEST_F(Partition, AttributeCommandsPrecedeAPolygonWhoseCodesDiffer) {
   pkg.hidden.current_style_code = -20;
   enter(near);
   pkg.hidden.current_style_code = -16;
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
 
   std::vector<int> ops;
   for (const Command& c : display()) ops.push_back(c.op);
@@ -288,7 +290,7 @@ TEST_P(SplitRoom, SplitsOnlyWhenBothPiecesFit) {
   enter(kRoot);
   const int free_slots = GetParam();
   pkg.hidden.vertex_free_index = kVertexBufferSize + 1 - free_slots;
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
 
   // Far part 3 vertices, near part rebuilt with 5.
   const bool fits = free_slots >= 8;
@@ -315,13 +317,13 @@ TEST_F(Partition, SplitOfAFullTableKeepsThePolygonWhole) {
   // Every further entry is taken.
   pkg.hidden.polygon_free_index = kPolygonTableSize + 1;
   const int vertex_top = pkg.hidden.vertex_free_index;
-  build_partition_tree(pkg, 2);
+  build_partition_tree(hidden_context(pkg), 2);
   EXPECT_EQ(msgs.texts,
             std::vector<std::string>({far_text(1, true, false), "polygon table overflow"}));
   EXPECT_EQ(pkg.hidden.vertex_free_index, vertex_top);
   EXPECT_EQ(pkg.hidden.polygon_free_index, kPolygonTableSize + 1);
 
-  paint_tree(pkg, 2);
+  paint_tree(hidden_context(pkg), 2);
   const auto polygons = painted();
   ASSERT_EQ(polygons.size(), 2u);
   EXPECT_EQ(polygons[0].vertices, as_painted(kRoot));
@@ -330,11 +332,11 @@ TEST_F(Partition, SplitOfAFullTableKeepsThePolygonWhole) {
 
 TEST_F(Partition, SplitBufferRefusesVerticesPastItsEnd) {
   pkg.hidden.split_count = kSplitBufferSize;
-  append_split_vertex(pkg, 2, 0.25, 0.5, 0.75);
-  append_split_vertex(pkg, 1, 9.0, 9.0, 9.0);
+  append_split_vertex(pkg.hidden, {2, 0.25, 0.5, 0.75});
+  append_split_vertex(pkg.hidden, {1, 9.0, 9.0, 9.0});
   EXPECT_EQ(pkg.hidden.split_count, kSplitBufferSize + 1);
-  EXPECT_EQ(pkg.hidden.split_x[kSplitBufferSize], 0.25);
-  EXPECT_EQ(pkg.hidden.split_refusal, "split buffer overflow");
+  EXPECT_EQ(pkg.hidden.split[kSplitBufferSize].x, 0.25);
+  EXPECT_EQ(pkg.hidden.split_refusal, Notice::kSplitBufferOverflow);
 }
 
 // Greys are recorded in entry order; the fill takes them in painting order.
@@ -370,7 +372,7 @@ TEST_P(ReorderedGreys, FollowTheirPolygonsFromTheFirstRecordedIndex) {
   const GreyPolygon behind{square(0.3, 0.3, 0.4, 0.1), first + 1, 60};
   const GreyPolygon root{square(0.5, 0.5, 0.4, 0.5), first + 2, 90};
   for (const auto& p : {twin, behind, root}) enter_shaded(p);
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
 
   const auto polygons = painted();
   ASSERT_EQ(polygons.size(), 3u);
@@ -388,7 +390,7 @@ TEST_F(GreyPairing, WithShadingOffTheListIsLeftAlone) {
   const GreyPolygon root{square(0.5, 0.5, 0.4, 0.5), 2, 90};
   enter_shaded(twin);
   enter_shaded(root);
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
   ASSERT_EQ(painted().size(), 2u);
   EXPECT_EQ(list(1, 2), std::vector<double>({twin.grey, root.grey}));
 }
@@ -399,7 +401,7 @@ TEST_F(GreyPairing, SplitPiecesTakeTheGreyOfTheirPolygon) {
   const GreyPolygon root{kRoot, 2, 90};
   enter_shaded(quad);
   enter_shaded(root);
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
   ASSERT_EQ(painted().size(), 3u);
   EXPECT_EQ(list(1, 3), std::vector<double>({quad.grey, root.grey, quad.grey}));
 }
@@ -410,7 +412,7 @@ TEST_F(GreyPairing, UnshadedPolygonTakesTheGreyPaintedBeforeIt) {
   const GreyPolygon twin{square(0.0, 0.0, 0.4, 0.5), 0, 0};
   const GreyPolygon root{square(0.5, 0.5, 0.4, 0.5), 2, 90};
   for (const auto& p : {behind, twin, root}) enter_shaded(p);
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
   ASSERT_EQ(painted().size(), 3u);
   EXPECT_EQ(painted()[2].vertices, as_painted(twin.vertices));
   EXPECT_EQ(list(1, 3), std::vector<double>({behind.grey, root.grey, root.grey}));

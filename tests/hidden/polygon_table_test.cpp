@@ -65,7 +65,7 @@ TEST_F(Table, RefusesThe4500thPolygonAndEveryFurtherOne) {
   const std::vector<Vertex> triangle = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
   enter(triangle);
   EXPECT_TRUE(msgs.texts.empty());
-  EXPECT_EQ(pkg.hidden.count[kPolygonTableSize - 1], 3);
+  EXPECT_EQ(pkg.hidden.polygons[kPolygonTableSize - 1].count, 3);
 
   enter(triangle);
   enter(triangle);
@@ -73,11 +73,11 @@ TEST_F(Table, RefusesThe4500thPolygonAndEveryFurtherOne) {
             std::vector<std::string>({"polygon table overflow", "polygon table overflow"}));
   EXPECT_EQ(pkg.hidden.polygon_free_index, kPolygonTableSize);
   EXPECT_EQ(pkg.hidden.vertex_free_index, 4);
-  EXPECT_EQ(pkg.hidden.count[kPolygonTableSize], 0);
+  EXPECT_EQ(pkg.hidden.polygons[kPolygonTableSize].count, 0);
 }
 
 TEST_F(Table, FlushOfAnEmptyTableChangesNothing) {
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
   EXPECT_TRUE(display().empty());
   EXPECT_TRUE(msgs.texts.empty());
   EXPECT_EQ(pkg.hidden.polygon_free_index, 1);
@@ -93,25 +93,27 @@ TEST_F(Table, EntryKeepsPlaneCodesAndLinkToThePreviousEntry) {
 
   const HiddenState& h = pkg.hidden;
   // The plane constant is taken at the first vertex.
-  EXPECT_EQ(h.a[1], 0.0);
-  EXPECT_EQ(h.b[1], 0.0);
-  EXPECT_EQ(h.c[1], 1.0);
-  EXPECT_EQ(h.d[1], 0.0);
+  EXPECT_EQ(h.polygons[1].plane.a, 0.0);
+  EXPECT_EQ(h.polygons[1].plane.b, 0.0);
+  EXPECT_EQ(h.polygons[1].plane.c, 1.0);
+  EXPECT_EQ(h.polygons[1].plane.d, 0.0);
 
   for (const Vertex& v : tilted) {
-    EXPECT_NEAR(h.a[2] * v.x + h.b[2] * v.y + h.c[2] * v.z + h.d[2], 0.0, 1e-12);
+    EXPECT_NEAR(h.polygons[2].plane.a * v.x + h.polygons[2].plane.b * v.y +
+                    h.polygons[2].plane.c * v.z + h.polygons[2].plane.d,
+                0.0, 1e-12);
   }
-  EXPECT_GT(h.c[2], 0.0);
-  EXPECT_EQ(h.start[2], 4);
-  EXPECT_EQ(h.count[2], 3);
-  EXPECT_EQ(h.next[2], 1);
-  EXPECT_EQ(h.next[1], 0);
-  EXPECT_EQ(h.back[2], 0);
-  EXPECT_EQ(h.colour_code[2], -3);
-  EXPECT_EQ(h.style_code[2], -18);
+  EXPECT_GT(h.polygons[2].plane.c, 0.0);
+  EXPECT_EQ(h.polygons[2].start, 4);
+  EXPECT_EQ(h.polygons[2].count, 3);
+  EXPECT_EQ(h.polygons[2].next, 1);
+  EXPECT_EQ(h.polygons[1].next, 0);
+  EXPECT_EQ(h.polygons[2].back, 0);
+  EXPECT_EQ(h.polygons[2].colour_code, -3);
+  EXPECT_EQ(h.polygons[2].style_code, -18);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(h.vertex_op[4 + i], tilted[i].op);
-    EXPECT_EQ(h.vertex_z[4 + i], tilted[i].z);
+    EXPECT_EQ(h.vertices[4 + i].op, tilted[i].op);
+    EXPECT_EQ(h.vertices[4 + i].z, tilted[i].z);
   }
 }
 
@@ -140,7 +142,7 @@ TEST_P(VertexOverflow, PaintsOnlyVerticesThatWereStored) {
   EXPECT_EQ(pkg.hidden.polygon_free_index, GetParam().kept > 0 ? 3 : 2);
   EXPECT_EQ(pkg.hidden.vertex_free_index, 4 + GetParam().kept);
 
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
   const auto polygons = painted();
   ASSERT_EQ(polygons.size(), GetParam().kept > 0 ? 2u : 1u);
   EXPECT_EQ(polygons[0].vertices, as_painted(triangle));
@@ -176,7 +178,7 @@ TEST_F(Table, NeverStoresPastTheVertexBufferWhateverTheAssignedLimit) {
 TEST_F(Table, OnePolygonIsPaintedAloneAndTheFlushEmptiesTheTable) {
   const std::vector<Vertex> quad = square(0.25, 0.25, 0.5, 0.1);
   enter(quad);
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
 
   std::vector<Command> expected = {{4, quad.back().x, quad.back().y}};
   for (const Command& c : as_painted(quad)) expected.push_back(c);
@@ -185,7 +187,7 @@ TEST_F(Table, OnePolygonIsPaintedAloneAndTheFlushEmptiesTheTable) {
   EXPECT_EQ(pkg.hidden.polygon_free_index, 1);
   EXPECT_EQ(pkg.hidden.vertex_free_index, 1);
 
-  flush_polygon_table(pkg);
+  flush_polygon_table(hidden_context(pkg));
   EXPECT_EQ(display(), expected);
 }
 

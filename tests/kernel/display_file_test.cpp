@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "kernel/package.h"
+#include "package/package.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -77,9 +77,9 @@ TEST_F(DisplayFile, FetchOutsideTheFileGivesAnEmptyCommand) {
 
 TEST_F(DisplayFile, InterpreterSkipsIndicesOutsideTheFile) {
   enter_command(pkg, 2, 0.25, 0.5);
-  pkg.display.op[kDisplayFileCapacity] = 2;
-  pkg.display.x[kDisplayFileCapacity] = 0.75;
-  pkg.display.y[kDisplayFileCapacity] = 1.0;
+  pkg.display.commands[kDisplayFileCapacity].op = 2;
+  pkg.display.commands[kDisplayFileCapacity].x = 0.75;
+  pkg.display.commands[kDisplayFileCapacity].y = 1.0;
 
   interpret_display_file(pkg, canvas, -2, 4);
   interpret_display_file(pkg, canvas, kDisplayFileCapacity, 10);
@@ -100,7 +100,7 @@ class Conversion : public DisplayFile, public ::testing::WithParamInterface<Clam
 // Canvas from x -10 (left) to 30, y 50 (top) down to 10.
 TEST_P(Conversion, MoveLandsOnTheCanvas) {
   canvas.Scale(-10, 50, 30, 10);
-  device_move(pkg, canvas, GetParam().x, GetParam().y);
+  device_move(pkg.display, canvas, GetParam().x, GetParam().y);
   EXPECT_DOUBLE_EQ(pkg.display.device_x, GetParam().cx);
   EXPECT_DOUBLE_EQ(pkg.display.device_y, GetParam().cy);
 }
@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Clamp, Conversion,
 TEST_F(DisplayFile, FirstLineStartsAtCanvasOriginInTheLineStyle) {
   canvas.Scale(-10, 50, 30, 10);
   pkg.display.line_style = 3;
-  device_line(pkg, canvas, 0.25, 0.75);
-  device_line(pkg, canvas, 1.5, -0.2);
+  device_line(pkg.display, canvas, 0.25, 0.75);
+  device_line(pkg.display, canvas, 1.5, -0.2);
   ASSERT_EQ(canvas.calls.size(), 5u);  // Scale, then style and line twice
   EXPECT_EQ(canvas.calls[1].name, "DrawStyle");
   EXPECT_EQ(canvas.calls[1].args, std::vector<double>{3});

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/package.h"
+#include "package/package.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -81,7 +81,7 @@ class FillTest : public ::testing::Test {
 };
 
 TEST_F(FillTest, RectangleIsFilledTopDownLeavingTheBottomRowToTheOutline) {
-  record_intensity(pkg, 1, 120);
+  record_intensity(pkg.fill, 1, 120);
   enter_rectangle();
   draw_all();
 
@@ -167,7 +167,7 @@ class FillGreyTest : public FillTest, public ::testing::WithParamInterface<GreyC
 
 TEST_P(FillGreyTest, RecordedGreyGivesTheSpanColours) {
   const GreyCase& c = GetParam();
-  record_intensity(pkg, 1, c.recorded);
+  record_intensity(pkg.fill, 1, c.recorded);
   enter_rectangle();
   draw_all();
 
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Greys, FillGreyTest,
 
 TEST_F(FillTest, EachFilledPolygonTakesTheNextGrey) {
   const double greys[] = {15, 30, 45, 60};
-  for (int i = 1; i <= 4; ++i) record_intensity(pkg, i, greys[i - 1]);
+  for (int i = 1; i <= 4; ++i) record_intensity(pkg.fill, i, greys[i - 1]);
   // Three rectangles one above the other, 20 units apart.
   for (int p = 0; p < 3; ++p) enter_rectangle(20.0 * p);
   pkg.fill.polygon_counter = 1;
@@ -254,7 +254,7 @@ TEST_F(FillTest, FillIsNotClampedToTheCanvas) {
 TEST_F(FillTest, SpanSetsPenWidthOneAroundTheLine) {
   canvas.DrawWidth(3);
   canvas.clear_log();
-  draw_span(pkg, canvas, 5, 5, 7);
+  draw_span(pkg.primitives, canvas, 5, 5, 7);
   ASSERT_EQ(canvas.calls.size(), 2u);
   for (const CanvasCall& c : canvas.calls) {
     EXPECT_EQ(c.name, "DrawWidth");
@@ -263,7 +263,7 @@ TEST_F(FillTest, SpanSetsPenWidthOneAroundTheLine) {
 
   canvas.clear_log();
   pkg.primitives.grey_level = 30;
-  draw_span(pkg, canvas, 5, 9, 7);
+  draw_span(pkg.primitives, canvas, 5, 9, 7);
   ASSERT_EQ(canvas.calls.size(), 3u);
   EXPECT_EQ(canvas.calls[0].name, "DrawWidth");
   EXPECT_EQ(canvas.calls[1].args, (std::vector<double>{5, 7, 9, 7, grey_colour(30)}));
@@ -311,7 +311,8 @@ TEST_F(FillTest, PolygonWithTooManyEdgesIsOutlinedNotFilled) {
     const int entry = enter_polygon(many_edged(edges));
     interpret_display_file(pkg, canvas, entry, edges + 1);
 
-    EXPECT_EQ(msgs.texts, std::vector<std::string>{kTooManyEdgesMessage});
+    EXPECT_EQ(msgs.texts,
+              std::vector<std::string>{std::string(notice_text(Notice::kTooManyEdges))});
     EXPECT_TRUE(spans().empty());
     EXPECT_EQ(outline().size(), static_cast<std::size_t>(edges));
     EXPECT_EQ(pkg.fill.polygon_counter, before + 1);
@@ -337,13 +338,13 @@ TEST_F(FillTest, PolygonRunningPastTheStoredEntriesIsNotFilled) {
 TEST(IntensityList, ReadsAndWritesOutsideTheListAreHarmless) {
   platform::RecordingMessages msgs;
   Package pkg{msgs};
-  record_intensity(pkg, 0, 11);
-  record_intensity(pkg, kIntensityListSize, 22);
+  record_intensity(pkg.fill, 0, 11);
+  record_intensity(pkg.fill, kIntensityListSize, 22);
   EXPECT_EQ(intensity_at(pkg, 0), 11);
   EXPECT_EQ(intensity_at(pkg, kIntensityListSize), 22);
 
   for (int index : {kIntensityListSize + 1, -1, 32767, -32768}) {
-    record_intensity(pkg, index, 99);
+    record_intensity(pkg.fill, index, 99);
     EXPECT_EQ(intensity_at(pkg, index), 0) << index;
   }
   EXPECT_EQ(pkg.fill.polygon_intensity_list.size(),
@@ -364,7 +365,7 @@ class FillCounterTest : public FillTest, public ::testing::WithParamInterface<Co
 
 TEST_P(FillCounterTest, CounterOutsideTheListFillsInGreyZero) {
   const CounterCase& c = GetParam();
-  for (int i = 0; i <= kIntensityListSize; ++i) record_intensity(pkg, i, 90);
+  for (int i = 0; i <= kIntensityListSize; ++i) record_intensity(pkg.fill, i, 90);
   pkg.fill.polygon_counter = c.before;
   enter_rectangle();
   draw_all();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/package.h"
+#include "package/package.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -170,7 +170,7 @@ TEST_F(Segments, DeleteAllEmptiesEverySegmentAndKeepsTheirSettings) {
 TEST_F(Segments, NamesBeyondTheTableStorageAreInvalid) {
   pkg.segments.segment_count = 50;
   const int top = kVisibleRows;
-  EXPECT_EQ(usable_segment_count(pkg), top);
+  EXPECT_EQ(usable_segment_count(pkg.segments), top);
 
   create_segment(pkg, top + 1);
   set_visibility(pkg, top + 1, true);
@@ -190,7 +190,7 @@ TEST_F(Segments, NamesBeyondTheTableStorageAreInvalid) {
   EXPECT_TRUE(msgs.texts.empty());
 
   pkg.segments.segment_count = -3;
-  EXPECT_EQ(usable_segment_count(pkg), 0);
+  EXPECT_EQ(usable_segment_count(pkg.segments), 0);
   enter_command(pkg, 2, 0.5, 0.5);
   canvas.clear_log();
   refresh_picture(pkg, canvas);  // the unnamed segment is still drawn

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/package.h"
+#include "package/package.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -113,9 +113,7 @@ TEST_F(Transformation, ScaleChangeLeavesTheFileAndClearsAtTheNextRefresh) {
 
   set_scale(pkg, 2, 1);
   EXPECT_TRUE(pkg.display.new_frame_pending);
-  EXPECT_EQ(pkg.display.op, stored.op);
-  EXPECT_EQ(pkg.display.x, stored.x);
-  EXPECT_EQ(pkg.display.y, stored.y);
+  EXPECT_EQ(pkg.display.commands, stored.commands);
   EXPECT_EQ(pkg.display.free_index, stored.free_index);
 
   // The existing segment keeps the scale it was created with; a new one

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "kernel/package.h"
+#include "package/package.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -136,7 +136,7 @@ class QuantisationCases : public Quantisation, public ::testing::WithParamInterf
 
 TEST_P(QuantisationCases, LevelAndGreyRecordedAtTheCounter) {
   const LevelCase& k = GetParam();
-  EXPECT_EQ(intensity_to_level(pkg, k.intensity), k.level);
+  EXPECT_EQ(intensity_to_level(pkg.shading, pkg.fill, k.intensity), k.level);
   EXPECT_EQ(pkg.shading.last_grey, k.grey);
   EXPECT_EQ(intensity_at(pkg, 9), k.grey);
   EXPECT_EQ(pkg.fill.polygon_counter, 9) << "only the shading of a polygon advances it";
@@ -152,29 +152,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuantisationCases,
 TEST_F(Quantisation, GreyStepRoundsHalfToEven) {
   // 255 / (9 + 1) = 25.5 rounds to 26; 255 / (1 + 1) = 127.5 rounds to 128.
   pkg.shading.intensity_levels = 9;
-  intensity_to_level(pkg, 1.0);
+  intensity_to_level(pkg.shading, pkg.fill, 1.0);
   EXPECT_EQ(pkg.shading.last_grey, 26 * 9);
   pkg.shading.intensity_levels = 1;
-  intensity_to_level(pkg, 1.0);
+  intensity_to_level(pkg.shading, pkg.fill, 1.0);
   EXPECT_EQ(pkg.shading.last_grey, 128);
 }
 
 TEST_F(Quantisation, IndexPastTheTableTakesItsLastEntry) {
   pkg.shading.level_table[kLevelTableSize] = 99;
   // |floor(1 + 15 * -40)| = 599, past entry 527.
-  EXPECT_EQ(intensity_to_level(pkg, -40.0), 99);
+  EXPECT_EQ(intensity_to_level(pkg.shading, pkg.fill, -40.0), 99);
   EXPECT_EQ(pkg.shading.last_grey, 15 * (16 * -40));
 }
 
 TEST_F(Quantisation, IntensitiesThatAreNotNumbersGiveFiniteResults) {
   pkg.shading.level_table[kLevelTableSize] = 99;
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(intensity_to_level(pkg, nan), 1) << "NaN counts as intensity 0";
+  EXPECT_EQ(intensity_to_level(pkg.shading, pkg.fill, nan), 1) << "NaN counts as intensity 0";
   EXPECT_EQ(pkg.shading.last_grey, 0);
 
   const double inf = std::numeric_limits<double>::infinity();
   for (const double i : {inf, -inf}) {
-    EXPECT_EQ(intensity_to_level(pkg, i), 99);
+    EXPECT_EQ(intensity_to_level(pkg.shading, pkg.fill, i), 99);
     EXPECT_TRUE(std::isfinite(pkg.shading.last_grey));
     EXPECT_EQ(std::signbit(pkg.shading.last_grey), std::signbit(i));
     EXPECT_EQ(intensity_at(pkg, 9), pkg.shading.last_grey);
@@ -184,7 +184,7 @@ TEST_F(Quantisation, IntensitiesThatAreNotNumbersGiveFiniteResults) {
 TEST_F(Quantisation, NoLevelCountMakesTheGreyInfinite) {
   // 255 / (L + 1) has no value for L = -1.
   pkg.shading.intensity_levels = -1;
-  intensity_to_level(pkg, 0.5);
+  intensity_to_level(pkg.shading, pkg.fill, 0.5);
   EXPECT_TRUE(std::isfinite(pkg.shading.last_grey));
 }
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/init.h"
-#include "kernel/package.h"
+#include "package/init.h"
+#include "package/package.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -355,7 +355,7 @@ TEST(ShadingPipeline, AttributesGoStraightIntoTheDisplayFileAheadOfThePolygon) {
   for (int i = 0; i <= 16; ++i) pkg.shading.level_table[i] = i;
   // As the scene does after initialising: every clipping stage waits for a
   // polygon's first vertex.
-  for (int stage = 1; stage <= 6; ++stage) pkg.clip.stage_awaiting_first[stage] = true;
+  for (int stage = 1; stage <= 6; ++stage) pkg.clip.stages[stage].awaiting_first = true;
   set_shading(pkg, true);
   set_light(pkg, 0, 0, -5, 1, 0.5);  // ambient only: level 8
   new_view_3d(pkg);

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "kernel/init.h"
-#include "kernel/package.h"
+#include "package/init.h"
+#include "package/package.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade::fixture {
@@ -22,7 +22,7 @@ inline void prepare_pipeline(Package& pkg, platform::Canvas& canvas) {
 // What every caller does before a polygon: each stage waits for its first
 // vertex.
 inline void expect_polygon(Package& pkg) {
-  pkg.clip.stage_awaiting_first.fill(true);
+  await_new_polygon(pkg.clip);
 }
 
 inline void route_at(Package& pkg, int op, double x, double y, double z = 0.0) {
@@ -51,8 +51,10 @@ struct Entry {
 // Display-file entries from index `from` up to free_index - 1.
 inline std::vector<Entry> entries_from(const Package& pkg, int from) {
   std::vector<Entry> out;
-  for (int i = from; i < pkg.display.free_index; ++i)
-    out.push_back({pkg.display.op[i], pkg.display.x[i], pkg.display.y[i]});
+  for (int i = from; i < pkg.display.free_index; ++i) {
+    const Command c = fetch_command(pkg, i);
+    out.push_back({c.op, c.x, c.y});
+  }
   return out;
 }
 

@@ -29,14 +29,14 @@ class ViewTest : public ::testing::Test {
   void SetUp() override { fixture::prepare_pipeline(pkg, canvas); }
 
   Vec3 transformed(double x, double y, double z) const {
-    transform_point_3d(pkg, x, y, z);
+    transform_point_3d(pkg.view, x, y, z);
     return {x, y, z};
   }
   Vec3 projected(double x, double y, double z) const {
     if (pkg.view.perspective)
-      project_perspective(pkg, x, y, z);
+      project_perspective(pkg.view, x, y, z);
     else
-      project_parallel(pkg, x, y, z);
+      project_parallel(pkg.view, x, y, z);
     return {x, y, z};
   }
 
@@ -176,7 +176,7 @@ struct Rotation {
 class MatrixOperation : public ViewTest, public ::testing::WithParamInterface<Rotation> {};
 
 TEST_P(MatrixOperation, ComposesOntoTheIdentity) {
-  new_transformation_3d(pkg);
+  new_transformation_3d(pkg.view);
   GetParam().apply(pkg);
   const Vec3 f = GetParam().from;
   const Vec3 t = GetParam().to;
@@ -186,20 +186,25 @@ TEST_P(MatrixOperation, ComposesOntoTheIdentity) {
 INSTANTIATE_TEST_SUITE_P(
     Operations, MatrixOperation,
     ::testing::Values(
-        Rotation{"z_quarter_turn", [](Package& p) { rotate_z_3d(p, 1, 0); }, {1, 0, 0}, {0, 1, 0}},
-        Rotation{"x_quarter_turn", [](Package& p) { rotate_x_3d(p, 1, 0); }, {0, 1, 0}, {0, 0, 1}},
-        Rotation{"y_quarter_turn", [](Package& p) { rotate_y_3d(p, 1, 0); }, {0, 0, 1}, {1, 0, 0}},
         Rotation{
-            "translate", [](Package& p) { translate_3d(p, 1, 2, 3); }, {0.5, 0, -1}, {1.5, 2, 2}},
+            "z_quarter_turn", [](Package& p) { rotate_z_3d(p.view, 1, 0); }, {1, 0, 0}, {0, 1, 0}},
+        Rotation{
+            "x_quarter_turn", [](Package& p) { rotate_x_3d(p.view, 1, 0); }, {0, 1, 0}, {0, 0, 1}},
+        Rotation{
+            "y_quarter_turn", [](Package& p) { rotate_y_3d(p.view, 1, 0); }, {0, 0, 1}, {1, 0, 0}},
+        Rotation{"translate",
+                 [](Package& p) { translate_3d(p.view, 1, 2, 3); },
+                 {0.5, 0, -1},
+                 {1.5, 2, 2}},
         Rotation{"translate_then_rotate",
                  [](Package& p) {
-                   translate_3d(p, 1, 0, 0);
-                   rotate_z_3d(p, 1, 0);
+                   translate_3d(p.view, 1, 0, 0);
+                   rotate_z_3d(p.view, 1, 0);
                  },
                  {0, 0, 0},
                  {0, 1, 0}},
         Rotation{"unnormalised_pair_used_as_given",
-                 [](Package& p) { rotate_z_3d(p, 0, 2); },
+                 [](Package& p) { rotate_z_3d(p.view, 0, 2); },
                  {1, 1, 0},
                  {2, 2, 0}}),
     [](const auto& info) { return std::string(info.param.name); });

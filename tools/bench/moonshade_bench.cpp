@@ -28,7 +28,7 @@
 
 #include "app/moon_mesh.h"
 #include "app/moonshade_app.h"
-#include "kernel/package.h"
+#include "package/package.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_host.h"
 

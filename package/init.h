@@ -2,12 +2,10 @@
 // its own defaults, so one call to init_package prepares everything.
 #pragma once
 
+#include "package/package.h"
 #include "platform/canvas.h"
 
 namespace moonshade {
-
-struct Package;
-using platform::Canvas;
 
 void init_display_file(Package& pkg);
 void init_primitives(Package& pkg);

@@ -1,14 +1,14 @@
 // The layered initialisation: each level's routine puts its own level and
 // every level below it into the default state, and leaves the levels above
 // alone.
-#include "kernel/init.h"
+#include "package/init.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "kernel/package.h"
+#include "package/package.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -45,10 +45,10 @@ void disturb(Package& pkg, RecordingCanvas& canvas) {
   set_polygon_fill(pkg, true);
   set_hidden_surface(pkg, true);
   for (int stage = 1; stage <= 6; ++stage) {
-    pkg.clip.stage_awaiting_first[stage] = true;
-    pkg.clip.stage_prev_x[stage] = 9;
-    pkg.clip.stage_prev_y[stage] = 9;
-    pkg.clip.stage_prev_z[stage] = 9;
+    pkg.clip.stages[stage].awaiting_first = true;
+    pkg.clip.stages[stage].previous[0] = 9;
+    pkg.clip.stages[stage].previous[1] = 9;
+    pkg.clip.stages[stage].previous[2] = 9;
   }
   pkg.clip.closing_stage = 4;
   pkg.clip.polygon_clipping_active = true;
@@ -91,8 +91,8 @@ const LevelDefaults kDefaults[] = {
      [](const Package& p, const RecordingCanvas&) {
        const ClipState& c = p.clip;
        for (int stage = 1; stage <= 4; ++stage)
-         if (c.stage_awaiting_first[stage] || c.stage_prev_x[stage] != 0 ||
-             c.stage_prev_y[stage] != 0)
+         if (c.stages[stage].awaiting_first || c.stages[stage].previous[0] != 0 ||
+             c.stages[stage].previous[1] != 0)
            return false;
        return unit_square(c.current_window) && unit_square(c.current_viewport) &&
               c.closing_stage == 0 && !c.polygon_clipping_active;
@@ -101,11 +101,12 @@ const LevelDefaults kDefaults[] = {
      [](const Package& p, const RecordingCanvas&) {
        const ViewState& v = p.view;
        for (int stage = 5; stage <= 6; ++stage)
-         if (p.clip.stage_awaiting_first[stage] || p.clip.stage_prev_z[stage] != 0) return false;
+         if (p.clip.stages[stage].awaiting_first || p.clip.stages[stage].previous[2] != 0)
+           return false;
        return !v.perspective && same(v.direction_of_projection, 0, 0, 1) &&
               same(v.view_direction_of_projection, 0, 0, 1) &&
               same(v.view_reference_point, 0, 0, 0) && !v.front_clipping_request &&
-              p.clip.stage_prev_z[1] == 0;
+              p.clip.stages[1].previous[2] == 0;
      }},
     {8, [](const Package& p, const RecordingCanvas&) { return !p.hidden.hidden_surface_on; }},
     {9,
@@ -186,7 +187,7 @@ TEST_F(AfterInit, CurrentLightIsTheDefaultRequestInViewingCoordinates) {
 
 TEST_F(AfterInit, ViewingTransformationIsTheIdentity) {
   double x = 0.3, y = -0.4, z = 0.5;
-  transform_point_3d(pkg, x, y, z);
+  transform_point_3d(pkg.view, x, y, z);
   EXPECT_DOUBLE_EQ(x, 0.3);
   EXPECT_DOUBLE_EQ(y, -0.4);
   EXPECT_DOUBLE_EQ(z, 0.5);

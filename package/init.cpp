@@ -1,9 +1,9 @@
 // Layered initialisation of the package. Each level first runs the level
 // below and then sets its own defaults, so a level's routine prepares
 // everything up to itself and nothing above it.
-#include "kernel/init.h"
+#include "package/init.h"
 
-#include "kernel/package.h"
+#include "kernel/opcodes.h"
 
 namespace moonshade {
 
@@ -20,7 +20,7 @@ void init_primitives(Package& pkg) {
 void init_attributes(Package& pkg, Canvas& canvas) {
   init_primitives(pkg);
   // An empty colour command: the canvas's pen takes the current grey.
-  apply_colour(pkg, canvas, 0);
+  apply_colour(pkg.primitives, canvas, 0);
   set_polygon_fill(pkg, false);
 }
 
@@ -42,15 +42,10 @@ void init_windowing(Package& pkg, Canvas& canvas) {
   init_segments(pkg, canvas);
   set_viewport(pkg, 0.0, 1.0, 0.0, 1.0);
   set_window(pkg, 0.0, 1.0, 0.0, 1.0);
-  make_window_viewport_mapping(pkg);
-  ClipState& clip = pkg.clip;
-  for (int stage = kStageLeft; stage <= kStageTop; ++stage) {
-    clip.stage_awaiting_first[stage] = false;
-    clip.stage_prev_x[stage] = 0.0;
-    clip.stage_prev_y[stage] = 0.0;
-  }
-  clip.closing_stage = 0;
-  clip.polygon_clipping_active = false;
+  make_window_viewport_mapping(pkg.clip);
+  reset_stages(pkg.clip);
+  pkg.clip.closing_stage = 0;
+  pkg.clip.polygon_clipping_active = false;
 }
 
 void init_viewing_3d(Package& pkg, Canvas& canvas) {
@@ -64,13 +59,7 @@ void init_viewing_3d(Package& pkg, Canvas& canvas) {
   set_back_plane_clipping(pkg, false);
   set_view_depth(pkg, 0.0, 0.0);
   new_view_3d(pkg);
-  ClipState& clip = pkg.clip;
-  for (int stage = kStageLeft; stage <= kStageFront; ++stage) {
-    clip.stage_awaiting_first[stage] = false;
-    clip.stage_prev_x[stage] = 0.0;
-    clip.stage_prev_y[stage] = 0.0;
-    clip.stage_prev_z[stage] = 0.0;
-  }
+  reset_stages(pkg.clip);
 }
 
 void init_hidden_switch(Package& pkg, Canvas& canvas) {
@@ -81,7 +70,7 @@ void init_hidden_switch(Package& pkg, Canvas& canvas) {
 void init_hidden_surfaces(Package& pkg, Canvas& canvas) {
   init_hidden_switch(pkg, canvas);
   pkg.hidden.polygon_free_index = 1;
-  pkg.hidden.current_style_code = -16;
+  pkg.hidden.current_style_code = opcode::kFirstStyle;
   pkg.hidden.current_colour_code = 0;
   pkg.hidden.vertex_free_index = 1;
 }

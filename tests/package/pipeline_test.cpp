@@ -1,13 +1,12 @@
 // The command pipeline's entry and the attribute primitives, observed in
 // what reaches the display file.
-#include "kernel/primitives.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "kernel/primitives.h"
 #include "shading/shading.h"
 #include "tests/support/pipeline_fixture.h"
 
@@ -89,8 +88,8 @@ TEST_F(PrimitivesTest, PointIsTransformedThenProjectedAndThePenIsKept) {
   set_parallel(pkg, -1, 0, 1);
   new_view_3d(pkg);
   double x = 0.5, y = 0.25, z = 0.25;
-  transform_point_3d(pkg, x, y, z);
-  project_parallel(pkg, x, y, z);
+  transform_point_3d(pkg.view, x, y, z);
+  project_parallel(pkg.view, x, y, z);
   ASSERT_GT(x, 0);
   ASSERT_LT(x, 1);
 
@@ -106,8 +105,8 @@ TEST_F(PrimitivesTest, PerspectiveProjectsTheTransformedPoint) {
   set_perspective(pkg, 0, 0, 3);           // centre 2 in front of it
   new_view_3d(pkg);
   double x = 0.4, y = 0.8, z = -1;
-  transform_point_3d(pkg, x, y, z);
-  project_perspective(pkg, x, y, z);
+  transform_point_3d(pkg.view, x, y, z);
+  project_perspective(pkg.view, x, y, z);
 
   route_at(pkg, 1, 0.4, 0.8, -1);
   expect_entries(pkg, 1, {Entry{1, x, y}});

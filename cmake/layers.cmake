@@ -1,0 +1,80 @@
+# The program's layers. Every library is one folder, and its links say which
+# other folders its files may include. moonshade_write_layers() writes, for
+# every source and header, the folders it may include (build/layers.txt);
+# tools/check_layers.cmake reads that list and fails on an include that goes
+# against it. CI and `make test` run the check.
+
+# A library of one folder: its sources, and the libraries it may use.
+function(moonshade_layer target folder)
+  cmake_parse_arguments(PARSE_ARGV 2 LAYER "" "" "SOURCES;USES")
+  add_library(${target} STATIC ${LAYER_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(LAYER_USES)
+    target_link_libraries(${target} PUBLIC ${LAYER_USES})
+  endif()
+  set_target_properties(${target} PROPERTIES MOONSHADE_FOLDER ${folder})
+  set_property(GLOBAL APPEND PROPERTY MOONSHADE_LAYERS ${target})
+endfunction()
+
+# A program's own sources, in `folder`, are checked against the libraries it
+# links.
+function(moonshade_layer_program target folder)
+  set_target_properties(${target} PROPERTIES MOONSHADE_FOLDER ${folder})
+  set_property(GLOBAL APPEND PROPERTY MOONSHADE_PROGRAMS ${target})
+endfunction()
+
+# The folders whose headers `target` may include: its own, and those of the
+# layered libraries it links, directly or through others.
+function(_moonshade_allowed_folders target out)
+  set(seen "")
+  set(folders "")
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(folder ${t} MOONSHADE_FOLDER)
+    if(folder)
+      list(APPEND folders ${folder})
+    elseif(NOT t STREQUAL target)
+      continue()  # not one of ours (Qt, a test framework)
+    endif()
+    get_target_property(links ${t} LINK_LIBRARIES)
+    if(links)
+      list(APPEND todo ${links})
+    endif()
+  endwhile()
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
+function(moonshade_write_layers)
+  get_property(layers GLOBAL PROPERTY MOONSHADE_LAYERS)
+  get_property(programs GLOBAL PROPERTY MOONSHADE_PROGRAMS)
+  set(text "")
+  foreach(target IN LISTS layers programs)
+    _moonshade_allowed_folders(${target} allowed)
+    list(JOIN allowed "," allowed_text)
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    set(files "")
+    foreach(source IN LISTS sources)
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} OUTPUT_VARIABLE path)
+      if(EXISTS ${path})
+        cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        list(APPEND files ${path})
+      endif()
+    endforeach()
+    if(target IN_LIST layers)
+      get_target_property(folder ${target} MOONSHADE_FOLDER)
+      file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+           ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+      list(APPEND files ${headers})
+    endif()
+    foreach(file IN LISTS files)
+      string(APPEND text "${file}|${allowed_text}|${target}\n")
+    endforeach()
+  endforeach()
+  file(WRITE ${PROJECT_BINARY_DIR}/layers.txt "${text}")
+endfunction()

@@ -1,0 +1,129 @@
+// The package's operations on segments and settings: each hands the module
+// that owns the setting its own state.
+#include "package/package.h"
+
+namespace moonshade {
+
+// ------------------------------------------------------------ segments
+
+void create_segment(Package& pkg, int n) {
+  if (!may_create_segment(pkg.segments, pkg.messages, n)) return;
+  // Everything derived from the view is recomputed before the segment's
+  // commands are made.
+  new_view_3d(pkg);
+  open_new_segment(pkg.segments, pkg.display.free_index, n);
+}
+
+void close_segment(Package& pkg) {
+  if (pkg.segments.open_segment == 0) return notify(pkg.messages, Notice::kNoSegmentOpen);
+  // Commands made before the segment was opened and not yet drawn go.
+  delete_segment(pkg, 0);
+  // The collected polygons are painted now and still belong to this segment.
+  if (pkg.hidden.hidden_surface_on) flush_polygon_table(hidden_context(pkg));
+  finish_closing_segment(pkg.segments, pkg.display.free_index);
+}
+
+void delete_segment(Package& pkg, int n) {
+  delete_segment(pkg.segments, pkg.display, pkg.messages, n);
+}
+
+void delete_all_segments(Package& pkg) {
+  delete_all_segments(pkg.segments, pkg.display);
+}
+
+void rename_segment(Package& pkg, int old_name, int new_name) {
+  rename_segment(pkg.segments, pkg.messages, old_name, new_name);
+}
+
+void set_visibility(Package& pkg, int n, bool on) {
+  set_visibility(pkg.segments, pkg.display, pkg.messages, n, on);
+}
+
+void set_translation(Package& pkg, double tx, double ty) {
+  set_translation(pkg.segments, pkg.display, tx, ty);
+}
+
+void set_scale(Package& pkg, double sx, double sy) {
+  set_scale(pkg.segments, pkg.display, sx, sy);
+}
+
+void set_rotation(Package& pkg, double angle) {
+  set_rotation(pkg.segments, pkg.display, angle);
+}
+
+void build_transformation(Package& pkg, int s) {
+  build_transformation(pkg.transform, pkg.segments, pkg.messages, s);
+}
+
+// ------------------------------------------------------------ settings
+
+void set_polygon_fill(Package& pkg, bool on) {
+  pkg.fill.polygon_fill_on = on;
+}
+
+void set_window(Package& pkg, double xmin, double xmax, double ymin, double ymax) {
+  set_window(pkg.clip, pkg.messages, xmin, xmax, ymin, ymax);
+}
+
+void set_viewport(Package& pkg, double xmin, double xmax, double ymin, double ymax) {
+  set_viewport(pkg.clip, pkg.messages, xmin, xmax, ymin, ymax);
+}
+
+void set_view_reference_point(Package& pkg, double x, double y, double z) {
+  set_view_reference_point(pkg.view, x, y, z);
+}
+
+void set_view_plane_normal(Package& pkg, double a, double b, double c) {
+  set_view_plane_normal(pkg.view, pkg.messages, a, b, c);
+}
+
+void set_view_distance(Package& pkg, double d) {
+  set_view_distance(pkg.view, d);
+}
+
+void set_view_up(Package& pkg, double x, double y, double z) {
+  set_view_up(pkg.view, pkg.messages, x, y, z);
+}
+
+void set_parallel(Package& pkg, double x, double y, double z) {
+  set_parallel(pkg.view, pkg.messages, x, y, z);
+}
+
+void set_perspective(Package& pkg, double x, double y, double z) {
+  set_perspective(pkg.view, x, y, z);
+}
+
+void set_view_depth(Package& pkg, double front, double back) {
+  set_view_depth(pkg.view, pkg.messages, front, back);
+}
+
+void set_front_plane_clipping(Package& pkg, bool on) {
+  set_front_plane_clipping(pkg.view, on);
+}
+
+void set_back_plane_clipping(Package& pkg, bool on) {
+  set_back_plane_clipping(pkg.view, on);
+}
+
+void set_hidden_surface(Package& pkg, bool on) {
+  pkg.hidden.hidden_surface_on = on;
+}
+
+void set_shading(Package& pkg, bool on) {
+  pkg.shading.shading_on = on;
+}
+
+void set_surface(Package& pkg, double reflectivity, double refraction_index,
+                 double surface_glossiness) {
+  set_surface(pkg.shading, reflectivity, refraction_index, surface_glossiness);
+}
+
+void set_light(Package& pkg, double x, double y, double z, double intensity, double ambient) {
+  set_light(pkg.shading, x, y, z, intensity, ambient);
+}
+
+double intensity_at(const Package& pkg, int index) {
+  return intensity_at(pkg.fill, index);
+}
+
+}  // namespace moonshade
