@@ -1,6 +1,7 @@
 #include "app/glossiness_chart.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace moonshade {
 
@@ -9,8 +10,7 @@ namespace {
 constexpr platform::Colour kRed = platform::RGB(255, 0, 0);
 
 double radians(double degrees) {
-  const double pi = 4.0 * std::atan(1.0);
-  return degrees * pi / 180.0;
+  return degrees * std::numbers::pi / 180.0;
 }
 
 void line(platform::Canvas& c, double x1, double y1, double x2, double y2) {

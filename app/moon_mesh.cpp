@@ -1,14 +1,14 @@
 #include "app/moon_mesh.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace moonshade {
 
 namespace {
 
 double radians(double degrees) {
-  const double pi = 4.0 * std::atan(1.0);
-  return pi * degrees / 180.0;
+  return std::numbers::pi * degrees / 180.0;
 }
 
 void put(MoonFacet& facet, int i, const Vec3& p) {

@@ -49,14 +49,14 @@ MoonFacet moon_facet(const MoonAngles& angles, int band, int sector);
 // past the last shaded facet holds that facet's grey.
 template <class EnterFacet>
 void build_moon_mesh_with(Package& pkg, EnterFacet&& enter) {
-  pkg.fill.polygon_counter = 1;
+  restart_polygon_greys(pkg);
   const MoonAngles angles = moon_angles();
   for (int band = 0; band < kMoonBands; ++band) {
     for (int sector = 0; sector < kMoonSectors; ++sector) {
       const MoonFacet facet = moon_facet(angles, band, sector);
       await_new_polygon(pkg.clip);
       enter(pkg, facet.xs.data(), facet.ys.data(), facet.zs.data(), facet.n);
-      record_intensity(pkg.fill, pkg.fill.polygon_counter, pkg.shading.last_grey);
+      record_last_grey(pkg);
     }
   }
 }

@@ -1,11 +1,13 @@
 #include "app/moonshade_app.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "app/glossiness_chart.h"
 #include "app/moon_mesh.h"
 #include "app/position_diagram.h"
+#include "app/texts.h"
 #include "package/init.h"
 
 namespace moonshade {
@@ -17,19 +19,20 @@ int whole_twips(double twips) {
   return static_cast<int>(std::nearbyint(twips));
 }
 
-const char* const kIntroduction =
-    "This software examines Al Haytham's proof that the Moon's surface does not reflect the "
-    "way a mirror reflects the light. Al Haytham proved that if that was the case then the Moon "
-    "would have been almost invisible.";
+// The package as the scene uses it.
+constexpr PackageSettings kSceneSettings{};
 
-const char* const kCredit = "How the roughness of its surface decides how bright the Moon looks";
+// The Moon's surface: how much of the light it reflects and its index of
+// refraction.
+constexpr double kReflectivity = 0.5;
+constexpr double kRefractionIndex = 555;
 
 }  // namespace
 
 MoonshadeApp::MoonshadeApp(platform::Host& host) : pkg{host}, host_(host) {
   platform::IntroductionForm intro = host_.EISAGOGI();
-  intro.Label1.Caption(kIntroduction);
-  intro.Label2.Caption(kCredit);
+  intro.Label1.Caption(texts::kIntroduction);
+  intro.Label2.Caption(texts::kCredit);
   intro.Command1.on_click([this] { EISAGOGI_Command1_Click(); });
   platform::ControlsForm panel = host_.rithmisi();
   panel.Command1.on_click([this] { rithmisi_Command1_Click(); });
@@ -65,10 +68,20 @@ platform::ControlsForm MoonshadeApp::rithmisi() {
 
 void MoonshadeApp::rithmisi_Form_Load() {
   platform::ControlsForm panel = host_.rithmisi();
-  panel.Label1.Caption("Intensity = " + host_.format_number(10.0 * panel.apostash.Value(), "0.0"));
-  panel.Label2.Caption("Glossiness=" + host_.format_number(pkg.shading.surface_glossiness, "0.00"));
-  panel.Label5.Caption("Angle of the Sun - Moon line with the X-Axis=" +
-                       host_.format_number(panel.zthesis.Value(), "0.00") + "\u00B0");
+  panel.Label1.Caption(texts::kIntensityOnLoad +
+                       host_.format_number(intensity_from_bar(panel.apostash.Value()), "0.0"));
+  show_glossiness(panel, pkg.shading.surface_glossiness);
+  show_angle(panel, panel.zthesis.Value(), true);
+}
+
+void MoonshadeApp::show_glossiness(const platform::ControlsForm& panel, double k) {
+  panel.Label2.Caption(texts::kGlossiness + host_.format_number(k, "0.00"));
+}
+
+void MoonshadeApp::show_angle(const platform::ControlsForm& panel, int angle,
+                              bool with_degree_sign) {
+  panel.Label5.Caption(texts::kAngle + host_.format_number(angle, "0.00") +
+                       (with_degree_sign ? texts::kDegree : ""));
 }
 
 void MoonshadeApp::lay_out_windows() {
@@ -115,66 +128,64 @@ double MoonshadeApp::glossiness_from_bar(int value) {
   return static_cast<float>(value) / 100.0f;
 }
 
+double MoonshadeApp::intensity_from_bar(int value) {
+  return 10.0 * value;
+}
+
 void MoonshadeApp::place_sun(int angle) {
-  const double a = pi * angle / 180.0;
-  pkg.shading.light_request.x = sun_distance * std::cos(a);
-  pkg.shading.light_request.z = sun_distance * std::sin(a);
+  const double a = std::numbers::pi * angle / 180.0;
+  set_light_position(pkg, sun_distance * std::cos(a), 0.0, sun_distance * std::sin(a));
 }
 
 void MoonshadeApp::run_scene() {
-  pi = 4.0 * std::atan(1.0);
-
-  // Capacities and constants of the package; initialisation keeps them.
-  pkg.hidden.max_polygons = 4500;
-  pkg.hidden.max_vertices = 4500;
-  pkg.view.view_epsilon = 1e-10;
-  pkg.view.view_huge = 1e32;
-  pkg.segments.segment_count = 10;
-  pkg.shading.intensity_levels = 16;
-  for (int i = 0; i <= 16; ++i) pkg.shading.level_table[i] = i;
-  pkg.primitives.line_style_base = -16;
-  pkg.fill.scan_spacing = 1;
-
-  lay_out_windows();
   platform::Canvas& moon = host_.polygoniki().canvas();
-  init_package(pkg, moon);
-
-  pkg.display.line_style = 0;
-  set_polygon_fill(pkg, true);
-  await_new_polygon(pkg.clip);
+  prepare_package(moon);
 
   platform::ControlsForm panel = rithmisi();
   const int angle = panel.zthesis.Value();
   place_sun(angle);
   draw_position_diagram(host_.positioning().canvas(), angle);
 
+  set_up_view_and_light(panel);
+  draw_glossiness_chart(host_.glossichart().canvas(), pkg.shading.surface_glossiness);
+  show_glossiness(panel, pkg.shading.surface_glossiness);
+  show_angle(panel, angle, false);
+
+  draw_moon(moon);
+  // The pen left for whatever is drawn on the Moon window later.
+  moon.DrawWidth(2);
+  moon.ForeColor(platform::RGB(5, 0, 0));
+}
+
+void MoonshadeApp::prepare_package(platform::Canvas& moon) {
+  // Initialisation keeps the capacities and constants.
+  apply_settings(pkg, kSceneSettings);
+  lay_out_windows();
+  init_package(pkg, moon);
+  set_polygon_fill(pkg, true);
+  await_new_polygon(pkg.clip);
+}
+
+void MoonshadeApp::set_up_view_and_light(const platform::ControlsForm& panel) {
   // The observer on the Earth, looking at the Moon in perspective.
   set_view_reference_point(pkg, -0.525, 0, 0);
   set_view_distance(pkg, -1);
   set_shading(pkg, true);
-  set_surface(pkg, 0.5, 555, 0.1);
+  set_surface(pkg, kReflectivity, kRefractionIndex, glossiness_from_bar(panel.glossiness.Value()));
   set_light(pkg, pkg.shading.light_request.x, 0.0, pkg.shading.light_request.z,
-            10.0 * panel.apostash.Value(), 0);
+            intensity_from_bar(panel.apostash.Value()), 0);
   set_hidden_surface(pkg, true);
   set_perspective(pkg, 0.3, 0.9, 1.5);
-  pkg.shading.surface_glossiness = glossiness_from_bar(panel.glossiness.Value());
+}
 
-  draw_glossiness_chart(host_.glossichart().canvas(), pkg.shading.surface_glossiness);
-  panel.Label2.Caption("Glossiness=" + host_.format_number(pkg.shading.surface_glossiness, "0.00"));
-  panel.Label5.Caption("Angle of the Sun - Moon line with the X-Axis=" +
-                       host_.format_number(angle, "0.00"));
-
+void MoonshadeApp::draw_moon(platform::Canvas& moon) {
   create_segment(pkg, 1);
   build_moon_mesh(pkg);
   close_segment(pkg);
 
-  pkg.fill.polygon_counter = 1;
+  restart_polygon_greys(pkg);
   refresh_picture(pkg, moon);
   report_maximum_intensity();
-
-  // The pen left for whatever is drawn on the Moon window later.
-  moon.DrawWidth(2);
-  moon.ForeColor(platform::RGB(5, 0, 0));
 }
 
 void MoonshadeApp::report_maximum_intensity() {
@@ -183,38 +194,39 @@ void MoonshadeApp::report_maximum_intensity() {
     const double grey = intensity_at(pkg, i);
     if (grey > m) m = grey;
   }
-  host_.message_box("MAXIMUM INTENSITY OF REFLECTED LIGHT= " + host_.format_number(m, "0.00"));
+  host_.message_box(texts::kMaximumReport + host_.format_number(m, "0.00"));
+}
+
+void MoonshadeApp::redisplay_while_busy(const platform::ControlsForm& panel) {
+  panel.Text1.Text(platform::kBusyText);
+  panel.Text1.Visible(true);
+  redisplay_scene();
+  panel.Text1.Visible(false);
 }
 
 void MoonshadeApp::apostash_Change() {
   platform::ControlsForm panel = rithmisi();
-  panel.Label1.Caption("Intensity=" + host_.format_number(10.0 * panel.apostash.Value(), "0.00"));
-  pkg.shading.light_request.intensity = 10.0 * panel.apostash.Value();
-  panel.Text1.Text("Wait for calculations");
-  panel.Text1.Visible(true);
-  redisplay_scene();
-  panel.Text1.Visible(false);
+  const double intensity = intensity_from_bar(panel.apostash.Value());
+  panel.Label1.Caption(texts::kIntensity + host_.format_number(intensity, "0.00"));
+  set_light_intensity(pkg, intensity);
+  redisplay_while_busy(panel);
 }
 
 void MoonshadeApp::glossiness_Change() {
   platform::ControlsForm panel = rithmisi();
   const double k = glossiness_from_bar(panel.glossiness.Value());
-  panel.Label2.Caption("Glossiness=" + host_.format_number(k, "0.00"));
-  pkg.shading.surface_glossiness = k;
+  show_glossiness(panel, k);
+  set_surface_glossiness(pkg, k);
   draw_glossiness_chart(host_.glossichart().canvas(), pkg.shading.surface_glossiness);
-  panel.Text1.Text("Wait for calculations");
-  panel.Text1.Visible(true);
-  redisplay_scene();
-  panel.Text1.Visible(false);
+  redisplay_while_busy(panel);
 }
 
 void MoonshadeApp::zthesis_Change() {
   platform::ControlsForm panel = rithmisi();
-  panel.Text1.Text("Wait for calculations");
+  panel.Text1.Text(platform::kBusyText);
   panel.Text1.Visible(true);
   const int angle = panel.zthesis.Value();
-  panel.Label5.Caption("Angle of the Sun - Moon line with the X-Axis=" +
-                       host_.format_number(angle, "0.00") + "\u00B0");
+  show_angle(panel, angle, true);
   place_sun(angle);
   draw_position_diagram(host_.positioning().canvas(), angle);
   redisplay_scene();
@@ -226,7 +238,7 @@ void MoonshadeApp::redisplay_scene() {
   // The light is requested again at its position with the intensity the
   // panel shows, so that every later picture keeps that intensity.
   set_light(pkg, pkg.shading.light_request.x, 0.0, pkg.shading.light_request.z,
-            10.0 * rithmisi().apostash.Value(), 0);
+            intensity_from_bar(rithmisi().apostash.Value()), 0);
   set_visibility(pkg, 2, false);
   build_moon_mesh(pkg);
   close_segment(pkg);
@@ -236,7 +248,7 @@ void MoonshadeApp::redisplay_scene() {
   delete_segment(pkg, 1);
   rename_segment(pkg, 2, 1);
 
-  pkg.fill.polygon_counter = 1;
+  restart_polygon_greys(pkg);
   refresh_picture(pkg, host_.polygoniki().canvas());
   report_maximum_intensity();
 }

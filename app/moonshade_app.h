@@ -43,7 +43,6 @@ class MoonshadeApp {
   platform::ControlsForm rithmisi();
 
   Package pkg;
-  double pi = 0.0;
 
   // The Sun's distance from the Moon's centre.
   static constexpr double sun_distance = 50.0;
@@ -52,8 +51,24 @@ class MoonshadeApp {
   // Fills the panel's read-outs.
   void rithmisi_Form_Load();
 
+  // The steps of START: the package prepared for the scene on the Moon
+  // window's canvas; the observer, the surface and the light; the Moon
+  // drawn and reported.
+  void prepare_package(platform::Canvas& moon);
+  void set_up_view_and_light(const platform::ControlsForm& panel);
+  void draw_moon(platform::Canvas& moon);
+
+  // The read-outs of the glossiness and the angle, as START and the bars'
+  // handlers write them.
+  void show_glossiness(const platform::ControlsForm& panel, double k);
+  void show_angle(const platform::ControlsForm& panel, int angle, bool with_degree_sign);
+  // The busy box around a redisplay.
+  void redisplay_while_busy(const platform::ControlsForm& panel);
+
   // The surface glossiness for a glossiness bar value, in single precision.
   static double glossiness_from_bar(int value);
+  // The light's intensity for an intensity bar value.
+  static double intensity_from_bar(int value);
   // Moves the requested light to the Sun's position for `angle` degrees.
   void place_sun(int angle);
 

@@ -1,13 +1,13 @@
 #include "app/position_diagram.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace moonshade {
 
 void draw_position_diagram(platform::Canvas& canvas, int angle) {
   using platform::RGB;
   const double d = 50.0;  // the Sun's distance from the Moon
-  const double pi = 4.0 * std::atan(1.0);
 
   canvas.Cls();
   canvas.FillStyle(0);
@@ -22,7 +22,7 @@ void draw_position_diagram(platform::Canvas& canvas, int angle) {
   canvas.FillColor(RGB(0, 255, 0));
   canvas.Circle(0.0f, 0.0f, 2.0f, RGB(0, 255, 0));
   // Sun.
-  const double a = angle * pi / 180;
+  const double a = angle * std::numbers::pi / 180;
   canvas.FillColor(RGB(255, 255, 0));
   canvas.Circle(static_cast<float>(d * std::cos(a)), static_cast<float>(-d * std::sin(a)), 7.0f,
                 RGB(255, 255, 0));

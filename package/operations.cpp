@@ -1,8 +1,24 @@
 // The package's operations on segments and settings: each hands the module
 // that owns the setting its own state.
+#include <algorithm>
+
 #include "package/package.h"
 
 namespace moonshade {
+
+void apply_settings(Package& pkg, const PackageSettings& settings) {
+  pkg.hidden.max_polygons = settings.max_polygons;
+  pkg.hidden.max_vertices = settings.max_vertices;
+  pkg.view.view_epsilon = settings.view_epsilon;
+  pkg.view.view_huge = settings.view_huge;
+  pkg.segments.segment_count = settings.segment_count;
+  pkg.shading.intensity_levels = settings.intensity_levels;
+  const int levels = std::clamp(settings.intensity_levels, 0, kLevelTableSize);
+  for (int i = 0; i <= levels; ++i) pkg.shading.level_table[i] = i;
+  pkg.primitives.line_style_base = settings.line_style_base;
+  pkg.fill.scan_spacing = settings.scan_spacing;
+  pkg.display.line_style = settings.device_line_style;
+}
 
 // ------------------------------------------------------------ segments
 
@@ -124,6 +140,26 @@ void set_light(Package& pkg, double x, double y, double z, double intensity, dou
 
 double intensity_at(const Package& pkg, int index) {
   return intensity_at(pkg.fill, index);
+}
+
+void restart_polygon_greys(Package& pkg) {
+  pkg.fill.polygon_counter = 1;
+}
+
+void record_last_grey(Package& pkg) {
+  record_intensity(pkg.fill, pkg.fill.polygon_counter, pkg.shading.last_grey);
+}
+
+void set_surface_glossiness(Package& pkg, double surface_glossiness) {
+  set_surface_glossiness(pkg.shading, surface_glossiness);
+}
+
+void set_light_position(Package& pkg, double x, double y, double z) {
+  set_light_position(pkg.shading, x, y, z);
+}
+
+void set_light_intensity(Package& pkg, double intensity) {
+  set_light_intensity(pkg.shading, intensity);
 }
 
 }  // namespace moonshade

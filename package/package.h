@@ -12,6 +12,7 @@
 #include "hidden/hidingsurfaces.h"
 #include "kernel/command_sink.h"
 #include "kernel/display_file.h"
+#include "kernel/opcodes.h"
 #include "kernel/primitives.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
@@ -67,6 +68,23 @@ inline HiddenContext hidden_context(Package& pkg) {
 inline FillContext fill_context(Package& pkg) {
   return {pkg.fill, pkg.primitives, pkg.display, pkg.transform.image_matrix, pkg.messages};
 }
+
+// The package's capacities and constants, as a program chooses them before
+// it initialises the package (initialisation keeps them).
+struct PackageSettings {
+  int max_polygons = kPolygonTableSize;
+  int max_vertices = kVertexBufferSize;
+  double view_epsilon = 1e-10;
+  double view_huge = 1e32;
+  int segment_count = 10;
+  // Levels of the shading's quantisation; level i maps to i.
+  int intensity_levels = 16;
+  int line_style_base = opcode::kFirstStyle;
+  double scan_spacing = 1.0;
+  // The style of the device's lines.
+  int device_line_style = 0;
+};
+void apply_settings(Package& pkg, const PackageSettings& settings);
 
 // ------------------------------------------------------------ pipeline
 
@@ -134,8 +152,15 @@ void set_shading(Package& pkg, bool on);
 void set_surface(Package& pkg, double reflectivity, double refraction_index,
                  double surface_glossiness);
 void set_light(Package& pkg, double x, double y, double z, double intensity, double ambient);
+void set_surface_glossiness(Package& pkg, double surface_glossiness);
+void set_light_position(Package& pkg, double x, double y, double z);
+void set_light_intensity(Package& pkg, double intensity);
 
 // The grey recorded for polygon `index` (0 outside the list).
 double intensity_at(const Package& pkg, int index);
+// The next polygon shaded or filled takes the grey at index 1.
+void restart_polygon_greys(Package& pkg);
+// The grey of the polygon shaded last, recorded again at the current index.
+void record_last_grey(Package& pkg);
 
 }  // namespace moonshade

@@ -82,6 +82,18 @@ struct IntroductionForm {
   Button& Command1;
 };
 
+// The controls panel's design, which every platform builds: each bar's
+// range, its steps for a click on the track and on an arrow, and its value
+// when the panel opens; and the text of the box shown while a picture is
+// being computed.
+struct BarDesign {
+  int min, max, large_change, small_change, initial;
+};
+inline constexpr BarDesign kIntensityBar{10, 100, 10, 1, 50};
+inline constexpr BarDesign kGlossinessBar{0, 200, 20, 1, 5};
+inline constexpr BarDesign kAngleBar{-70, 70, 1, 1, 2};
+inline constexpr const char* kBusyText = "Wait for calculations";
+
 // The controls panel.
 struct ControlsForm {
   Form& form;

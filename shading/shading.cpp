@@ -77,6 +77,20 @@ void set_light(ShadingState& s, double x, double y, double z, double intensity, 
   request.ambient = max_of(0.0, min_of(1.0, ambient));
 }
 
+void set_surface_glossiness(ShadingState& s, double surface_glossiness) {
+  s.surface_glossiness = surface_glossiness;
+}
+
+void set_light_position(ShadingState& s, double x, double y, double z) {
+  s.light_request.x = x;
+  s.light_request.y = y;
+  s.light_request.z = z;
+}
+
+void set_light_intensity(ShadingState& s, double intensity) {
+  s.light_request.intensity = intensity;
+}
+
 void make_light(ShadingState& s, const ViewState& v) {
   s.light_intensity = s.light_request.intensity;
   s.ambient_fraction = s.light_request.ambient;

@@ -55,6 +55,11 @@ void set_surface(ShadingState& s, double reflectivity, double refraction_index,
                  double surface_glossiness);
 // The light asked for; new_view_3d brings it into view coordinates.
 void set_light(ShadingState& s, double x, double y, double z, double intensity, double ambient);
+// One part of the request at a time: the surface's glossiness, the light's
+// position, the light's intensity.
+void set_surface_glossiness(ShadingState& s, double surface_glossiness);
+void set_light_position(ShadingState& s, double x, double y, double z);
+void set_light_intensity(ShadingState& s, double intensity);
 void make_light(ShadingState& s, const ViewState& v);
 
 // Watches the commands of a polygon on their way down the pipeline (in view

@@ -128,14 +128,13 @@ QtButton::QtButton(const std::string& caption, QWidget* parent)
   });
 }
 
-QtScrollBar::QtScrollBar(int min, int max, int large_change, int small_change, int initial,
-                         QWidget* parent)
+QtScrollBar::QtScrollBar(const BarDesign& design, QWidget* parent)
     : QScrollBar(Qt::Horizontal, parent) {
   setting_ = true;
-  setRange(min, max);
-  setPageStep(large_change);
-  setSingleStep(small_change);
-  setValue(initial);
+  setRange(design.min, design.max);
+  setPageStep(design.large_change);
+  setSingleStep(design.small_change);
+  setValue(design.initial);
   setting_ = false;
   // Scroll bars take the keyboard focus so the arrow keys work; left and
   // down lower the value, right and up raise it.

@@ -95,7 +95,7 @@ class QtButton : public QPushButton, public Button {
 // be followed by further steps.
 class QtScrollBar : public QScrollBar, public ScrollBar {
  public:
-  QtScrollBar(int min, int max, int large_change, int small_change, int initial, QWidget* parent);
+  QtScrollBar(const BarDesign& design, QWidget* parent);
   int Value() const override { return value(); }
   void Value(int new_value) override;
   int Min() const override { return minimum(); }

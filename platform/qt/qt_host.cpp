@@ -45,14 +45,14 @@ QtHost::QtHost()
   moon_.widget().set_span_band(1.0);
 
   QWidget* panel = &panel_.widget();
-  apostash_ = place(new QtScrollBar(10, 100, 10, 1, 50, panel), 120, 120, 1335, 255);
-  glossiness_ = place(new QtScrollBar(0, 200, 20, 1, 5, panel), 120, 720, 1335, 255);
-  zthesis_ = place(new QtScrollBar(-70, 70, 1, 1, 2, panel), 0, 1920, 1335, 255);
+  apostash_ = place(new QtScrollBar(kIntensityBar, panel), 120, 120, 1335, 255);
+  glossiness_ = place(new QtScrollBar(kGlossinessBar, panel), 120, 720, 1335, 255);
+  zthesis_ = place(new QtScrollBar(kAngleBar, panel), 0, 1920, 1335, 255);
   label1_ = place(new QtLabel(panel), 1680, 120, 2055, 495);
   label2_ = place(new QtLabel(panel), 1560, 720, 1455, 375);
   label5_ = place(new QtLabel(panel), 1440, 1800, 3135, 495);
   text1_ = place(new QtTextBox(panel), 240, 1200, 3495, 375);
-  text1_->setText(QStringLiteral("Wait for calculations"));
+  text1_->setText(QString::fromUtf8(kBusyText));
   text1_->hide();
   end_ = place(new QtButton("END", panel), 360, 2760, 2055, 735);
 }

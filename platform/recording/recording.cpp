@@ -103,7 +103,7 @@ void RecordingScrollBar::user_sets(int value) {
 
 RecordingHost::RecordingHost(int screen_width_twips, int screen_height_twips)
     : screen_w(screen_width_twips), screen_h(screen_height_twips) {
-  text1.Text("Wait for calculations");
+  text1.Text(kBusyText);
 }
 
 std::string RecordingHost::format_number(double value, std::string_view pattern) const {

@@ -134,7 +134,8 @@ class RecordingTextBox : public TextBox {
 
 class RecordingScrollBar : public ScrollBar {
  public:
-  RecordingScrollBar(int min, int max, int value) : min_(min), max_(max), value_(value) {}
+  explicit RecordingScrollBar(const BarDesign& design)
+      : min_(design.min), max_(design.max), value_(design.initial) {}
   int Value() const override { return value_; }
   void Value(int value) override { value_ = value; }
   int Min() const override { return min_; }
@@ -189,9 +190,9 @@ class RecordingHost : public Host {
   RecordingButton start{"START"};
   RecordingForm moon{"MOON"};
   RecordingForm panel{"CONTROLS"};
-  RecordingScrollBar apostash{10, 100, 50};
-  RecordingScrollBar glossiness{0, 200, 5};
-  RecordingScrollBar zthesis{-70, 70, 2};
+  RecordingScrollBar apostash{kIntensityBar};
+  RecordingScrollBar glossiness{kGlossinessBar};
+  RecordingScrollBar zthesis{kAngleBar};
   RecordingLabel label1, label2, label5;
   RecordingTextBox text1;
   RecordingButton end{"END"};

@@ -133,7 +133,6 @@ TEST_F(Layout, EndButtonEndsTheProgram) {
 TEST_F(Layout, StartDrawsThePositionDiagramForTheAngleOnThePanel) {
   host.zthesis.Value(-70);
   host.start.click();
-  EXPECT_DOUBLE_EQ(app.pi, 4.0 * std::atan(1.0));
   const auto circles = host.position.recording().calls_named("Circle");
   ASSERT_EQ(circles.size(), 3u);
   expect_call(circles[2], "Circle", {17.10, 46.98, 7.0, double(RGB(255, 255, 0))}, 0.005);

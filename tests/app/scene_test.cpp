@@ -9,6 +9,7 @@
 
 #include "app/moon_mesh.h"
 #include "app/moonshade_app.h"
+#include "app/texts.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -19,7 +20,7 @@ using platform::RecordingHost;
 using platform::RecordingLabel;
 using platform::RecordingScrollBar;
 
-const std::string kMaximum = "MAXIMUM INTENSITY OF REFLECTED LIGHT= ";
+const std::string kMaximum = texts::kMaximumReport;
 const std::string kAngle = "Angle of the Sun - Moon line with the X-Axis=";
 constexpr double kGreyUnit = 1 + 256 + 65536;  // RGB(1, 1, 1)
 

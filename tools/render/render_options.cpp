@@ -7,14 +7,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/windows.h"
+
 namespace moonshade::render {
 
 namespace {
 
 constexpr std::array<BarRange, 3> kBars = {{
-    {"intensity", 10, 100},
-    {"glossiness", 0, 200},
-    {"angle", -70, 70},
+    {"intensity", platform::kIntensityBar.min, platform::kIntensityBar.max},
+    {"glossiness", platform::kGlossinessBar.min, platform::kGlossinessBar.max},
+    {"angle", platform::kAngleBar.min, platform::kAngleBar.max},
 }};
 
 std::string quoted(const std::string& text) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/moonshade_app.h"
+#include "app/texts.h"
 #include "platform/qt/qt_host.h"
 
 namespace moonshade::render {
@@ -114,7 +115,7 @@ class RenderHost : public platform::QtHost {
   LoggedForm logged_moon_{moon_form(), log_};
 };
 
-constexpr const char* kMaximumReport = "MAXIMUM INTENSITY OF REFLECTED LIGHT= ";
+using texts::kMaximumReport;
 
 // The largest grey up to polygon_counter inclusive, as the maximum report
 // finds it.

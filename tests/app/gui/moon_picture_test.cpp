@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/moonshade_app.h"
+#include "app/texts.h"
 #include "platform/qt/qt_host.h"
 
 namespace moonshade {
@@ -20,7 +21,7 @@ using platform::QtHost;
 using platform::QtLabel;
 using platform::QtScrollBar;
 
-const std::string kMaximum = "MAXIMUM INTENSITY OF REFLECTED LIGHT= ";
+const std::string kMaximum = texts::kMaximumReport;
 
 struct Disc {
   int top = -1, bottom = -1, left = -1, right = -1;
