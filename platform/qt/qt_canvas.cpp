@@ -166,12 +166,8 @@ void QtCanvas::schedule_update() {
       Qt::QueuedConnection);
 }
 
-void QtCanvas::Scale(float x1, float y1, float x2, float y2) {
+void QtCanvas::scale_changed() {
   flush_run();
-  left_ = x1;
-  top_ = y1;
-  width_ = x2 - x1;
-  height_ = y2 - y1;
   update_mapping();
 }
 
@@ -182,11 +178,11 @@ void QtCanvas::set_span_band(double user_units) {
 }
 
 void QtCanvas::update_mapping() {
-  x_pixels_ = image_width_ / static_cast<double>(width_);
-  y_pixels_ = image_height_ / static_cast<double>(height_);
+  mapping_ = DeviceMapping(state(), image_width_, image_height_);
+  const float height = state().height;
   band_half_ = 0.0;
-  if (span_band_ > 0.0 && height_ != 0.0f)
-    band_half_ = span_band_ * image_height_ / std::abs(static_cast<double>(height_)) / 2.0;
+  if (span_band_ > 0.0 && height != 0.0f)
+    band_half_ = span_band_ * image_height_ / std::abs(static_cast<double>(height)) / 2.0;
   run_.set_height(2.0 * band_half_);
 }
 
@@ -200,7 +196,7 @@ void QtCanvas::Cls() {
 }
 
 void QtCanvas::Line(float x1, float y1, float x2, float y2) {
-  draw_line(x1, y1, x2, y2, fore_);
+  draw_line(x1, y1, x2, y2, state().fore);
 }
 
 void QtCanvas::Line(float x1, float y1, float x2, float y2, Colour colour) {
@@ -211,21 +207,22 @@ void QtCanvas::draw_line(float x1, float y1, float x2, float y2, Colour colour) 
   ensure_image();
   if (image_width_ == 0) return;  // no picture
   const QRgb rgb = to_qrgb(colour);
-  const bool thin = draw_width_ == 1 && (draw_style_ == 0 || draw_style_ == 6);
+  const int line_width = state().draw_width, line_style = state().draw_style;
+  const bool thin = line_width == 1 && (line_style == 0 || line_style == 6);
   if (y1 == y2 && thin) {
-    const DevicePair xs = device_xs(x1, x2);
-    const double dx1 = xs[0], dx2 = xs[1], dy = device_y(y1);
+    const DeviceMapping::Pair xs = mapping_.xs(x1, x2);
+    const double dx1 = xs[0], dx2 = xs[1], dy = mapping_.y(y1);
     if (!std::isfinite(dx1) || !std::isfinite(dx2) || !std::isfinite(dy)) return;
     draw_span(dx1, dx2, dy, rgb);
     schedule_update();
     return;
   }
   flush_run();
-  const DevicePair p1 = device_point(x1, y1), p2 = device_point(x2, y2);
+  const DeviceMapping::Pair p1 = mapping_.point(x1, y1), p2 = mapping_.point(x2, y2);
   double dx1 = p1[0], dy1 = p1[1], dx2 = p2[0], dy2 = p2[1];
   if (!std::isfinite(dx1) || !std::isfinite(dy1) || !std::isfinite(dx2) || !std::isfinite(dy2))
     return;
-  const double margin = draw_width_ + 2.0;
+  const double margin = line_width + 2.0;
   const QRectF bounds(-margin, -margin, image_width_ + 2 * margin, image_height_ + 2 * margin);
   if (!clip_segment(bounds, dx1, dy1, dx2, dy2)) return;
   if (thin) {
@@ -234,14 +231,14 @@ void QtCanvas::draw_line(float x1, float y1, float x2, float y2, Colour colour) 
     QPainter& p = painter();
     // The painter keeps the lines' pen until another colour, width or style
     // is asked for, or a circle or text sets its own.
-    if (!line_pen_set_ || line_pen_rgb_ != rgb || line_pen_width_ != draw_width_ ||
-        line_pen_style_ != draw_style_) {
-      p.setPen(QPen(QColor(rgb), draw_width_, pen_style(draw_style_),
-                    draw_width_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
+    if (!line_pen_set_ || line_pen_rgb_ != rgb || line_pen_width_ != line_width ||
+        line_pen_style_ != line_style) {
+      p.setPen(QPen(QColor(rgb), line_width, pen_style(line_style),
+                    line_width > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
       line_pen_set_ = true;
       line_pen_rgb_ = rgb;
-      line_pen_width_ = draw_width_;
-      line_pen_style_ = draw_style_;
+      line_pen_width_ = line_width;
+      line_pen_style_ = line_style;
     }
     p.drawLine(QPointF(dx1, dy1), QPointF(dx2, dy2));
     release_wide_registers();
@@ -333,8 +330,8 @@ void QtCanvas::Circle(float x, float y, float radius, Colour colour) {
   ensure_image();
   flush_run();
   if (image_.isNull()) return;
-  const double cx = device_x(x), cy = device_y(y);
-  const double r = std::abs(static_cast<double>(radius) / width_ * image_.width());
+  const double cx = mapping_.x(x), cy = mapping_.y(y);
+  const double r = mapping_.radius(radius);
   if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r)) return;
   // A circle wholly off the picture draws nothing; one around it is kept
   // within reach of the rasteriser.
@@ -342,10 +339,11 @@ void QtCanvas::Circle(float x, float y, float radius, Colour colour) {
   if (cx + r < -extent || cx - r > 2 * extent || cy + r < -extent || cy - r > 2 * extent) return;
   QPainter& p = painter();
   line_pen_set_ = false;
-  p.setPen(QPen(QColor(to_qrgb(colour)), draw_width_, pen_style(draw_style_), Qt::RoundCap,
+  const CanvasState& s = state();
+  p.setPen(QPen(QColor(to_qrgb(colour)), s.draw_width, pen_style(s.draw_style), Qt::RoundCap,
                 Qt::RoundJoin));
-  if (fill_style_ == 0)
-    p.setBrush(QColor(to_qrgb(fill_)));
+  if (s.fill_style == 0)
+    p.setBrush(QColor(to_qrgb(s.fill)));
   else
     p.setBrush(Qt::NoBrush);
   const double rr = std::min(r, 4 * extent);
@@ -359,7 +357,7 @@ void QtCanvas::Print(const std::string& text) {
   ensure_image();
   flush_run();
   if (image_.isNull()) return;
-  const double x = device_x(current_x_), y = device_y(current_y_);
+  const double x = mapping_.x(state().current_x), y = mapping_.y(state().current_y);
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
@@ -367,7 +365,7 @@ void QtCanvas::Print(const std::string& text) {
   QPainter& p = painter();
   line_pen_set_ = false;
   p.setFont(font);
-  p.setPen(QColor(to_qrgb(fore_)));
+  p.setPen(QColor(to_qrgb(state().fore)));
   // (CurrentX, CurrentY) is the text's top-left corner.
   p.drawText(QPointF(x, y + QFontMetricsF(font).ascent()), QString::fromStdString(text));
   release_wide_registers();

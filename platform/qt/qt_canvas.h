@@ -10,7 +10,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/canvas.h"
+#include "platform/canvas_state.h"
+#include "platform/device_mapping.h"
 #include "platform/qt/span_band.h"
 
 namespace moonshade::platform {
@@ -21,7 +22,7 @@ namespace moonshade::platform {
 // 0..0xFFFFFF is split from the blue component down.
 QRgb to_qrgb(Colour colour);
 
-class QtCanvas : public QWidget, public Canvas {
+class QtCanvas : public QWidget, public StatefulCanvas {
  public:
   explicit QtCanvas(QColor background, QWidget* parent = nullptr);
   ~QtCanvas() override;
@@ -40,33 +41,19 @@ class QtCanvas : public QWidget, public Canvas {
   // with the widget's current size.
   const QImage& image();
   QColor background() const { return background_; }
-  bool auto_redraw() const { return auto_redraw_; }
+  // The picture is always kept; the setting is only remembered.
+  bool auto_redraw() const { return state().auto_redraw; }
 
-  void Scale(float x1, float y1, float x2, float y2) override;
-  float ScaleLeft() const override { return left_; }
-  float ScaleTop() const override { return top_; }
-  float ScaleWidth() const override { return width_; }
-  float ScaleHeight() const override { return height_; }
   void Cls() override;
   void Line(float x1, float y1, float x2, float y2) override;
   void Line(float x1, float y1, float x2, float y2, Colour colour) override;
   void Circle(float x, float y, float radius, Colour colour) override;
-  void CurrentX(float x) override { current_x_ = x; }
-  void CurrentY(float y) override { current_y_ = y; }
-  float CurrentX() const override { return current_x_; }
-  float CurrentY() const override { return current_y_; }
   void Print(const std::string& text) override;
-  void ForeColor(Colour colour) override { fore_ = colour; }
-  Colour ForeColor() const override { return fore_; }
-  void FillColor(Colour colour) override { fill_ = colour; }
-  void FillStyle(int style) override { fill_style_ = style; }
-  void DrawStyle(int style) override { draw_style_ = style; }
-  void DrawWidth(int width) override { draw_width_ = width < 1 ? 1 : width; }
-  int DrawWidth() const override { return draw_width_; }
-  // The picture is always kept; the setting is only remembered.
-  void AutoRedraw(bool on) override { auto_redraw_ = on; }
 
  protected:
+  // The spans kept so far are drawn, already in device pixels, and the
+  // mapping follows the new scale.
+  void scale_changed() override;
   // Every event may come with a new screen or pixel ratio: the ratio is read
   // again before the next drawing.
   bool event(QEvent* event) override;
@@ -80,25 +67,9 @@ class QtCanvas : public QWidget, public Canvas {
   QPainter& painter();
   void end_painter();
   void schedule_update();
-  // User units to device pixels of the image: the offset from the scale's
-  // origin times the pixels per unit, kept up to date with the scale and the
-  // image's size (update_mapping).
-  double device_x(float x) const { return (static_cast<double>(x) - left_) * x_pixels_; }
-  double device_y(float y) const { return (static_cast<double>(y) - top_) * y_pixels_; }
-  // Two conversions at once, each lane exactly as device_x or device_y
-  // computes it: the point (x, y), or the two x of a horizontal line.
-  using DevicePair = double __attribute__((vector_size(16)));
-  DevicePair device_point(float x, float y) const {
-    const DevicePair p = {x, y}, origin = {left_, top_}, pixels = {x_pixels_, y_pixels_};
-    return (p - origin) * pixels;
-  }
-  DevicePair device_xs(float x1, float x2) const {
-    const DevicePair p = {x1, x2}, origin = {left_, left_}, pixels = {x_pixels_, x_pixels_};
-    return (p - origin) * pixels;
-  }
-  // The pixels per user unit and the band's half height in pixel rows (0
-  // without a band), after a change of the band, the scale or the image's
-  // size.
+  // User units to device pixels of the image (mapping_) and the band's half
+  // height in pixel rows (0 without a band), after a change of the band, the
+  // scale or the image's size.
   void update_mapping();
   void draw_line(float x1, float y1, float x2, float y2, Colour colour);
   void draw_span(double x1, double x2, double y, QRgb rgb);
@@ -125,19 +96,9 @@ class QtCanvas : public QWidget, public Canvas {
   bool update_pending_ = false;
   double span_band_ = 0.0;
   double band_half_ = 0.0;
-  double x_pixels_ = 0.0, y_pixels_ = 0.0;
+  DeviceMapping mapping_;
   // Spans of the band not drawn yet, in device pixels.
   SpanBand run_;
-
-  // A fresh surface has the scale of a 0..1 square with y up.
-  float left_ = 0.0f, top_ = 1.0f, width_ = 1.0f, height_ = -1.0f;
-  float current_x_ = 0.0f, current_y_ = 0.0f;
-  Colour fore_ = 0;
-  Colour fill_ = 0;
-  int fill_style_ = 1;  // transparent until set to 0
-  int draw_style_ = 0;
-  int draw_width_ = 1;
-  bool auto_redraw_ = false;
 };
 
 }  // namespace moonshade::platform

@@ -17,10 +17,7 @@ void RecordingCanvas::log(std::string name, std::vector<double> args, std::strin
 }
 
 void RecordingCanvas::Scale(float x1, float y1, float x2, float y2) {
-  left_ = x1;
-  top_ = y1;
-  width_ = x2 - x1;
-  height_ = y2 - y1;
+  StatefulCanvas::Scale(x1, y1, x2, y2);
   log("Scale", {x1, y1, x2, y2});
 }
 
@@ -41,40 +38,47 @@ void RecordingCanvas::Circle(float x, float y, float radius, Colour colour) {
 }
 
 void RecordingCanvas::CurrentX(float x) {
-  current_x_ = x;
+  StatefulCanvas::CurrentX(x);
   log("CurrentX", {x});
 }
 
 void RecordingCanvas::CurrentY(float y) {
-  current_y_ = y;
+  StatefulCanvas::CurrentY(y);
   log("CurrentY", {y});
 }
 
 void RecordingCanvas::Print(const std::string& text) {
-  log("Print", {current_x_, current_y_}, text);
+  log("Print", {state().current_x, state().current_y}, text);
 }
 
 void RecordingCanvas::ForeColor(Colour colour) {
-  fore_ = colour;
+  StatefulCanvas::ForeColor(colour);
   log("ForeColor", {static_cast<double>(colour)});
 }
 
 void RecordingCanvas::FillColor(Colour colour) {
+  StatefulCanvas::FillColor(colour);
   log("FillColor", {static_cast<double>(colour)});
 }
+
 void RecordingCanvas::FillStyle(int style) {
+  StatefulCanvas::FillStyle(style);
   log("FillStyle", {static_cast<double>(style)});
 }
+
 void RecordingCanvas::DrawStyle(int style) {
+  StatefulCanvas::DrawStyle(style);
   log("DrawStyle", {static_cast<double>(style)});
 }
 
+// The width asked for is logged; the one kept follows the surfaces' rule.
 void RecordingCanvas::DrawWidth(int width) {
-  draw_width_ = width;
+  StatefulCanvas::DrawWidth(width);
   log("DrawWidth", {static_cast<double>(width)});
 }
 
 void RecordingCanvas::AutoRedraw(bool on) {
+  StatefulCanvas::AutoRedraw(on);
   log("AutoRedraw", {on ? 1.0 : 0.0});
 }
 

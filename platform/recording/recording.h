@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/canvas_state.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
 
@@ -23,7 +24,9 @@ struct CanvasCall {
   std::string text;
 };
 
-class RecordingCanvas : public Canvas {
+// Keeps its settings as every surface does and logs each call, settings
+// included, with the arguments it was given.
+class RecordingCanvas : public StatefulCanvas {
  public:
   std::vector<CanvasCall> calls;
 
@@ -31,36 +34,29 @@ class RecordingCanvas : public Canvas {
   std::vector<CanvasCall> calls_named(const std::string& name) const;
   void clear_log() { calls.clear(); }
 
+  // The getters are StatefulCanvas's; each setter is logged as well.
+  using StatefulCanvas::CurrentX;
+  using StatefulCanvas::CurrentY;
+  using StatefulCanvas::DrawWidth;
+  using StatefulCanvas::ForeColor;
+
   void Scale(float x1, float y1, float x2, float y2) override;
-  float ScaleLeft() const override { return left_; }
-  float ScaleTop() const override { return top_; }
-  float ScaleWidth() const override { return width_; }
-  float ScaleHeight() const override { return height_; }
   void Cls() override;
   void Line(float x1, float y1, float x2, float y2) override;
   void Line(float x1, float y1, float x2, float y2, Colour colour) override;
   void Circle(float x, float y, float radius, Colour colour) override;
   void CurrentX(float x) override;
   void CurrentY(float y) override;
-  float CurrentX() const override { return current_x_; }
-  float CurrentY() const override { return current_y_; }
   void Print(const std::string& text) override;
   void ForeColor(Colour colour) override;
-  Colour ForeColor() const override { return fore_; }
   void FillColor(Colour colour) override;
   void FillStyle(int style) override;
   void DrawStyle(int style) override;
   void DrawWidth(int width) override;
-  int DrawWidth() const override { return draw_width_; }
   void AutoRedraw(bool on) override;
 
  private:
   void log(std::string name, std::vector<double> args, std::string text = {});
-  // A fresh canvas has the default scale of a 0..1 square with y up.
-  float left_ = 0.0f, top_ = 1.0f, width_ = 1.0f, height_ = -1.0f;
-  float current_x_ = 0.0f, current_y_ = 0.0f;
-  Colour fore_ = 0;
-  int draw_width_ = 1;
 };
 
 // Message boxes are recorded and return at once; numbers are formatted in

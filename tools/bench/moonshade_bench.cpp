@@ -29,6 +29,7 @@
 #include "app/moon_mesh.h"
 #include "app/moonshade_app.h"
 #include "package/package.h"
+#include "platform/device_mapping.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_host.h"
 
@@ -54,6 +55,7 @@ namespace {
 
 using moonshade::MoonshadeApp;
 using moonshade::Package;
+using moonshade::platform::DeviceMapping;
 using moonshade::platform::QtCanvas;
 using moonshade::platform::QtHost;
 
@@ -87,13 +89,12 @@ std::vector<ProjectedFacet> projected_facets(Scene& scene) {
   Package& pkg = scene.pkg();
   QtCanvas& canvas = scene.moon();
   const QImage& image = canvas.image();
-  const double left = canvas.ScaleLeft(), top = canvas.ScaleTop();
-  const double width = canvas.ScaleWidth(), height = canvas.ScaleHeight();
+  const DeviceMapping mapping(canvas.state(), image.width(), image.height());
   const auto pixel = [&](const moonshade::Command& c) {
     double ux = 0.0, uy = 0.0;
     moonshade::to_canvas(canvas, c.x, c.y, ux, uy);
     const auto fx = static_cast<float>(ux), fy = static_cast<float>(uy);
-    return QPointF((fx - left) / width * image.width(), (fy - top) / height * image.height());
+    return QPointF(mapping.x(fx), mapping.y(fy));
   };
 
   const moonshade::SegmentRow& row = pkg.segments.segment_table[1];

@@ -10,6 +10,7 @@
 
 #include "app/moonshade_app.h"
 #include "app/texts.h"
+#include "platform/forwarding_canvas.h"
 #include "platform/qt/qt_host.h"
 
 namespace moonshade::render {
@@ -31,52 +32,30 @@ struct Span {
 // canvas, and the fill's spans and the outline lines of the latest picture
 // are noted. Every refresh that draws a new picture starts with Cls, so Cls
 // starts the log afresh and at the end it holds the last refresh only.
-class CanvasLog : public Canvas {
+class CanvasLog : public platform::ForwardingCanvas {
  public:
-  explicit CanvasLog(Canvas& target) : target_(target) {}
+  using ForwardingCanvas::ForwardingCanvas;
 
   const std::vector<Span>& spans() const { return spans_; }
   int outline_lines() const { return outline_lines_; }
 
-  void Scale(float x1, float y1, float x2, float y2) override { target_.Scale(x1, y1, x2, y2); }
-  float ScaleLeft() const override { return target_.ScaleLeft(); }
-  float ScaleTop() const override { return target_.ScaleTop(); }
-  float ScaleWidth() const override { return target_.ScaleWidth(); }
-  float ScaleHeight() const override { return target_.ScaleHeight(); }
   void Cls() override {
     spans_.clear();
     outline_lines_ = 0;
-    target_.Cls();
+    ForwardingCanvas::Cls();
   }
   // Lines in the pen's colour are the outlines and device lines.
   void Line(float x1, float y1, float x2, float y2) override {
     ++outline_lines_;
-    target_.Line(x1, y1, x2, y2);
+    ForwardingCanvas::Line(x1, y1, x2, y2);
   }
   // Only the fill draws in a colour of its own: a grey RGB(g, g, g).
   void Line(float x1, float y1, float x2, float y2, Colour colour) override {
     spans_.push_back({y1, x1, x2, colour / platform::RGB(1, 1, 1)});
-    target_.Line(x1, y1, x2, y2, colour);
+    ForwardingCanvas::Line(x1, y1, x2, y2, colour);
   }
-  void Circle(float x, float y, float radius, Colour colour) override {
-    target_.Circle(x, y, radius, colour);
-  }
-  void CurrentX(float x) override { target_.CurrentX(x); }
-  void CurrentY(float y) override { target_.CurrentY(y); }
-  float CurrentX() const override { return target_.CurrentX(); }
-  float CurrentY() const override { return target_.CurrentY(); }
-  void Print(const std::string& text) override { target_.Print(text); }
-  void ForeColor(Colour colour) override { target_.ForeColor(colour); }
-  Colour ForeColor() const override { return target_.ForeColor(); }
-  void FillColor(Colour colour) override { target_.FillColor(colour); }
-  void FillStyle(int style) override { target_.FillStyle(style); }
-  void DrawStyle(int style) override { target_.DrawStyle(style); }
-  void DrawWidth(int width) override { target_.DrawWidth(width); }
-  int DrawWidth() const override { return target_.DrawWidth(); }
-  void AutoRedraw(bool on) override { target_.AutoRedraw(on); }
 
  private:
-  Canvas& target_;
   std::vector<Span> spans_;
   int outline_lines_ = 0;
 };

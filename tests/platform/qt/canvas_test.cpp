@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "platform/qt/qt_canvas.h"
 
@@ -40,6 +42,15 @@ bool all_pixels(const QImage& image, QRgb rgb) {
     if (columns_of(image, y, rgb) != image.width()) return false;
   return true;
 }
+
+// Parameterised rows are named by their `name`, in the test's name and
+// wherever gtest prints the row.
+struct RowName {
+  template <class Row>
+  std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+    return info.param.name;
+  }
+};
 
 // A 200 x 100 pixel surface, x from 0 to 200 and y from 100 down to 0, so a
 // user unit is a pixel and user y = 100 - row.
@@ -183,8 +194,13 @@ TEST_F(Canvas, DrawingLeavesACopyOfThePictureAsItWas) {
 
 // A solid one-pixel line, in pixel coordinates of the 200 x 100 surface.
 struct ThinLine {
+  const char* name;
   double x1, y1, x2, y2;
 };
+
+std::ostream& operator<<(std::ostream& out, const ThinLine& l) {
+  return out << l.name << " (" << l.x1 << ", " << l.y1 << ") to (" << l.x2 << ", " << l.y2 << ")";
+}
 
 class ThinLines : public Canvas, public ::testing::WithParamInterface<ThinLine> {};
 
@@ -218,14 +234,14 @@ TEST_P(ThinLines, OnePixelPerStepOnTheLine) {
   EXPECT_GT(drawn, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, ThinLines,
-    ::testing::Values(ThinLine{10.2, 20.7, 150.9, 60.1},     // shallow, down the picture
-                      ThinLine{150.9, 60.1, 10.2, 20.7},     // the same reversed
-                      ThinLine{30.5, 90.3, 60.8, 5.6},       // steep, up the picture
-                      ThinLine{100.5, 10.5, 130.5, 40.5},    // exactly diagonal
-                      ThinLine{-60.0, -20.0, 260.0, 130.0},  // ends beyond the picture
-                      ThinLine{42.3, 42.6, 42.7, 42.9}));    // within one pixel
+INSTANTIATE_TEST_SUITE_P(Directions, ThinLines,
+                         ::testing::Values(ThinLine{"shallow_down", 10.2, 20.7, 150.9, 60.1},
+                                           ThinLine{"shallow_reversed", 150.9, 60.1, 10.2, 20.7},
+                                           ThinLine{"steep_up", 30.5, 90.3, 60.8, 5.6},
+                                           ThinLine{"diagonal", 100.5, 10.5, 130.5, 40.5},
+                                           ThinLine{"ends_beyond", -60.0, -20.0, 260.0, 130.0},
+                                           ThinLine{"within_one_pixel", 42.3, 42.6, 42.7, 42.9}),
+                         RowName());
 
 // Horizontal one-pixel lines one user unit apart, as the polygon fill draws
 // them: with a band of one unit they cover every row between the first and
@@ -258,9 +274,14 @@ TEST(SpanBand, SpansOneUnitApartFillSolidly) {
 }
 
 struct BandCase {
+  const char* name;
   double pixels_per_unit;
   int first_row, last_row;
 };
+
+std::ostream& operator<<(std::ostream& out, const BandCase& c) {
+  return out << c.name << " (" << c.pixels_per_unit << " pixels per unit)";
+}
 
 class SpanBandHeight : public ::testing::TestWithParam<BandCase> {};
 
@@ -281,13 +302,21 @@ TEST_P(SpanBandHeight, OneSpanCoversTheBandAndAtLeastOneRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, SpanBandHeight,
-                         ::testing::Values(BandCase{0.2, 50, 50}, BandCase{1.0, 49, 50},
-                                           BandCase{5.0, 47, 52}, BandCase{8.0, 46, 54}));
+                         ::testing::Values(BandCase{"fifth_of_a_row", 0.2, 50, 50},
+                                           BandCase{"one_row", 1.0, 49, 50},
+                                           BandCase{"five_rows", 5.0, 47, 52},
+                                           BandCase{"eight_rows", 8.0, 46, 54}),
+                         RowName());
 
 struct ColourCase {
+  const char* name;
   Colour colour;
   QRgb rgb;
 };
+
+std::ostream& operator<<(std::ostream& out, const ColourCase& c) {
+  return out << c.name << " (" << c.colour << ")";
+}
 
 class ColourConversion : public ::testing::TestWithParam<ColourCase> {};
 
@@ -295,15 +324,17 @@ TEST_P(ColourConversion, ComponentsAboveTheRangeAreClamped) {
   EXPECT_EQ(to_qrgb(GetParam().colour), GetParam().rgb);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, ColourConversion,
-                         ::testing::Values(ColourCase{RGB(10, 20, 30), qRgb(10, 20, 30)},
-                                           ColourCase{RGB(255, 255, 0), qRgb(255, 255, 0)},
-                                           ColourCase{RGB(240, 240, 240), qRgb(240, 240, 240)},
-                                           ColourCase{RGB(345, 345, 345), qRgb(255, 255, 255)},
-                                           ColourCase{RGB(32767, 32767, 32767),
-                                                      qRgb(255, 255, 255)},
-                                           ColourCase{RGB(-15, -15, -15), qRgb(0, 0, 0)},
-                                           ColourCase{RGB(0, 0, 400), qRgb(0, 0, 255)}));
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ColourConversion,
+    ::testing::Values(ColourCase{"in_range", RGB(10, 20, 30), qRgb(10, 20, 30)},
+                      ColourCase{"yellow", RGB(255, 255, 0), qRgb(255, 255, 0)},
+                      ColourCase{"light_grey", RGB(240, 240, 240), qRgb(240, 240, 240)},
+                      ColourCase{"grey_above_range", RGB(345, 345, 345), qRgb(255, 255, 255)},
+                      ColourCase{"grey_far_above_range", RGB(32767, 32767, 32767),
+                                 qRgb(255, 255, 255)},
+                      ColourCase{"grey_below_zero", RGB(-15, -15, -15), qRgb(0, 0, 0)},
+                      ColourCase{"blue_above_range", RGB(0, 0, 400), qRgb(0, 0, 255)}),
+    RowName());
 
 }  // namespace
 }  // namespace moonshade::platform

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -290,12 +291,17 @@ TEST_F(Controls, ScreenSizeIsThePrimaryScreenInTwips) {
 }
 
 struct FormatCase {
+  const char* name;
   QLocale::Language language;
   QLocale::Territory territory;
   double value;
   const char* pattern;
   const char* text;
 };
+
+std::ostream& operator<<(std::ostream& out, const FormatCase& c) {
+  return out << c.name << " (" << c.value << " as " << c.pattern << ")";
+}
 
 class NumberFormat : public ::testing::TestWithParam<FormatCase> {
  protected:
@@ -311,14 +317,20 @@ TEST_P(NumberFormat, FollowsTheLocaleWithoutGrouping) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, NumberFormat,
-    ::testing::Values(FormatCase{QLocale::English, QLocale::UnitedStates, 1234.567, "0.00",
-                                 "1234.57"},
-                      FormatCase{QLocale::English, QLocale::UnitedStates, 500, "0.0", "500.0"},
-                      FormatCase{QLocale::German, QLocale::Germany, 1234.567, "0.00", "1234,57"},
-                      FormatCase{QLocale::German, QLocale::Germany, 0.05, "0.00", "0,05"},
-                      FormatCase{QLocale::Greek, QLocale::Greece, 240, "0.00", "240,00"},
-                      FormatCase{QLocale::English, QLocale::UnitedStates, -70, "0.00", "-70.00"},
-                      FormatCase{QLocale::English, QLocale::UnitedStates, 12345.6, "0", "12346"}));
+    ::testing::Values(
+        FormatCase{"english_rounded_without_grouping", QLocale::English, QLocale::UnitedStates,
+                   1234.567, "0.00", "1234.57"},
+        FormatCase{"english_whole_with_one_decimal", QLocale::English, QLocale::UnitedStates, 500,
+                   "0.0", "500.0"},
+        FormatCase{"german_comma_without_grouping", QLocale::German, QLocale::Germany, 1234.567,
+                   "0.00", "1234,57"},
+        FormatCase{"german_below_one", QLocale::German, QLocale::Germany, 0.05, "0.00", "0,05"},
+        FormatCase{"greek_comma", QLocale::Greek, QLocale::Greece, 240, "0.00", "240,00"},
+        FormatCase{"english_negative", QLocale::English, QLocale::UnitedStates, -70, "0.00",
+                   "-70.00"},
+        FormatCase{"english_no_decimals", QLocale::English, QLocale::UnitedStates, 12345.6, "0",
+                   "12346"}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace moonshade::platform

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -183,6 +185,10 @@ struct NextSpan {
   SpanBand::Span span;
   bool continues;
 };
+
+std::ostream& operator<<(std::ostream& out, const NextSpan& c) {
+  return out << c.name << " (y " << c.span.y << ", colour " << c.span.colour << ")";
+}
 
 class RunContinuation : public ::testing::TestWithParam<NextSpan> {};
 
