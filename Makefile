@@ -7,7 +7,7 @@ BENCH_BUILD ?= build-release
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all setup build run test test-sanitize bench format clean
+.PHONY: all setup build run test test-sanitize check bench format clean
 
 all: build
 
@@ -35,6 +35,12 @@ test-sanitize: setup
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The includes follow the libraries' links (the layers), and every source
+# is formatted with the repository's .clang-format.
+check: build
+	cmake -DLAYERS=$(BUILD)/layers.txt -DSOURCE_DIR=. -P tools/check_layers.cmake
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DMOONSHADE_BENCHMARKS=ON

@@ -1,64 +1,61 @@
 #include "kernel/notices.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "kernel/check.h"
 
 namespace moonshade {
 
+namespace {
+
+struct NoticeText {
+  Notice notice;
+  std::string_view text;
+};
+
+// In the order of the enumeration, which notice_text checks at compile time.
+constexpr NoticeText kNotices[] = {
+    {Notice::kDisplayFileFull, "ΣΦΑΛΜΑ - ΓΕΜΑΤΟ ΤΟ ΑΡΧΕΙΟ"},
+    {Notice::kTooFewEdges, "liga"},
+    {Notice::kTooManyEdges, "polygon has too many edges to fill"},
+    {Notice::kSegmentStillOpen, "segment still open"},
+    {Notice::kCreateInvalidName, "invalid nusegmetn name"},
+    {Notice::kCreateExists, "semgent already exists"},
+    {Notice::kNoSegmentOpen, "NO SEGMENT OPEN"},
+    {Notice::kInvalidSegmentName, "invalid segment name"},
+    {Notice::kSegmentExists, "segment already exists"},
+    {Notice::kInvalidSegmentNameCaps, "INVALID SEGMENT NAME"},
+    {Notice::kBadWindow, "BAD WINDOW"},
+    {Notice::kBadViewport, "BAD VIEWPORT"},
+    {Notice::kClippedPolygonTooLarge, "clipped polygon too large: dropped"},
+    {Notice::kInvalidViewPlaneNormal, "invalid view plane normal"},
+    {Notice::kNoViewUp, "NO VIEW UP DIRECTION"},
+    {Notice::kNoDirectionOfProjection, "NO DIRECTION OF PROJECTION"},
+    {Notice::kFrontBehindBack, "front plane behind back plane"},
+    {Notice::kBadPolygon, "ΛΑΝΘΑΣΜΕΝΟ ΠΟΛΥΓΩΝΟ"},
+    {Notice::kViewUpAlongNormal, "SET_VIEW_UP ALONG VIEW PLANE NORMAL"},
+    {Notice::kCentreBehindViewPlane, "CENTER OF PROJECTION BEHIND VIEW PLANE"},
+    {Notice::kProjectionParallelViewPlane, "projection parallel view plane"},
+    {Notice::kPolygonTableOverflow, "polygon table overflow"},
+    {Notice::kVertexBufferOverflow, "D BUFFER OVERFLOW"},
+    {Notice::kSplitBufferOverflow, "split buffer overflow"},
+    {Notice::kPolygonSplit, "naI"},
+};
+
+constexpr bool in_enumeration_order() {
+  for (std::size_t i = 0; i < std::size(kNotices); ++i)
+    if (static_cast<std::size_t>(kNotices[i].notice) != i) return false;
+  return std::size(kNotices) == static_cast<std::size_t>(Notice::kPolygonSplit) + 1;
+}
+static_assert(in_enumeration_order(), "one row per notice, in the enumeration's order");
+
+}  // namespace
+
 std::string_view notice_text(Notice notice) {
-  switch (notice) {
-    case Notice::kDisplayFileFull:
-      return "ΣΦΑΛΜΑ - ΓΕΜΑΤΟ ΤΟ ΑΡΧΕΙΟ";
-    case Notice::kTooFewEdges:
-      return "liga";
-    case Notice::kTooManyEdges:
-      return "polygon has too many edges to fill";
-    case Notice::kSegmentStillOpen:
-      return "segment still open";
-    case Notice::kCreateInvalidName:
-      return "invalid nusegmetn name";
-    case Notice::kCreateExists:
-      return "semgent already exists";
-    case Notice::kNoSegmentOpen:
-      return "NO SEGMENT OPEN";
-    case Notice::kInvalidSegmentName:
-      return "invalid segment name";
-    case Notice::kSegmentExists:
-      return "segment already exists";
-    case Notice::kInvalidSegmentNameCaps:
-      return "INVALID SEGMENT NAME";
-    case Notice::kBadWindow:
-      return "BAD WINDOW";
-    case Notice::kBadViewport:
-      return "BAD VIEWPORT";
-    case Notice::kClippedPolygonTooLarge:
-      return "clipped polygon too large: dropped";
-    case Notice::kInvalidViewPlaneNormal:
-      return "invalid view plane normal";
-    case Notice::kNoViewUp:
-      return "NO VIEW UP DIRECTION";
-    case Notice::kNoDirectionOfProjection:
-      return "NO DIRECTION OF PROJECTION";
-    case Notice::kFrontBehindBack:
-      return "front plane behind back plane";
-    case Notice::kBadPolygon:
-      return "ΛΑΝΘΑΣΜΕΝΟ ΠΟΛΥΓΩΝΟ";
-    case Notice::kViewUpAlongNormal:
-      return "SET_VIEW_UP ALONG VIEW PLANE NORMAL";
-    case Notice::kCentreBehindViewPlane:
-      return "CENTER OF PROJECTION BEHIND VIEW PLANE";
-    case Notice::kProjectionParallelViewPlane:
-      return "projection parallel view plane";
-    case Notice::kPolygonTableOverflow:
-      return "polygon table overflow";
-    case Notice::kVertexBufferOverflow:
-      return "D BUFFER OVERFLOW";
-    case Notice::kSplitBufferOverflow:
-      return "split buffer overflow";
-    case Notice::kPolygonSplit:
-      return "naI";
-  }
-  MOONSHADE_DCHECK(false);
-  return {};
+  const auto i = static_cast<std::size_t>(notice);
+  if (!MOONSHADE_DCHECKED(i < std::size(kNotices))) return {};
+  return kNotices[i].text;
 }
 
 std::string far_vertex_text(const platform::Messages& messages, int stest, int slast, bool crossed,

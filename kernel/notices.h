@@ -40,7 +40,7 @@ enum class Notice {
   kPolygonTableOverflow,
   kVertexBufferOverflow,
   kSplitBufferOverflow,
-  kPolygonSplit,
+  kPolygonSplit,  // the last: the table in notices.cpp follows this order
 };
 
 std::string_view notice_text(Notice notice);

@@ -6,7 +6,7 @@ set -eu
 
 PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
 libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-fonts-dejavu-core"
+fonts-dejavu-core clang-format"
 
 missing=""
 for p in $PACKAGES; do
