@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "platform/recording/recording.h"
 
@@ -36,11 +38,16 @@ TEST(LobeNh, PeaksAtTheMirrorDirection) {
 }
 
 struct RadiusCase {
+  const char* name;
   double k;
   int theta;
   double r;
   double tol;
 };
+
+void PrintTo(const RadiusCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LobeRadius : public testing::TestWithParam<RadiusCase> {};
 
@@ -50,11 +57,14 @@ TEST_P(LobeRadius, MatchesTheWorkedValues) {
   EXPECT_DOUBLE_EQ(glossiness_lobe(c.k).r[c.theta], lobe_radius(c.k, c.theta));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Glossiness, LobeRadius,
-    testing::Values(RadiusCase{0.05, 0, 0.0056, 5e-5}, RadiusCase{0.05, 45, 0.021, 5e-4},
-                    RadiusCase{0.05, 90, 0.157, 5e-4}, RadiusCase{2, 0, 0.584, 5e-4},
-                    RadiusCase{2, 90, 0.928, 5e-4}, RadiusCase{0.01, 135, 1.0, 1e-9}));
+INSTANTIATE_TEST_SUITE_P(Glossiness, LobeRadius,
+                         testing::Values(RadiusCase{"GlossyAt0", 0.05, 0, 0.0056, 5e-5},
+                                         RadiusCase{"GlossyAt45", 0.05, 45, 0.021, 5e-4},
+                                         RadiusCase{"GlossyAt90", 0.05, 90, 0.157, 5e-4},
+                                         RadiusCase{"RoughAt0", 2, 0, 0.584, 5e-4},
+                                         RadiusCase{"RoughAt90", 2, 90, 0.928, 5e-4},
+                                         RadiusCase{"VeryGlossyAtTheMirror", 0.01, 135, 1.0, 1e-9}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GlossinessLobe, AnyGlossinessPeaksAtOneInTheMirrorDirection) {
   for (double k : {0.01, 0.05, 0.5, 2.0}) {
@@ -76,8 +86,17 @@ TEST(GlossinessLobe, NoGlossinessGivesAnEmptyLobeOfUnitExtent) {
   }
 }
 
+struct ChartCase {
+  const char* name;
+  double k;
+};
+
+void PrintTo(const ChartCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 // The chart's calls, checked piece by piece against the lobe it shows.
-class ChartDrawing : public testing::TestWithParam<double> {
+class ChartDrawing : public testing::TestWithParam<ChartCase> {
  protected:
   RecordingCanvas canvas;
   size_t at = 0;
@@ -112,7 +131,7 @@ class ChartDrawing : public testing::TestWithParam<double> {
 };
 
 TEST_P(ChartDrawing, DrawsAxesLobeArrowsAndTheRedRays) {
-  const double k = GetParam();
+  const double k = GetParam().k;
   canvas.DrawWidth(2);
   canvas.clear_log();
   draw_glossiness_chart(canvas, k);
@@ -171,7 +190,10 @@ TEST_P(ChartDrawing, DrawsAxesLobeArrowsAndTheRedRays) {
   EXPECT_EQ(canvas.DrawWidth(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Glossiness, ChartDrawing, testing::Values(0.0, 0.05, 2.0));
+INSTANTIATE_TEST_SUITE_P(Glossiness, ChartDrawing,
+                         testing::Values(ChartCase{"NoGlossiness", 0.0}, ChartCase{"Glossy", 0.05},
+                                         ChartCase{"Rough", 2.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartWithoutGlossiness, BlackBarbsFormAStarOfLengthOneTenthAroundTheOrigin) {
   RecordingCanvas canvas;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,10 @@ struct DiagramCase {
   double sun_x, sun_y;
 };
 
+void PrintTo(const DiagramCase& c, std::ostream* os) {
+  *os << "angle " << c.angle;
+}
+
 class PositionDiagram : public ::testing::TestWithParam<DiagramCase> {};
 
 TEST_P(PositionDiagram, DrawsEarthMoonAndSunAsFilledCircles) {
@@ -211,11 +217,14 @@ TEST_P(PositionDiagram, DrawsEarthMoonAndSunAsFilledCircles) {
   EXPECT_GT(y, canvas.ScaleTop() + canvas.ScaleHeight());
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, PositionDiagram,
-                         ::testing::Values(DiagramCase{0, 50.0, 0.0},
-                                           DiagramCase{70, 17.10, -46.98},
-                                           DiagramCase{-70, 17.10, 46.98},
-                                           DiagramCase{2, 49.97, -1.74}));
+INSTANTIATE_TEST_SUITE_P(
+    Angles, PositionDiagram,
+    ::testing::Values(DiagramCase{0, 50.0, 0.0}, DiagramCase{70, 17.10, -46.98},
+                      DiagramCase{-70, 17.10, 46.98}, DiagramCase{2, 49.97, -1.74}),
+    [](const auto& info) {
+      const int angle = info.param.angle;
+      return (angle < 0 ? "AngleMinus" : "Angle") + std::to_string(std::abs(angle));
+    });
 
 }  // namespace
 }  // namespace moonshade

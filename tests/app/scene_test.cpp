@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -311,6 +313,11 @@ std::ostream& operator<<(std::ostream& out, const PanelChange& c) {
   return out << c.name << " " << c.value;
 }
 
+// A bar's value as part of a test name: 70, Minus70.
+std::string value_name(int value) {
+  return (value < 0 ? "Minus" : "") + std::to_string(std::abs(value));
+}
+
 class PanelChanges : public Scene, public testing::WithParamInterface<PanelChange> {};
 
 // Each change shows the busy notice while it renders, reports the new
@@ -350,12 +357,17 @@ INSTANTIATE_TEST_SUITE_P(
                     PanelChange{"angle", &RecordingHost::zthesis, -70, &RecordingHost::label5,
                                 kAngle + "-70.00\u00B0"},
                     PanelChange{"angle", &RecordingHost::zthesis, 70, &RecordingHost::label5,
-                                kAngle + "70.00\u00B0"}));
+                                kAngle + "70.00\u00B0"}),
+    [](const auto& info) { return info.param.name + value_name(info.param.value); });
 
 struct SunPlace {
   int angle;
   double x, z;
 };
+
+void PrintTo(const SunPlace& p, std::ostream* os) {
+  *os << "angle " << p.angle;
+}
 
 class SunPlaces : public Scene, public testing::WithParamInterface<SunPlace> {};
 
@@ -378,7 +390,8 @@ TEST_P(SunPlaces, TheAngleBarMovesTheSunAndItsLightIsAdopted) {
 
 INSTANTIATE_TEST_SUITE_P(Scene, SunPlaces,
                          testing::Values(SunPlace{-70, 17.10, -46.98}, SunPlace{70, 17.10, 46.98},
-                                         SunPlace{0, 50.0, 0.0}));
+                                         SunPlace{0, 50.0, 0.0}),
+                         [](const auto& info) { return "Angle" + value_name(info.param.angle); });
 
 TEST_F(Scene, TwoGlossinessChangesInARowBothRenderAtTheIntensityThePanelShows) {
   start();

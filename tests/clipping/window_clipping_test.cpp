@@ -8,9 +8,11 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "kernel/notices.h"
 #include "tests/support/pipeline_fixture.h"
 
 namespace moonshade {
@@ -40,6 +42,10 @@ struct BadRect {
   Rect rect;
 };
 
+void PrintTo(const BadRect& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class RejectedRect : public ClipTest, public ::testing::WithParamInterface<BadRect> {};
 
 TEST_P(RejectedRect, ShowsItsMessageAndKeepsTheRequest) {
@@ -52,7 +58,8 @@ TEST_P(RejectedRect, ShowsItsMessageAndKeepsTheRequest) {
   else
     set_viewport(pkg, r.xmin, r.xmax, r.ymin, r.ymax);
 
-  EXPECT_EQ(msgs.texts, std::vector<std::string>{c.window ? "BAD WINDOW" : "BAD VIEWPORT"});
+  const Notice bad = c.window ? Notice::kBadWindow : Notice::kBadViewport;
+  EXPECT_EQ(msgs.texts, std::vector<std::string>{std::string(notice_text(bad))});
   const Rect& w = pkg.clip.window_request;
   const Rect& v = pkg.clip.viewport_request;
   EXPECT_EQ(std::vector<double>({w.xmin, w.xmax, w.ymin, w.ymax}),
@@ -108,6 +115,10 @@ struct LineCase {
   std::vector<Cmd> commands;
   std::vector<Entry> expected;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LineClipping : public ClipTest, public ::testing::WithParamInterface<LineCase> {};
 
@@ -255,7 +266,8 @@ TEST_F(ClipTest, PolygonFillingTheBufferExactlyIsEntered) {
 
 TEST_F(ClipTest, PolygonTooLargeForTheBufferIsDroppedWhole) {
   regular_polygon(pkg, 600);
-  EXPECT_EQ(msgs.texts, std::vector<std::string>{"clipped polygon too large: dropped"});
+  EXPECT_EQ(msgs.texts,
+            std::vector<std::string>{std::string(notice_text(Notice::kClippedPolygonTooLarge))});
   EXPECT_EQ(pkg.display.free_index, 1);
   EXPECT_FALSE(pkg.clip.polygon_clipping_active);
 

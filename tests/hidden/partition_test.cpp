@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hidden_fixture.h"
+#include "kernel/notices.h"
 
 namespace moonshade::hidden_test {
 namespace {
@@ -41,6 +42,8 @@ double signed_area(const std::vector<Command>& v) {
   return twice / 2.0;
 }
 
+const std::string kSplitNotice(notice_text(Notice::kPolygonSplit));
+
 std::string far_text(int stest, bool crossed, bool changed_before) {
   const std::string side = stest > 0 ? "1" : "-1";
   const std::string other = stest > 0 ? "-1" : "1";
@@ -68,7 +71,9 @@ TEST_P(ParallelSquares, FartherOneIsPaintedFirstInEitherEntryOrder) {
   EXPECT_TRUE(msgs.texts.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(NearerLast, ParallelSquares, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(NearerLast, ParallelSquares, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "FarEnteredFirst" : "NearEnteredFirst");
+});
 
 TEST_F(Partition, PolygonInTheRootsPlaneGoesToTheFrontList) {
   // Within the plane tolerance of the root's plane.
@@ -84,10 +89,20 @@ TEST_F(Partition, PolygonInTheRootsPlaneGoesToTheFrontList) {
   EXPECT_TRUE(msgs.texts.empty());
 }
 
-class TouchingVertex : public HiddenFixture, public ::testing::WithParamInterface<TiltedQuad> {};
+struct TouchingCase {
+  const char* name;
+  TiltedQuad quad;
+};
+
+void PrintTo(const TouchingCase& c, std::ostream* os) {
+  *os << c.name << ": ";
+  PrintTo(c.quad, os);
+}
+
+class TouchingVertex : public HiddenFixture, public ::testing::WithParamInterface<TouchingCase> {};
 
 TEST_P(TouchingVertex, PolygonIsNotSplitAndGoesToTheFrontList) {
-  const std::vector<Vertex> quad = GetParam().vertices();
+  const std::vector<Vertex> quad = GetParam().quad.vertices();
   enter(quad);
   enter(kRoot);
   flush_polygon_table(hidden_context(pkg));
@@ -100,8 +115,9 @@ TEST_P(TouchingVertex, PolygonIsNotSplitAndGoesToTheFrontList) {
 
 // The third vertex or the first one lies in the root's plane.
 INSTANTIATE_TEST_SUITE_P(Cases, TouchingVertex,
-                         ::testing::Values(TiltedQuad{0.6, -0.2, -0.2},
-                                           TiltedQuad{kRootDepth, 0.2, 0.2}));
+                         ::testing::Values(TouchingCase{"ThirdVertex", {0.6, -0.2, -0.2}},
+                                           TouchingCase{"FirstVertex", {kRootDepth, 0.2, 0.2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SplitCase {
   const char* name;
@@ -164,21 +180,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Only the third vertex is behind: a triangle behind, a pentagon in
         // front rebuilt at the top of the vertex buffer.
-        SplitCase{"ThirdVertexBehind", {0.9, -0.5, -0.5}, 3, 5, {far_text(1, true, false), "naI"}},
+        SplitCase{
+            "ThirdVertexBehind", {0.9, -0.5, -0.5}, 3, 5, {far_text(1, true, false), kSplitNotice}},
         // The last two are behind: the closing edge crosses too, and the
         // near part fits in the polygon's own place.
         SplitCase{"LastTwoBehind",
                   {0.9, -0.3, -0.8},
                   4,
                   4,
-                  {far_text(1, true, false), far_text(1, false, true), "naI"}},
+                  {far_text(1, true, false), far_text(1, false, true), kSplitNotice}},
         // The first vertex is behind: the near part is the one behind.
         SplitCase{"FirstVertexBehind",
                   {-0.1, 0.5, 0.5},
                   3,
                   5,
                   {far_text(-1, true, false), far_text(-1, false, true), far_text(-1, false, true),
-                   "naI"}}),
+                   kSplitNotice}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Partition, WalkEndingInTheRootsPlaneCutsAtAFinitePoint) {
@@ -189,8 +206,8 @@ TEST_F(Partition, WalkEndingInTheRootsPlaneCutsAtAFinitePoint) {
   enter(quad);
   enter(kRoot);
   flush_polygon_table(hidden_context(pkg));
-  EXPECT_EQ(msgs.texts,
-            std::vector<std::string>({far_text(1, true, false), far_text(1, false, true), "naI"}));
+  EXPECT_EQ(msgs.texts, std::vector<std::string>(
+                            {far_text(1, true, false), far_text(1, false, true), kSplitNotice}));
   const auto polygons = painted();
   ASSERT_EQ(polygons.size(), 3u);
   for (const auto& polygon : polygons) {
@@ -294,8 +311,9 @@ TEST_P(SplitRoom, SplitsOnlyWhenBothPiecesFit) {
 
   // Far part 3 vertices, near part rebuilt with 5.
   const bool fits = free_slots >= 8;
-  EXPECT_EQ(msgs.texts, std::vector<std::string>(
-                            {far_text(1, true, false), fits ? "naI" : "D BUFFER OVERFLOW"}));
+  const std::string refusal(notice_text(Notice::kVertexBufferOverflow));
+  EXPECT_EQ(msgs.texts,
+            std::vector<std::string>({far_text(1, true, false), fits ? kSplitNotice : refusal}));
   const auto polygons = painted();
   if (fits) {
     ASSERT_EQ(polygons.size(), 3u);
@@ -308,7 +326,8 @@ TEST_P(SplitRoom, SplitsOnlyWhenBothPiecesFit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FreeSlots, SplitRoom, ::testing::Values(2, 7, 8));
+INSTANTIATE_TEST_SUITE_P(FreeSlots, SplitRoom, ::testing::Values(2, 7, 8),
+                         [](const auto& info) { return "Slots" + std::to_string(info.param); });
 
 TEST_F(Partition, SplitOfAFullTableKeepsThePolygonWhole) {
   const std::vector<Vertex> quad = TiltedQuad{0.9, -0.5, -0.5}.vertices();
@@ -319,7 +338,8 @@ TEST_F(Partition, SplitOfAFullTableKeepsThePolygonWhole) {
   const int vertex_top = pkg.hidden.vertex_free_index;
   build_partition_tree(hidden_context(pkg), 2);
   EXPECT_EQ(msgs.texts,
-            std::vector<std::string>({far_text(1, true, false), "polygon table overflow"}));
+            std::vector<std::string>({far_text(1, true, false),
+                                      std::string(notice_text(Notice::kPolygonTableOverflow))}));
   EXPECT_EQ(pkg.hidden.vertex_free_index, vertex_top);
   EXPECT_EQ(pkg.hidden.polygon_free_index, kPolygonTableSize + 1);
 
@@ -383,7 +403,8 @@ TEST_P(ReorderedGreys, FollowTheirPolygonsFromTheFirstRecordedIndex) {
   for (int i = 1; i < first; ++i) EXPECT_EQ(pkg.fill.polygon_intensity_list[i], 7.0 * i);
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstIndex, ReorderedGreys, ::testing::Values(1, 7));
+INSTANTIATE_TEST_SUITE_P(FirstIndex, ReorderedGreys, ::testing::Values(1, 7),
+                         [](const auto& info) { return "Index" + std::to_string(info.param); });
 
 TEST_F(GreyPairing, WithShadingOffTheListIsLeftAlone) {
   const GreyPolygon twin{square(0.0, 0.0, 0.4, 0.5), 1, 30};

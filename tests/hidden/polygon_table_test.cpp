@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hidden_fixture.h"
+#include "kernel/notices.h"
 
 namespace moonshade::hidden_test {
 namespace {
@@ -69,8 +70,8 @@ TEST_F(Table, RefusesThe4500thPolygonAndEveryFurtherOne) {
 
   enter(triangle);
   enter(triangle);
-  EXPECT_EQ(msgs.texts,
-            std::vector<std::string>({"polygon table overflow", "polygon table overflow"}));
+  const std::string overflow(notice_text(Notice::kPolygonTableOverflow));
+  EXPECT_EQ(msgs.texts, std::vector<std::string>({overflow, overflow}));
   EXPECT_EQ(pkg.hidden.polygon_free_index, kPolygonTableSize);
   EXPECT_EQ(pkg.hidden.vertex_free_index, 4);
   EXPECT_EQ(pkg.hidden.polygons[kPolygonTableSize].count, 0);
@@ -138,7 +139,8 @@ TEST_P(VertexOverflow, PaintsOnlyVerticesThatWereStored) {
       {0.1, 0.1, 0.8}, {0.9, 0.1, 0.8}, {0.9, 0.5, 0.8}, {0.5, 0.9, 0.8}, {0.1, 0.5, 0.8}};
   enter(triangle);
   enter(pentagon);
-  EXPECT_EQ(msgs.texts, std::vector<std::string>({"D BUFFER OVERFLOW"}));
+  EXPECT_EQ(msgs.texts,
+            std::vector<std::string>({std::string(notice_text(Notice::kVertexBufferOverflow))}));
   EXPECT_EQ(pkg.hidden.polygon_free_index, GetParam().kept > 0 ? 3 : 2);
   EXPECT_EQ(pkg.hidden.vertex_free_index, 4 + GetParam().kept);
 
@@ -170,7 +172,8 @@ TEST_F(Table, NeverStoresPastTheVertexBufferWhateverTheAssignedLimit) {
 
   const int entries = pkg.hidden.polygon_free_index;
   enter(triangle);
-  EXPECT_EQ(msgs.texts, std::vector<std::string>({"D BUFFER OVERFLOW"}));
+  EXPECT_EQ(msgs.texts,
+            std::vector<std::string>({std::string(notice_text(Notice::kVertexBufferOverflow))}));
   EXPECT_EQ(pkg.hidden.polygon_free_index, entries);
   EXPECT_EQ(pkg.hidden.vertex_free_index, kVertexBufferSize + 1);
 }

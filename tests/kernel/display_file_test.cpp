@@ -5,8 +5,10 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
+#include "kernel/notices.h"
 #include "package/package.h"
 #include "platform/recording/recording.h"
 
@@ -17,7 +19,7 @@ using platform::CanvasCall;
 using platform::RecordingCanvas;
 using platform::RecordingMessages;
 
-const std::string kFull = "ΣΦΑΛΜΑ - ΓΕΜΑΤΟ ΤΟ ΑΡΧΕΙΟ";
+const std::string kFull(notice_text(Notice::kDisplayFileFull));
 
 class DisplayFile : public ::testing::Test {
  protected:
@@ -91,9 +93,14 @@ TEST_F(DisplayFile, InterpreterSkipsIndicesOutsideTheFile) {
 }
 
 struct ClampCase {
+  const char* name;
   double x, y;
   double cx, cy;
 };
+
+void PrintTo(const ClampCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Conversion : public DisplayFile, public ::testing::WithParamInterface<ClampCase> {};
 
@@ -107,10 +114,12 @@ TEST_P(Conversion, MoveLandsOnTheCanvas) {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(Clamp, Conversion,
-                         ::testing::Values(ClampCase{0.25, 0.75, 0, 40},
-                                           ClampCase{1.5, -0.2, 30, 10},     // right, bottom
-                                           ClampCase{-0.5, 1.7, -10, 50},    // left, top
-                                           ClampCase{kNaN, kNaN, 30, 50}));  // never off-canvas
+                         ::testing::Values(ClampCase{"Inside", 0.25, 0.75, 0, 40},
+                                           ClampCase{"PastRightAndBottom", 1.5, -0.2, 30, 10},
+                                           ClampCase{"PastLeftAndTop", -0.5, 1.7, -10, 50},
+                                           // never off-canvas
+                                           ClampCase{"NotANumber", kNaN, kNaN, 30, 50}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DisplayFile, FirstLineStartsAtCanvasOriginInTheLineStyle) {
   canvas.Scale(-10, 50, 30, 10);
@@ -142,9 +151,14 @@ TEST_F(DisplayFile, ColourEntrySetsTheCurrentGrey) {
 }
 
 struct CharacterCase {
+  const char* name;
   int op;
   std::string text;
 };
+
+void PrintTo(const CharacterCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Character : public DisplayFile, public ::testing::WithParamInterface<CharacterCase> {};
 
@@ -163,9 +177,11 @@ TEST_P(Character, PrintsOneCharacterWithoutMovingThePen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, Character,
-                         ::testing::Values(CharacterCase{-40, "("}, CharacterCase{-32, " "},
-                                           CharacterCase{-937, "\u03A9"},
-                                           CharacterCase{-8364, "\u20AC"}));
+                         ::testing::Values(CharacterCase{"Parenthesis", -40, "("},
+                                           CharacterCase{"Space", -32, " "},
+                                           CharacterCase{"GreekOmega", -937, "\u03A9"},
+                                           CharacterCase{"EuroSign", -8364, "\u20AC"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DisplayFile, PolygonVerticesAreDrawnByTheLoop) {
   // (3, C), (2, A), (2, B), (2, C): the vertex entries follow as lines.

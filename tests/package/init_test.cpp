@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "package/package.h"
@@ -130,6 +131,10 @@ struct LevelRoutine {
   int level;
   std::function<void(Package&, RecordingCanvas&)> run;
 };
+
+void PrintTo(const LevelRoutine& r, std::ostream* os) {
+  *os << r.name;
+}
 
 class InitLevel : public ::testing::TestWithParam<LevelRoutine> {};
 

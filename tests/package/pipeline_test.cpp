@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct Attribute {
   std::function<void(Package&)> call;
   int op;
 };
+
+void PrintTo(const Attribute& a, std::ostream* os) {
+  *os << a.name;
+}
 
 class AttributeCommand : public PrimitivesTest, public ::testing::WithParamInterface<Attribute> {};
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/notices.h"
 #include "package/package.h"
 #include "platform/recording/recording.h"
 
@@ -146,7 +147,7 @@ TEST_F(FillTest, PolygonOnOneScanLineShowsLigaAndConsumesItsGrey) {
   enter_polygon({{10, 30}, {20, 30}, {30, 30}});
   draw_all();
 
-  EXPECT_EQ(msgs.texts, std::vector<std::string>{"liga"});
+  EXPECT_EQ(msgs.texts, std::vector<std::string>{std::string(notice_text(Notice::kTooFewEdges))});
   EXPECT_TRUE(spans().empty());
   EXPECT_EQ(outline().size(), 3u);
   EXPECT_EQ(pkg.fill.polygon_counter, 8);
@@ -154,6 +155,7 @@ TEST_F(FillTest, PolygonOnOneScanLineShowsLigaAndConsumesItsGrey) {
 }
 
 struct GreyCase {
+  const char* name;
   double recorded;
   int first_span;
   int later_spans;
@@ -179,10 +181,14 @@ TEST_P(FillGreyTest, RecordedGreyGivesTheSpanColours) {
   EXPECT_EQ(pkg.primitives.grey_level, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Greys, FillGreyTest,
-                         ::testing::Values(GreyCase{240, 240, 240}, GreyCase{300, 45, 45},
-                                           GreyCase{600, 345, 90}, GreyCase{2.5, 2, 2},
-                                           GreyCase{3.5, 4, 4}, GreyCase{44.6, 45, 45}));
+INSTANTIATE_TEST_SUITE_P(
+    Greys, FillGreyTest,
+    ::testing::Values(GreyCase{"InRange", 240, 240, 240}, GreyCase{"AboveWhite", 300, 45, 45},
+                      GreyCase{"FarAboveWhiteDropsAgainAfterTheFirstSpan", 600, 345, 90},
+                      GreyCase{"HalfRoundsDownToEven", 2.5, 2, 2},
+                      GreyCase{"HalfRoundsUpToEven", 3.5, 4, 4},
+                      GreyCase{"FractionRoundsToNearest", 44.6, 45, 45}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FillTest, EachFilledPolygonTakesTheNextGrey) {
   const double greys[] = {15, 30, 45, 60};
@@ -353,6 +359,7 @@ TEST(IntensityList, ReadsAndWritesOutsideTheListAreHarmless) {
 }
 
 struct CounterCase {
+  const char* name;
   std::int16_t before;
   std::int16_t after;
 };
@@ -378,8 +385,10 @@ TEST_P(FillCounterTest, CounterOutsideTheListFillsInGreyZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counters, FillCounterTest,
-    ::testing::Values(CounterCase{kIntensityListSize + 1, kIntensityListSize + 2},
-                      CounterCase{-1, 0}, CounterCase{32767, -32768}, CounterCase{-32768, -32767}));
+    ::testing::Values(CounterCase{"PastTheList", kIntensityListSize + 1, kIntensityListSize + 2},
+                      CounterCase{"Negative", -1, 0}, CounterCase{"WrapsAtTheTop", 32767, -32768},
+                      CounterCase{"Lowest", -32768, -32767}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace moonshade

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "kernel/notices.h"
 #include "package/package.h"
 #include "platform/recording/recording.h"
 
@@ -69,7 +71,9 @@ TEST_P(Deletion, ClosesTheGapAndMovesLaterStarts) {
   EXPECT_TRUE(msgs.texts.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Visibility, Deletion, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Visibility, Deletion, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "Visible" : "Hidden");
+});
 
 TEST_F(Segments, CreateCopiesTheCurrentParametersAndCloseResetsTheUnnamedRow) {
   set_scale(pkg, 2, 3);
@@ -114,7 +118,7 @@ TEST_F(Segments, RenameMovesTheWholeRowWithoutANewFrame) {
   set_visibility(pkg, 2, false);
 
   rename_segment(pkg, 2, 1);
-  EXPECT_EQ(msgs.texts, std::vector<std::string>{"segment already exists"});
+  EXPECT_EQ(msgs.texts, std::vector<std::string>{std::string(notice_text(Notice::kSegmentExists))});
 
   delete_segment(pkg, 1);
   const SegmentRow moved = row(2);
@@ -177,9 +181,12 @@ TEST_F(Segments, NamesBeyondTheTableStorageAreInvalid) {
   delete_segment(pkg, top + 1);
   rename_segment(pkg, 1, top + 1);
   build_transformation(pkg, top + 1);
-  EXPECT_EQ(msgs.texts, (std::vector<std::string>{"invalid nusegmetn name", "INVALID SEGMENT NAME",
-                                                  "invalid segment name", "invalid segment name",
-                                                  "INVALID SEGMENT NAME"}));
+  EXPECT_EQ(msgs.texts,
+            (std::vector<std::string>{std::string(notice_text(Notice::kCreateInvalidName)),
+                                      std::string(notice_text(Notice::kInvalidSegmentNameCaps)),
+                                      std::string(notice_text(Notice::kInvalidSegmentName)),
+                                      std::string(notice_text(Notice::kInvalidSegmentName)),
+                                      std::string(notice_text(Notice::kInvalidSegmentNameCaps))}));
 
   msgs.texts.clear();
   make_segment(top, 1);
@@ -201,8 +208,12 @@ TEST_F(Segments, NamesBeyondTheTableStorageAreInvalid) {
 struct Refusal {
   const char* name;
   std::function<void(Package&)> action;
-  std::string message;
+  Notice notice;
 };
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+  *os << r.name;
+}
 
 class Refusals : public Segments, public ::testing::WithParamInterface<Refusal> {};
 
@@ -216,30 +227,32 @@ TEST_P(Refusals, ShowMessageAndChangeNothing) {
   const ImageMatrix matrix = pkg.transform.image_matrix;
 
   GetParam().action(pkg);
-  EXPECT_EQ(msgs.texts, std::vector<std::string>{GetParam().message});
+  EXPECT_EQ(msgs.texts, std::vector<std::string>{std::string(notice_text(GetParam().notice))});
   EXPECT_EQ(pkg.display, file);
   EXPECT_EQ(pkg.segments, segments);
   EXPECT_EQ(pkg.transform.image_matrix, matrix);
 }
 
 const Refusal kRefusals[] = {
-    {"CreateWhileOpen", [](Package& p) { create_segment(p, 4); }, "segment still open"},
+    {"CreateWhileOpen", [](Package& p) { create_segment(p, 4); }, Notice::kSegmentStillOpen},
     {"CreateWhileOpenCheckedFirst", [](Package& p) { create_segment(p, 11); },
-     "segment still open"},
-    {"DeleteBelowRange", [](Package& p) { delete_segment(p, -1); }, "invalid segment name"},
-    {"DeleteAboveRange", [](Package& p) { delete_segment(p, 11); }, "invalid segment name"},
-    {"DeleteOpen", [](Package& p) { delete_segment(p, 3); }, "segment still open"},
-    {"RenameFromZero", [](Package& p) { rename_segment(p, 0, 4); }, "invalid segment name"},
-    {"RenameAboveRange", [](Package& p) { rename_segment(p, 1, 11); }, "invalid segment name"},
-    {"RenameOpen", [](Package& p) { rename_segment(p, 3, 4); }, "segment still open"},
-    {"RenameOntoOpen", [](Package& p) { rename_segment(p, 1, 3); }, "segment still open"},
-    {"RenameOntoExisting", [](Package& p) { rename_segment(p, 1, 2); }, "segment already exists"},
-    {"ShowUnnamed", [](Package& p) { set_visibility(p, 0, true); }, "INVALID SEGMENT NAME"},
-    {"HideAboveRange", [](Package& p) { set_visibility(p, 11, false); }, "INVALID SEGMENT NAME"},
+     Notice::kSegmentStillOpen},
+    {"DeleteBelowRange", [](Package& p) { delete_segment(p, -1); }, Notice::kInvalidSegmentName},
+    {"DeleteAboveRange", [](Package& p) { delete_segment(p, 11); }, Notice::kInvalidSegmentName},
+    {"DeleteOpen", [](Package& p) { delete_segment(p, 3); }, Notice::kSegmentStillOpen},
+    {"RenameFromZero", [](Package& p) { rename_segment(p, 0, 4); }, Notice::kInvalidSegmentName},
+    {"RenameAboveRange", [](Package& p) { rename_segment(p, 1, 11); }, Notice::kInvalidSegmentName},
+    {"RenameOpen", [](Package& p) { rename_segment(p, 3, 4); }, Notice::kSegmentStillOpen},
+    {"RenameOntoOpen", [](Package& p) { rename_segment(p, 1, 3); }, Notice::kSegmentStillOpen},
+    {"RenameOntoExisting", [](Package& p) { rename_segment(p, 1, 2); }, Notice::kSegmentExists},
+    {"ShowUnnamed", [](Package& p) { set_visibility(p, 0, true); },
+     Notice::kInvalidSegmentNameCaps},
+    {"HideAboveRange", [](Package& p) { set_visibility(p, 11, false); },
+     Notice::kInvalidSegmentNameCaps},
     {"TransformAboveRange", [](Package& p) { build_transformation(p, 11); },
-     "INVALID SEGMENT NAME"},
+     Notice::kInvalidSegmentNameCaps},
     {"TransformBelowRange", [](Package& p) { build_transformation(p, -1); },
-     "INVALID SEGMENT NAME"},
+     Notice::kInvalidSegmentNameCaps},
 };
 
 INSTANTIATE_TEST_SUITE_P(Messages, Refusals, ::testing::ValuesIn(kRefusals),
@@ -255,8 +268,10 @@ TEST_F(Segments, CreateRefusesBadAndTakenNames) {
   create_segment(pkg, 1);
   close_segment(pkg);
   EXPECT_EQ(msgs.texts,
-            (std::vector<std::string>{"invalid nusegmetn name", "invalid nusegmetn name",
-                                      "semgent already exists", "NO SEGMENT OPEN"}));
+            (std::vector<std::string>{std::string(notice_text(Notice::kCreateInvalidName)),
+                                      std::string(notice_text(Notice::kCreateInvalidName)),
+                                      std::string(notice_text(Notice::kCreateExists)),
+                                      std::string(notice_text(Notice::kNoSegmentOpen))}));
   EXPECT_EQ(pkg.display, file);
   EXPECT_EQ(pkg.segments, segments);
 }

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "kernel/notices.h"
 #include "package/package.h"
 #include "platform/recording/recording.h"
 
@@ -41,6 +43,10 @@ struct MapCase {
   double x, y;    // stored point
   double ex, ey;  // where it is drawn
 };
+
+void PrintTo(const MapCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Mapping : public Transformation, public ::testing::WithParamInterface<MapCase> {};
 
@@ -90,7 +96,8 @@ TEST_F(Transformation, InvalidSegmentLeavesTheMatrixAndOmittedNameIsTheUnnamedSe
   build_transformation(pkg, 2);
   const ImageMatrix segment_two = pkg.transform.image_matrix;
   build_transformation(pkg, 11);
-  EXPECT_EQ(msgs.texts, std::vector<std::string>{"INVALID SEGMENT NAME"});
+  EXPECT_EQ(msgs.texts,
+            std::vector<std::string>{std::string(notice_text(Notice::kInvalidSegmentNameCaps))});
   EXPECT_EQ(pkg.transform.image_matrix, segment_two);
 
   build_transformation(pkg);

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "package/package.h"
@@ -32,8 +34,13 @@ TEST(FacetDistribution, ZeroGlossinessIsOneOnlyWhereTheBisectorIsTheNormal) {
 }
 
 struct FresnelCase {
+  const char* name;
   double n, c, f;
 };
+
+void PrintTo(const FresnelCase& k, std::ostream* os) {
+  *os << k.name;
+}
 
 class Fresnel : public ::testing::TestWithParam<FresnelCase> {};
 
@@ -46,20 +53,27 @@ TEST_P(Fresnel, Factor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Fresnel,
-    ::testing::Values(FresnelCase{1.5, 1.0, 0.04},  // glass at normal incidence
-                      FresnelCase{1.0, 1.0, 0.0},   // matched index: nothing reflected
-                      FresnelCase{10.0, 0.0, 1.0},  // grazing incidence: everything
+    ::testing::Values(FresnelCase{"GlassAtNormalIncidence", 1.5, 1.0, 0.04},
+                      FresnelCase{"MatchedIndexReflectsNothing", 1.0, 1.0, 0.0},
+                      FresnelCase{"GrazingIncidenceReflectsEverything", 10.0, 0.0, 1.0},
                       // Index below 1: the negative n^2 + c^2 - 1 counts as 0,
                       // which is full reflection.
-                      FresnelCase{0.5, 0.5, 1.0},
+                      FresnelCase{"IndexBelowOne", 0.5, 0.5, 1.0},
                       // g + c = 0, and c (g - c) + 1 = 0: divisors of zero give
                       // the grazing value.
-                      FresnelCase{0.0, 0.0, 1.0}, FresnelCase{1.0, 0.0, 1.0},
-                      FresnelCase{0.0, 1.0, 1.0}));
+                      FresnelCase{"ZeroIndexGrazing", 0.0, 0.0, 1.0},
+                      FresnelCase{"UnitIndexGrazing", 1.0, 0.0, 1.0},
+                      FresnelCase{"ZeroIndexNormal", 0.0, 1.0, 1.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ShadowingCase {
+  const char* name;
   double nh, nv, nl, c, g;
 };
+
+void PrintTo(const ShadowingCase& k, std::ostream* os) {
+  *os << k.name;
+}
 
 class Shadowing : public ::testing::TestWithParam<ShadowingCase> {};
 
@@ -70,12 +84,14 @@ TEST_P(Shadowing, Factor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Shadowing,
-    ::testing::Values(ShadowingCase{0.5, 0.8, 0.3, 0.6, 0.5},  // NL is the smaller
-                      ShadowingCase{0.5, 0.2, 0.9, 0.5, 0.4},  // NV is the smaller
-                      ShadowingCase{1.0, 1.0, 1.0, 1.0, 1.0},  // 2 is clamped at 1
-                      ShadowingCase{0.5, 0.5, 0.5, 0.0, 1.0},  // c = 0: the clamp of +inf
-                      ShadowingCase{0.0, 0.5, 0.5, 0.0, 0.0}   // c = 0 and nothing above it
-                      ));
+    ::testing::Values(ShadowingCase{"NlIsTheSmaller", 0.5, 0.8, 0.3, 0.6, 0.5},
+                      ShadowingCase{"NvIsTheSmaller", 0.5, 0.2, 0.9, 0.5, 0.4},
+                      ShadowingCase{"TwoClampedAtOne", 1.0, 1.0, 1.0, 1.0, 1.0},
+                      // c = 0: the clamp of +inf
+                      ShadowingCase{"ZeroCosineClampsInfinity", 0.5, 0.5, 0.5, 0.0, 1.0},
+                      // c = 0 and nothing above it
+                      ShadowingCase{"ZeroCosineAndZeroNh", 0.0, 0.5, 0.5, 0.0, 0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NormalizeVector, DividesByTheLengthAndReturnsIt) {
   double x = 3, y = 0, z = -4, length = 0;
@@ -129,8 +145,13 @@ class Quantisation : public ::testing::Test {
 };
 
 struct LevelCase {
+  const char* name;
   double intensity, level, grey;
 };
+
+void PrintTo(const LevelCase& k, std::ostream* os) {
+  *os << k.name;
+}
 
 class QuantisationCases : public Quantisation, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -143,11 +164,15 @@ TEST_P(QuantisationCases, LevelAndGreyRecordedAtTheCounter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuantisationCases,
-                         ::testing::Values(LevelCase{0.0, 1, 0}, LevelCase{1.0, 16, 240},
-                                           LevelCase{0.5, 8, 120}, LevelCase{-0.5, 7, -120},
+                         ::testing::Values(LevelCase{"Zero", 0.0, 1, 0},
+                                           LevelCase{"One", 1.0, 16, 240},
+                                           LevelCase{"Half", 0.5, 8, 120},
+                                           LevelCase{"MinusHalf", -0.5, 7, -120},
                                            // 16 I = 0.5, 1.5, 2.5: the grey rounds halves to even.
-                                           LevelCase{1.0 / 32, 1, 0}, LevelCase{3.0 / 32, 2, 30},
-                                           LevelCase{5.0 / 32, 3, 30}));
+                                           LevelCase{"HalfAStep", 1.0 / 32, 1, 0},
+                                           LevelCase{"OneAndAHalfSteps", 3.0 / 32, 2, 30},
+                                           LevelCase{"TwoAndAHalfSteps", 5.0 / 32, 3, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Quantisation, GreyStepRoundsHalfToEven) {
   // 255 / (9 + 1) = 25.5 rounds to 26; 255 / (1 + 1) = 127.5 rounds to 128.

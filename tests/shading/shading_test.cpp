@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -77,6 +79,10 @@ struct FacingCase {
   bool shaded;
 };
 
+void PrintTo(const FacingCase& k, std::ostream* os) {
+  *os << k.name;
+}
+
 class Facing : public Shading, public ::testing::WithParamInterface<FacingCase> {};
 
 TEST_P(Facing, OnlyPolygonsTurnedTowardsTheViewerAreShaded) {
@@ -121,10 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 struct AmbientCase {
+  const char* name;
   double reflectivity, intensity, ambient;
   int level;
   double grey;
 };
+
+void PrintTo(const AmbientCase& k, std::ostream* os) {
+  *os << k.name;
+}
 
 class AmbientOnly : public Shading, public ::testing::WithParamInterface<AmbientCase> {};
 
@@ -143,12 +154,14 @@ TEST_P(AmbientOnly, PolygonTurnedAwayFromTheLight) {
   EXPECT_EQ(pkg.fill.polygon_counter, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AmbientOnly,
-                         ::testing::Values(AmbientCase{1, 1, 0, 1, 0},        // I = 0
-                                           AmbientCase{1, 1, 0.5, 8, 120},    // I = 0.5
-                                           AmbientCase{-1, 1, 0.5, 7, -120},  // I = -0.5
-                                           AmbientCase{1, -1, 0.5, 7, -120},  // I = -0.5
-                                           AmbientCase{1, 3, 1, 16, 240}));   // I = 3 -> 1
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AmbientOnly,
+    ::testing::Values(AmbientCase{"NoAmbient", 1, 1, 0, 1, 0},                   // I = 0
+                      AmbientCase{"HalfAmbient", 1, 1, 0.5, 8, 120},             // I = 0.5
+                      AmbientCase{"NegativeReflectivity", -1, 1, 0.5, 7, -120},  // I = -0.5
+                      AmbientCase{"NegativeIntensity", 1, -1, 0.5, 7, -120},     // I = -0.5
+                      AmbientCase{"ClampedAtOne", 1, 3, 1, 16, 240}),            // I = 3 -> 1
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LitCase {
   const char* name;
@@ -158,6 +171,10 @@ struct LitCase {
   int level;
   double grey;
 };
+
+void PrintTo(const LitCase& k, std::ostream* os) {
+  *os << k.name;
+}
 
 class Lit : public Shading, public ::testing::WithParamInterface<LitCase> {};
 
@@ -267,8 +284,13 @@ TEST_F(Shading, LightIsMovedIntoViewingCoordinates) {
 }
 
 struct AmbientClampCase {
+  const char* name;
   double requested, stored;
 };
+
+void PrintTo(const AmbientClampCase& k, std::ostream* os) {
+  *os << k.name;
+}
 
 class SetLight : public Shading, public ::testing::WithParamInterface<AmbientClampCase> {};
 
@@ -283,15 +305,22 @@ TEST_P(SetLight, ClampsTheAmbientFractionButNotTheIntensity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetLight,
-                         ::testing::Values(AmbientClampCase{2, 1}, AmbientClampCase{-1, 0},
-                                           AmbientClampCase{0.3, 0.3}));
+                         ::testing::Values(AmbientClampCase{"AboveOne", 2, 1},
+                                           AmbientClampCase{"BelowZero", -1, 0},
+                                           AmbientClampCase{"InRange", 0.3, 0.3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CounterCase {
+  const char* name;
   int before;
   int recorded_at;  // -1: nowhere
   int record_index;
   int after;
 };
+
+void PrintTo(const CounterCase& k, std::ostream* os) {
+  *os << k.name;
+}
 
 class Counter : public Shading, public ::testing::WithParamInterface<CounterCase> {};
 
@@ -312,13 +341,14 @@ TEST_P(Counter, RecordsInsideTheListOnlyAndWraps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Counter,
-                         ::testing::Values(CounterCase{5000, 5000, 5000, 5001},
-                                           CounterCase{5001, -1, 0, 5002},
-                                           CounterCase{32767, -1, 0, -32768},
-                                           CounterCase{-1, -1, 0, 0},
+                         ::testing::Values(CounterCase{"LastEntry", 5000, 5000, 5000, 5001},
+                                           CounterCase{"PastTheList", 5001, -1, 0, 5002},
+                                           CounterCase{"WrapsAtTheTop", 32767, -1, 0, -32768},
+                                           CounterCase{"Negative", -1, -1, 0, 0},
                                            // Entry 0 holds the grey, but 0 means
                                            // "none" to the polygon table.
-                                           CounterCase{0, 0, 0, 1}));
+                                           CounterCase{"EntryZero", 0, 0, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Shading, DegenerateGeometryGivesDefinedResults) {
   light(0, 0, 0, 1, 0.5);

@@ -6,5 +6,5 @@ if(TARGET moonshade-render)
   target_compile_definitions(render_tests PRIVATE
                              MOONSHADE_RENDER="$<TARGET_FILE:moonshade-render>")
   add_dependencies(render_tests moonshade-render)
-  gtest_discover_tests(render_tests DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(render_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
 endif()

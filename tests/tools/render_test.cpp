@@ -70,6 +70,7 @@ struct Step {
 };
 
 struct Scenario {
+  const char* name;
   int screen_w, screen_h;  // pixels
   int intensity, glossiness, angle;
   std::vector<Step> steps;
@@ -140,7 +141,7 @@ TEST(Render, DefaultRunPrintsTheOneMaximumReport) {
   ASSERT_EQ(printed.size(), 1);
   EXPECT_TRUE(printed[0].startsWith("MAXIMUM INTENSITY OF REFLECTED LIGHT= "));
 
-  Replay replay({1920, 1080, 50, 5, 2, {}});
+  Replay replay({"Default", 1920, 1080, 50, 5, 2, {}});
   ASSERT_EQ(replay.host.texts.size(), 1u);
   EXPECT_EQ(printed[0].toStdString(), replay.host.texts[0]);
 }
@@ -225,11 +226,17 @@ TEST_P(ReportAgrees, WithThePackageStateOfTheSameRun) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, ReportAgrees,
-    ::testing::Values(
-        Scenario{1920, 1080, 50, 5, 2, {{"glossiness", 40}}},
-        // A move to the value the bar already has changes nothing.
-        Scenario{1024, 768, 80, 0, -70, {{"intensity", 10}, {"intensity", 10}, {"angle", 70}}},
-        Scenario{800, 600, 100, 200, 30, {}}));
+    ::testing::Values(Scenario{"GlossinessChanged", 1920, 1080, 50, 5, 2, {{"glossiness", 40}}},
+                      // A move to the value the bar already has changes nothing.
+                      Scenario{"SameValueTwiceThenAngle",
+                               1024,
+                               768,
+                               80,
+                               0,
+                               -70,
+                               {{"intensity", 10}, {"intensity", 10}, {"angle", 70}}},
+                      Scenario{"StartOnly", 800, 600, 100, 200, 30, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Render, EightHundredBySixHundredScreenGivesItsLayout) {
   const QJsonObject json = json_report({"--screen", "800x600"});
@@ -307,6 +314,7 @@ TEST_F(Pictures, ScreenPictureShowsTheMoonWindowAtItsPlace) {
 }
 
 struct BadInput {
+  const char* name;
   QStringList args;  // "DIR" stands for the test's folder
   const char* option;
   const char* accepts;
@@ -334,20 +342,24 @@ TEST_P(BadInputs, ExitWithStatusTwoOneLineAndNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadInputs,
-    ::testing::Values(BadInput{{"--colour", "red"}, "--colour", "--glossiness"},
-                      BadInput{{"moon.png"}, "moon.png", "--screen-png"},
-                      BadInput{{"--intensity", "5.5"}, "--intensity", "10 to 100"},
-                      BadInput{{"--glossiness", "201"}, "--glossiness", "0 to 200"},
-                      BadInput{{"--angle", "-71"}, "--angle", "-70 to 70"},
-                      BadInput{{"--angle"}, "--angle", "-70 to 70"},
-                      BadInput{{"--then", "brightness=40"}, "--then", "CONTROL=VALUE"},
-                      BadInput{{"--then", "glossiness"}, "--then", "CONTROL=VALUE"},
-                      BadInput{{"--then", "angle=90"}, "--then", "CONTROL=VALUE"},
-                      BadInput{{"--screen", "800by600"}, "--screen", "WIDTHxHEIGHT"},
-                      BadInput{{"--screen", "0x600"}, "--screen", "WIDTHxHEIGHT"},
-                      BadInput{{"--png", "DIR/no-such-folder/moon.png"}, "--png", "written"},
-                      BadInput{{"--screen-png", "DIR"}, "--screen-png", "written"},
-                      BadInput{{"--screen-png", "DIR/moon.png"}, "--screen-png", "--png"}));
+    ::testing::Values(
+        BadInput{"UnknownOption", {"--colour", "red"}, "--colour", "--glossiness"},
+        BadInput{"StrayArgument", {"moon.png"}, "moon.png", "--screen-png"},
+        BadInput{"FractionalIntensity", {"--intensity", "5.5"}, "--intensity", "10 to 100"},
+        BadInput{"GlossinessTooHigh", {"--glossiness", "201"}, "--glossiness", "0 to 200"},
+        BadInput{"AngleTooLow", {"--angle", "-71"}, "--angle", "-70 to 70"},
+        BadInput{"AngleWithoutValue", {"--angle"}, "--angle", "-70 to 70"},
+        BadInput{"StepForAnUnknownControl", {"--then", "brightness=40"}, "--then", "CONTROL=VALUE"},
+        BadInput{"StepWithoutValue", {"--then", "glossiness"}, "--then", "CONTROL=VALUE"},
+        BadInput{"StepOutOfRange", {"--then", "angle=90"}, "--then", "CONTROL=VALUE"},
+        BadInput{"ScreenNotWidthByHeight", {"--screen", "800by600"}, "--screen", "WIDTHxHEIGHT"},
+        BadInput{"ScreenOfNoWidth", {"--screen", "0x600"}, "--screen", "WIDTHxHEIGHT"},
+        BadInput{
+            "PngInAMissingFolder", {"--png", "DIR/no-such-folder/moon.png"}, "--png", "written"},
+        BadInput{"ScreenPngOntoAFolder", {"--screen-png", "DIR"}, "--screen-png", "written"},
+        BadInput{
+            "BothPicturesToOneFile", {"--screen-png", "DIR/moon.png"}, "--screen-png", "--png"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Render, NumbersFollowTheLocaleTheEnvironmentSets) {
   const QString c_locale = render({}).out;

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "kernel/notices.h"
 #include "tests/support/pipeline_fixture.h"
 
 namespace moonshade {
@@ -80,8 +82,12 @@ std::vector<double> parameters(const ViewState& v) {
 struct RejectedCall {
   const char* name;
   std::function<void(Package&)> call;
-  std::string message;
+  Notice notice;
 };
+
+void PrintTo(const RejectedCall& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RejectedParameter : public ViewTest, public ::testing::WithParamInterface<RejectedCall> {};
 
@@ -98,7 +104,7 @@ TEST_P(RejectedParameter, ShowsItsMessageAndChangesNothing) {
 
   GetParam().call(pkg);
 
-  EXPECT_EQ(msgs.texts, std::vector<std::string>{GetParam().message});
+  EXPECT_EQ(msgs.texts, std::vector<std::string>{std::string(notice_text(GetParam().notice))});
   EXPECT_EQ(parameters(pkg.view), before);
   EXPECT_EQ(pkg.display.free_index, free_before);
   EXPECT_EQ(pkg.primitives.pen_x, 0.3);
@@ -112,26 +118,25 @@ INSTANTIATE_TEST_SUITE_P(
     Checks, RejectedParameter,
     ::testing::Values(
         RejectedCall{"tiny_normal", [](Package& p) { set_view_plane_normal(p, 0, 0, 1e-11); },
-                     "invalid view plane normal"},
+                     Notice::kInvalidViewPlaneNormal},
         RejectedCall{"zero_normal", [](Package& p) { set_view_plane_normal(p, 0, 0, 0); },
-                     "invalid view plane normal"},
+                     Notice::kInvalidViewPlaneNormal},
         RejectedCall{"nan_normal", [](Package& p) { set_view_plane_normal(p, kNaN, 0, 1); },
-                     "invalid view plane normal"},
-        RejectedCall{"zero_up", [](Package& p) { set_view_up(p, 0, 0, 0); },
-                     "NO VIEW UP DIRECTION"},
+                     Notice::kInvalidViewPlaneNormal},
+        RejectedCall{"zero_up", [](Package& p) { set_view_up(p, 0, 0, 0); }, Notice::kNoViewUp},
         RejectedCall{"tiny_up", [](Package& p) { set_view_up(p, 3e-11, -3e-11, 3e-11); },
-                     "NO VIEW UP DIRECTION"},
+                     Notice::kNoViewUp},
         RejectedCall{"zero_direction", [](Package& p) { set_parallel(p, 0, 0, 0); },
-                     "NO DIRECTION OF PROJECTION"},
+                     Notice::kNoDirectionOfProjection},
         RejectedCall{"infinite_direction", [](Package& p) { set_parallel(p, kInf, 0, 1); },
-                     "NO DIRECTION OF PROJECTION"},
+                     Notice::kNoDirectionOfProjection},
         RejectedCall{"front_behind_back", [](Package& p) { set_view_depth(p, 5, 4); },
-                     "front plane behind back plane"},
+                     Notice::kFrontBehindBack},
         RejectedCall{"nan_depth", [](Package& p) { set_view_depth(p, kNaN, 4); },
-                     "front plane behind back plane"},
+                     Notice::kFrontBehindBack},
         RejectedCall{"two_vertex_polygon",
                      [](Package& p) { polygon_abs_3d(p, kPolygonXs, kPolygonYs, kPolygonZs, 2); },
-                     "ΛΑΝΘΑΣΜΕΝΟ ΠΟΛΥΓΩΝΟ"}),
+                     Notice::kBadPolygon}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewTest, AcceptedParametersAreStored) {
@@ -172,6 +177,10 @@ struct Rotation {
   std::function<void(Package&)> apply;
   Vec3 from, to;
 };
+
+void PrintTo(const Rotation& r, std::ostream* os) {
+  *os << r.name;
+}
 
 class MatrixOperation : public ViewTest, public ::testing::WithParamInterface<Rotation> {};
 
@@ -214,7 +223,8 @@ TEST_F(ViewTest, NormalAlongXTurnsTheWorldAboutY) {
   new_view_3d(pkg);
   // The default direction of projection (0, 0, 1) now runs along the view
   // plane.
-  EXPECT_EQ(msgs.texts, std::vector<std::string>{"projection parallel view plane"});
+  EXPECT_EQ(msgs.texts, std::vector<std::string>{
+                            std::string(notice_text(Notice::kProjectionParallelViewPlane))});
   for (const Vec3& p : {Vec3{1, 2, 3}, Vec3{-0.5, 0.25, 4}})
     expect_vec(transformed(p.x, p.y, p.z), p.z, p.y, -p.x);
 }
@@ -237,7 +247,8 @@ TEST_F(ViewTest, UpAlongTheNormalIsReportedAndKeepsThePreviousProjection) {
   set_view_up(pkg, 0, 0, 1);
   new_view_3d(pkg);
 
-  EXPECT_EQ(msgs.texts, std::vector<std::string>{"SET_VIEW_UP ALONG VIEW PLANE NORMAL"});
+  EXPECT_EQ(msgs.texts,
+            std::vector<std::string>{std::string(notice_text(Notice::kViewUpAlongNormal))});
   // No projection was prepared: the old shear factors stay in force.
   EXPECT_DOUBLE_EQ(pkg.view.shear_x, 1);
   EXPECT_DOUBLE_EQ(pkg.view.shear_y, 0);
@@ -260,7 +271,8 @@ TEST_F(ViewTest, DirectionParallelToTheViewPlaneKeepsTheOldShear) {
   new_view_3d(pkg);
   set_parallel(pkg, 1, 0, 0);
   new_view_3d(pkg);
-  EXPECT_EQ(msgs.texts, std::vector<std::string>{"projection parallel view plane"});
+  EXPECT_EQ(msgs.texts, std::vector<std::string>{
+                            std::string(notice_text(Notice::kProjectionParallelViewPlane))});
   EXPECT_DOUBLE_EQ(pkg.view.shear_x, 1);
   expect_vec(pkg.view.view_direction_of_projection, 1, 0, 0);
 }
@@ -281,7 +293,8 @@ TEST_F(ViewTest, PerspectiveProjectsTowardsTheCentre) {
 TEST_F(ViewTest, CentreBehindTheViewPlaneIsReportedAndStillUsed) {
   set_perspective(pkg, 0, 0, -1);
   new_view_3d(pkg);
-  EXPECT_EQ(msgs.texts, std::vector<std::string>{"CENTER OF PROJECTION BEHIND VIEW PLANE"});
+  EXPECT_EQ(msgs.texts,
+            std::vector<std::string>{std::string(notice_text(Notice::kCentreBehindViewPlane))});
   EXPECT_EQ(pkg.view.view_center_of_projection.z, -1);
   // zc = -1: x -> x·zc / (zc − z).
   expect_vec(projected(1, 1, -2), -1, -1, -2);

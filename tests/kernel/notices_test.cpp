@@ -1,0 +1,104 @@
+// The table of the package's texts. The other tests compare what the package
+// shows against notice_text(), so this is where the words themselves are held
+// to what the program has always shown, slips of spelling included, and where
+// two notices are kept from showing the same words.
+#include "kernel/notices.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace moonshade {
+namespace {
+
+// The words of each notice, written out once more. A notice missing here is
+// a -Wswitch warning.
+std::string_view shown_words(Notice notice) {
+  switch (notice) {
+    case Notice::kDisplayFileFull:
+      return "ΣΦΑΛΜΑ - ΓΕΜΑΤΟ ΤΟ ΑΡΧΕΙΟ";
+    case Notice::kTooFewEdges:
+      return "liga";
+    case Notice::kTooManyEdges:
+      return "polygon has too many edges to fill";
+    case Notice::kSegmentStillOpen:
+      return "segment still open";
+    case Notice::kCreateInvalidName:
+      return "invalid nusegmetn name";
+    case Notice::kCreateExists:
+      return "semgent already exists";
+    case Notice::kNoSegmentOpen:
+      return "NO SEGMENT OPEN";
+    case Notice::kInvalidSegmentName:
+      return "invalid segment name";
+    case Notice::kSegmentExists:
+      return "segment already exists";
+    case Notice::kInvalidSegmentNameCaps:
+      return "INVALID SEGMENT NAME";
+    case Notice::kBadWindow:
+      return "BAD WINDOW";
+    case Notice::kBadViewport:
+      return "BAD VIEWPORT";
+    case Notice::kClippedPolygonTooLarge:
+      return "clipped polygon too large: dropped";
+    case Notice::kInvalidViewPlaneNormal:
+      return "invalid view plane normal";
+    case Notice::kNoViewUp:
+      return "NO VIEW UP DIRECTION";
+    case Notice::kNoDirectionOfProjection:
+      return "NO DIRECTION OF PROJECTION";
+    case Notice::kFrontBehindBack:
+      return "front plane behind back plane";
+    case Notice::kBadPolygon:
+      return "ΛΑΝΘΑΣΜΕΝΟ ΠΟΛΥΓΩΝΟ";
+    case Notice::kViewUpAlongNormal:
+      return "SET_VIEW_UP ALONG VIEW PLANE NORMAL";
+    case Notice::kCentreBehindViewPlane:
+      return "CENTER OF PROJECTION BEHIND VIEW PLANE";
+    case Notice::kProjectionParallelViewPlane:
+      return "projection parallel view plane";
+    case Notice::kPolygonTableOverflow:
+      return "polygon table overflow";
+    case Notice::kVertexBufferOverflow:
+      return "D BUFFER OVERFLOW";
+    case Notice::kSplitBufferOverflow:
+      return "split buffer overflow";
+    case Notice::kPolygonSplit:
+      return "naI";
+  }
+  return {};
+}
+
+// Every notice, from the first of the enumeration to its last.
+std::vector<Notice> all_notices() {
+  std::vector<Notice> all;
+  for (int n = static_cast<int>(Notice::kDisplayFileFull);
+       n <= static_cast<int>(Notice::kPolygonSplit); ++n)
+    all.push_back(static_cast<Notice>(n));
+  return all;
+}
+
+TEST(Notices, EachShowsTheWordsTheProgramHasAlwaysShown) {
+  for (const Notice notice : all_notices())
+    EXPECT_EQ(notice_text(notice), shown_words(notice)) << "notice " << static_cast<int>(notice);
+}
+
+// A test expecting one notice would pass on another with the same words. The
+// operations that refuse for an open segment share one notice instead.
+TEST(Notices, EveryNoticeHasWordsOfItsOwn) {
+  std::map<std::string, int> first_with;
+  for (const Notice notice : all_notices()) {
+    const int n = static_cast<int>(notice);
+    const std::string text(notice_text(notice));
+    EXPECT_FALSE(text.empty()) << "notice " << n;
+    const auto [at, added] = first_with.emplace(text, n);
+    EXPECT_TRUE(added) << "notices " << at->second << " and " << n << " both show \"" << text
+                       << "\"";
+  }
+}
+
+}  // namespace
+}  // namespace moonshade
