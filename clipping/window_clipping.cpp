@@ -41,63 +41,65 @@ constexpr StageRule kStageRules[7] = {
 constexpr int kChainOrder[6] = {kStageBack,  kStageFront,  kStageLeft,
                                 kStageRight, kStageBottom, kStageTop};
 
-double stage_bound(const ClipContext& ctx, int k) {
+double stage_bound(const ClipState& cs, int k) {
   switch (k) {
     case kStageLeft:
-      return ctx.clip.current_window.xmin;
+      return cs.current_window.xmin;
     case kStageRight:
-      return ctx.clip.current_window.xmax;
+      return cs.current_window.xmax;
     case kStageBottom:
-      return ctx.clip.current_window.ymin;
+      return cs.current_window.ymin;
     case kStageTop:
-      return ctx.clip.current_window.ymax;
+      return cs.current_window.ymax;
     case kStageBack:
-      return ctx.view.back_z;
+      return cs.depth.back_z;
     default:
-      return ctx.view.front_z;
+      return cs.depth.front_z;
   }
 }
 
 // The depth stages can be switched off; the window stages always clip.
-bool stage_on(const ClipContext& ctx, int k) {
-  if (k == kStageBack) return ctx.view.back_clipping_on;
-  if (k == kStageFront) return ctx.view.front_clipping_on;
+bool stage_on(const ClipState& cs, int k) {
+  if (k == kStageBack) return cs.depth.back_on;
+  if (k == kStageFront) return cs.depth.front_on;
   return true;
 }
 
-void clip_output(const ClipContext& ctx, int op, double x, double y, double z);
+// The stages take the clipper's state alone, so that the chain keeps it in
+// one register from stage to stage.
+void clip_output(ClipState& cs, int op, double x, double y, double z);
 
 // Every stage is instantiated for its own number, so that its rule is known
 // when it is compiled and the chain calls the next stage directly.
 template <int K>
-void run_stage(const ClipContext& ctx, int op, double x, double y, double z);
+void run_stage(ClipState& cs, int op, double x, double y, double z);
 
 template <int K>
-void pass_on(const ClipContext& ctx, int op, double x, double y, double z) {
+void pass_on(ClipState& cs, int op, double x, double y, double z) {
   constexpr int next = kStageRules[K].next;
   if constexpr (next == 0)
-    clip_output(ctx, op, x, y, z);
+    clip_output(cs, op, x, y, z);
   else
-    run_stage<next>(ctx, op, x, y, z);
+    run_stage<next>(cs, op, x, y, z);
 }
 
 template <int K>
-void run_stage(const ClipContext& ctx, int op, double x, double y, double z) {
-  if (!stage_on(ctx, K)) {
+void run_stage(ClipState& cs, int op, double x, double y, double z) {
+  if (!stage_on(cs, K)) {
     // Switched off: pass everything, remember nothing.
-    pass_on<K>(ctx, op, x, y, z);
+    pass_on<K>(cs, op, x, y, z);
     return;
   }
-  StageMemory& stage = ctx.clip.stages[K];
+  StageMemory& stage = cs.stages[K];
   constexpr StageRule rule = kStageRules[K];
-  const double b = stage_bound(ctx, K);
+  const double b = stage_bound(cs, K);
   const double p[3] = {x, y, z};
   const double c = p[rule.coord];
   // Only the tested coordinate of the previous point, unless the edge crosses.
   const double pc = stage.previous[rule.coord];
   const bool inside = rule.lower ? c >= b : c <= b;
 
-  if (stage.awaiting_first && ctx.clip.polygon_clipping_active) {
+  if (stage.awaiting_first && cs.polygon_clipping_active) {
     // The polygon's first vertex at this stage: kept for closing; there is
     // no edge to test yet.
     stage.first = {op, x, y, z};
@@ -118,30 +120,30 @@ void run_stage(const ClipContext& ctx, int op, double x, double y, double z) {
       // Entering, the edge up to the boundary is not drawn: a move. Leaving,
       // the piece inside keeps the command's kind.
       const int emitted = entering ? opcode::kMove : (op > 0 ? op : opcode::kMove);
-      pass_on<K>(ctx, emitted, hit[0], hit[1], hit[2]);
+      pass_on<K>(cs, emitted, hit[0], hit[1], hit[2]);
     }
   }
 
   stage.previous = {x, y, z};
 
-  if (inside && ctx.clip.closing_stage != K) pass_on<K>(ctx, op, x, y, z);
+  if (inside && cs.closing_stage != K) pass_on<K>(cs, op, x, y, z);
 }
 
 // A stage chosen at run time.
-void run_stage(const ClipContext& ctx, int k, int op, double x, double y, double z) {
+void run_stage(ClipState& cs, int k, int op, double x, double y, double z) {
   switch (k) {
     case kStageLeft:
-      return run_stage<kStageLeft>(ctx, op, x, y, z);
+      return run_stage<kStageLeft>(cs, op, x, y, z);
     case kStageRight:
-      return run_stage<kStageRight>(ctx, op, x, y, z);
+      return run_stage<kStageRight>(cs, op, x, y, z);
     case kStageBottom:
-      return run_stage<kStageBottom>(ctx, op, x, y, z);
+      return run_stage<kStageBottom>(cs, op, x, y, z);
     case kStageTop:
-      return run_stage<kStageTop>(ctx, op, x, y, z);
+      return run_stage<kStageTop>(cs, op, x, y, z);
     case kStageBack:
-      return run_stage<kStageBack>(ctx, op, x, y, z);
+      return run_stage<kStageBack>(cs, op, x, y, z);
     case kStageFront:
-      return run_stage<kStageFront>(ctx, op, x, y, z);
+      return run_stage<kStageFront>(cs, op, x, y, z);
     default:
       MOONSHADE_DCHECK(false);
       return;
@@ -149,10 +151,9 @@ void run_stage(const ClipContext& ctx, int k, int op, double x, double y, double
 }
 
 // The end of the chain: a point that every stage let through.
-void clip_output(const ClipContext& ctx, int op, double x, double y, double z) {
-  ClipState& cs = ctx.clip;
+void clip_output(ClipState& cs, int op, double x, double y, double z) {
   if (!cs.polygon_clipping_active) {
-    window_to_viewport_enter(cs, ctx.out, op, x, y);
+    window_to_viewport_enter(cs, *cs.output, op, x, y);
     return;
   }
   if (cs.clipped_vertex_count >= kClippedPolygonCapacity) {
@@ -166,10 +167,10 @@ void clip_output(const ClipContext& ctx, int op, double x, double y, double z) {
 
 // A polygon's vertex; after its last one, every stage is closed. Returns
 // the clipped polygon's vertex count once it is complete, else 0.
-int clip_polygon_vertex(const ClipContext& ctx, int op, double x, double y, double z) {
-  ClipState& cs = ctx.clip;
+int clip_polygon_vertex(ClipState& cs, platform::Messages& messages, int op, double x, double y,
+                        double z) {
   --cs.vertices_remaining;
-  run_stage<kStageBack>(ctx, op, x, y, z);
+  run_stage<kStageBack>(cs, op, x, y, z);
   if (cs.vertices_remaining != 0) return 0;
 
   // Close every stage with its own first vertex, in chain order, so that
@@ -178,8 +179,8 @@ int clip_polygon_vertex(const ClipContext& ctx, int op, double x, double y, doub
   for (int k : kChainOrder) {
     cs.closing_stage = k;
     const StageMemory& stage = cs.stages[k];
-    if (!stage.awaiting_first && stage_on(ctx, k))
-      run_stage(ctx, k, stage.first.op, stage.first.x, stage.first.y, stage.first.z);
+    if (!stage.awaiting_first && stage_on(cs, k))
+      run_stage(cs, k, stage.first.op, stage.first.x, stage.first.y, stage.first.z);
   }
   cs.closing_stage = 0;
   cs.polygon_clipping_active = false;
@@ -187,11 +188,28 @@ int clip_polygon_vertex(const ClipContext& ctx, int op, double x, double y, doub
   if (cs.clipped_overflow) {
     cs.clipped_overflow = false;
     cs.clipped_vertex_count = 0;
-    notify(ctx.messages, Notice::kClippedPolygonTooLarge);
+    notify(messages, Notice::kClippedPolygonTooLarge);
     return 0;
   }
   const int n = cs.clipped_vertex_count;
   return n < 3 ? 0 : n;
+}
+
+int clip_one_command(ClipState& cs, platform::Messages& messages, int op, double x, double y,
+                     double z) {
+  if (cs.polygon_clipping_active) return clip_polygon_vertex(cs, messages, op, x, y, z);
+  if (opcode::is_polygon(op)) {
+    // A polygon begins; its command's point (the last vertex) becomes every
+    // stage's previous point and is not sent into the chain.
+    cs.polygon_clipping_active = true;
+    cs.vertices_remaining = op;
+    cs.clipped_vertex_count = 0;
+    cs.clipped_overflow = false;
+    for (int k = 1; k <= kStageCount; ++k) cs.stages[k].previous = {x, y, z};
+    return 0;
+  }
+  run_stage<kStageBack>(cs, op, x, y, z);
+  return 0;
 }
 
 }  // namespace
@@ -235,30 +253,15 @@ void make_window_viewport_mapping(ClipState& cs) {
   cs.viewport_scale_y = (v.ymax - v.ymin) / (w.ymax - w.ymin);
 }
 
-void window_to_viewport_enter(const ClipState& cs, CommandSink& out, int op, double x, double y) {
-  const double vx = cs.current_viewport.xmin + (x - cs.current_window.xmin) * cs.viewport_scale_x;
-  const double vy = cs.current_viewport.ymin + (y - cs.current_window.ymin) * cs.viewport_scale_y;
-  out.enter_command(op, vx, vy);
-}
-
 int clip_command(const ClipContext& ctx, int op, double x, double y, double z) {
   ClipState& cs = ctx.clip;
-  if (cs.polygon_clipping_active) return clip_polygon_vertex(ctx, op, x, y, z);
-  if (opcode::is_polygon(op)) {
-    // A polygon begins; its command's point (the last vertex) becomes every
-    // stage's previous point and is not sent into the chain.
-    cs.polygon_clipping_active = true;
-    cs.vertices_remaining = op;
-    cs.clipped_vertex_count = 0;
-    cs.clipped_overflow = false;
-    for (int k = 1; k <= kStageCount; ++k) cs.stages[k].previous = {x, y, z};
-    return 0;
-  }
-  run_stage<kStageBack>(ctx, op, x, y, z);
-  return 0;
+  cs.output = &ctx.out;
+  const int n = clip_one_command(cs, ctx.messages, op, x, y, z);
+  cs.output = nullptr;
+  return n;
 }
 
-void enter_clipped_polygon_as_is(const ClipState& cs, CommandSink& out, int n) {
+void enter_clipped_polygon_as_is(const ClipState& cs, const DisplayOutput& out, int n) {
   MOONSHADE_DCHECK(n >= 3 && n <= kClippedPolygonCapacity);
   window_to_viewport_enter(cs, out, n, cs.clipped[n].x, cs.clipped[n].y);
   for (int i = 1; i <= n; ++i)

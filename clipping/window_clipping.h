@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "kernel/command_sink.h"
 #include "kernel/one_based.h"
 #include "platform/messages.h"
+#include "segments/segmentization.h"
 #include "viewing/threedimensional.h"
 
 namespace moonshade {
@@ -52,6 +52,8 @@ struct ClipState {
   Rect window_request, viewport_request, current_window, current_viewport;
   double viewport_scale_x = 1.0;
   double viewport_scale_y = 1.0;
+  // The depth planes in force, from the view.
+  DepthPlanes depth;
 
   // Per-stage memory, stages 1..6.
   OneBased<StageMemory, kStageCount> stages;
@@ -65,6 +67,9 @@ struct ClipState {
   int clipped_vertex_count = 0;
   // Set when the current polygon produced more vertices than the buffer holds.
   bool clipped_overflow = false;
+
+  // Where the chain's moves and lines go, while a command is being clipped.
+  const DisplayOutput* output = nullptr;
 };
 
 // Every stage waits for the first vertex of a new polygon; a caller does
@@ -79,14 +84,18 @@ void set_viewport(ClipState& cs, platform::Messages& messages, double xmin, doub
                   double ymin, double ymax);
 void make_window_viewport_mapping(ClipState& cs);
 // Maps a point of the window onto the viewport and enters the command there.
-void window_to_viewport_enter(const ClipState& cs, CommandSink& out, int op, double x, double y);
+inline void window_to_viewport_enter(const ClipState& cs, const DisplayOutput& out, int op,
+                                     double x, double y) {
+  const double vx = cs.current_viewport.xmin + (x - cs.current_window.xmin) * cs.viewport_scale_x;
+  const double vy = cs.current_viewport.ymin + (y - cs.current_window.ymin) * cs.viewport_scale_y;
+  out.enter(op, vx, vy);
+}
 
-// What clipping works with besides its own state: the view's depth planes
-// and where the commands it lets through go.
+// What clipping works with besides its own state: where the commands it
+// lets through go, and where it reports a polygon too large to clip.
 struct ClipContext {
   ClipState& clip;
-  const ViewState& view;
-  CommandSink& out;
+  DisplayOutput out;
   platform::Messages& messages;
 };
 
@@ -99,6 +108,6 @@ int clip_command(const ClipContext& ctx, int op, double x, double y, double z);
 
 // Enters clipped polygon vertices 1..n as they are: the polygon command at
 // the last vertex, then every vertex; the depths are dropped.
-void enter_clipped_polygon_as_is(const ClipState& cs, CommandSink& out, int n);
+void enter_clipped_polygon_as_is(const ClipState& cs, const DisplayOutput& out, int n);
 
 }  // namespace moonshade

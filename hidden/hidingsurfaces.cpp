@@ -125,7 +125,8 @@ void add_polygon_to_table(const HiddenContext& ctx, int grey_index, int n, doubl
 // paired with their polygons.
 void note_painted_grey(const HiddenContext& ctx, int p) {
   HiddenState& h = ctx.hidden;
-  if (h.painted_count >= kPolygonTableSize) return;
+  // One grey per entry of the table: the table cannot be painted twice over.
+  if (!MOONSHADE_DCHECKED(h.painted_count < kPolygonTableSize)) return;
   const int index = h.polygons[p].grey_index;
   double grey = h.painted_count > 0 ? h.painted_greys[h.painted_count] : 0.0;
   if (index > 0) {
@@ -151,11 +152,11 @@ void emit_polygon_attributes(const HiddenContext& ctx, int p) {
   HiddenState& h = ctx.hidden;
   const PolygonEntry& entry = h.polygons[p];
   if (entry.colour_code != h.current_colour_code) {
-    ctx.out.route_command(entry.colour_code);
+    ctx.pipeline.route_command(entry.colour_code);
     h.current_colour_code = entry.colour_code;
   }
   if (entry.style_code != h.current_style_code) {
-    ctx.out.route_command(entry.style_code);
+    ctx.pipeline.route_command(entry.style_code);
     h.current_style_code = entry.style_code;
   }
 }

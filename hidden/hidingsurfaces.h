@@ -74,13 +74,14 @@ struct HiddenState {
 
 // What hidden-surface removal works with besides its own state: the clipped
 // polygon and the window-to-viewport mapping, the fill's switch and greys,
-// the way back into the pipeline for what it paints, and the plane
-// tolerance.
+// where the painted polygons go, the way back into the pipeline for their
+// colours and styles, and the plane tolerance.
 struct HiddenContext {
   HiddenState& hidden;
   const ClipState& clip;
   FillState& fill;
-  CommandSink& out;
+  DisplayOutput out;
+  CommandSink& pipeline;
   platform::Messages& messages;
   double epsilon;
 };

@@ -5,15 +5,8 @@
 
 namespace moonshade {
 
-bool store_command(DisplayFileState& df, platform::Messages& messages, int op, double x, double y) {
-  if (df.free_index > kDisplayFileCapacity) {
-    notify(messages, Notice::kDisplayFileFull);
-    return false;
-  }
-  MOONSHADE_DCHECK(df.free_index >= 1);
-  df.commands[df.free_index] = {static_cast<std::int16_t>(op), x, y};
-  df.free_index += 1;
-  return true;
+void report_display_file_full(platform::Messages& messages) {
+  notify(messages, Notice::kDisplayFileFull);
 }
 
 double max_of(double a, double b) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "kernel/check.h"
 #include "kernel/one_based.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
@@ -59,10 +60,23 @@ inline int last_stored_entry(const DisplayFileState& df) {
   return df.free_index - 1 < kDisplayFileCapacity ? df.free_index - 1 : kDisplayFileCapacity;
 }
 
+// A full display file: says so.
+void report_display_file_full(platform::Messages& messages);
+
 // Appends a command (its opcode narrowed to 16 bits). A full file drops it,
 // says so and changes nothing, so that what is stored stays drawable;
 // returns whether the command was stored.
-bool store_command(DisplayFileState& df, platform::Messages& messages, int op, double x, double y);
+inline bool store_command(DisplayFileState& df, platform::Messages& messages, int op, double x,
+                          double y) {
+  if (df.free_index > kDisplayFileCapacity) {
+    report_display_file_full(messages);
+    return false;
+  }
+  MOONSHADE_DCHECK(df.free_index >= 1);
+  df.commands[df.free_index] = {static_cast<std::int16_t>(op), x, y};
+  df.free_index += 1;
+  return true;
+}
 
 // The next refresh erases the canvas first.
 inline void request_new_frame(DisplayFileState& df) {

@@ -26,12 +26,11 @@ namespace moonshade {
 
 struct Package;
 
-// The way back into the pipeline for the modules below: a command entered
-// into the open segment, or routed again from the top.
+// The way back into the pipeline for the modules below: a command routed
+// again from the top.
 class PipelineSink final : public CommandSink {
  public:
   explicit PipelineSink(Package& pkg) : pkg_(pkg) {}
-  void enter_command(int op, double x, double y) override;
   void route_command(int op) override;
 
  private:
@@ -59,11 +58,15 @@ struct Package {
 };
 
 // The narrow contexts the modules work with, on this package.
+inline DisplayOutput display_output(Package& pkg) {
+  return {pkg.display, pkg.segments, pkg.messages};
+}
 inline ClipContext clip_context(Package& pkg) {
-  return {pkg.clip, pkg.view, pkg.sink, pkg.messages};
+  return {pkg.clip, display_output(pkg), pkg.messages};
 }
 inline HiddenContext hidden_context(Package& pkg) {
-  return {pkg.hidden, pkg.clip, pkg.fill, pkg.sink, pkg.messages, pkg.view.view_epsilon};
+  return {pkg.hidden,           pkg.clip, pkg.fill, display_output(pkg), pkg.sink, pkg.messages,
+          pkg.view.view_epsilon};
 }
 inline FillContext fill_context(Package& pkg) {
   return {pkg.fill, pkg.primitives, pkg.display, pkg.transform.image_matrix, pkg.messages};

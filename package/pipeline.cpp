@@ -36,14 +36,10 @@ void place_clipped_polygon(Package& pkg, int n) {
     enter_clipped_polygon(hidden_context(pkg), grey_index, n);
     return;
   }
-  enter_clipped_polygon_as_is(pkg.clip, pkg.sink, n);
+  enter_clipped_polygon_as_is(pkg.clip, display_output(pkg), n);
 }
 
 }  // namespace
-
-void PipelineSink::enter_command(int op, double x, double y) {
-  moonshade::enter_command(pkg_, op, x, y);
-}
 
 void PipelineSink::route_command(int op) {
   moonshade::route_command(pkg_, op);
@@ -59,7 +55,8 @@ void route_command(Package& pkg, int op) {
   double y = pkg.primitives.pen_y;
   double z = pkg.primitives.pen_z;
   transform_point_3d(pkg.view, x, y, z);
-  if (pkg.shading.shading_on) shade_command(pkg, op, x, y, z);
+  if (pkg.shading.shading_on && shade_command(pkg.shading, op, x, y, z))
+    shade_completed_polygon(pkg);
   if (pkg.view.perspective)
     project_perspective(pkg.view, x, y, z);
   else
@@ -99,8 +96,7 @@ void polygon_abs_3d(Package& pkg, const double* xs, const double* ys, const doub
 }
 
 void enter_command(Package& pkg, int op, double x, double y) {
-  if (store_command(pkg.display, pkg.messages, op, x, y))
-    pkg.segments.segment_table[pkg.segments.open_segment].size += 1;
+  display_output(pkg).enter(op, x, y);
 }
 
 Command fetch_command(const Package& pkg, int n) {
@@ -162,7 +158,7 @@ void request_new_frame(Package& pkg) {
 void new_view_3d(Package& pkg) {
   // Each step runs even when an earlier one reported a problem.
   make_view_transformation(pkg.view, pkg.messages);
-  make_depth_clip_planes(pkg.view);
+  pkg.clip.depth = depth_clip_planes(pkg.view);
   make_window_viewport_mapping(pkg.clip);
   make_light(pkg.shading, pkg.view);
 }

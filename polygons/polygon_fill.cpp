@@ -80,23 +80,32 @@ void include_edges(const FillState& f, int& end, int edges, double y) {
   while (end <= edges && f.edges[end].ymax >= y) ++end;
 }
 
+// Swaps two active edges. Their tops are not read again once they are
+// active, so they stay where they are.
+void swap_active(FillEdge& a, FillEdge& b) {
+  std::swap(a.ymin, b.ymin);
+  std::swap(a.x, b.x);
+  std::swap(a.dx, b.dx);
+}
+
 // Sorts the active edges start..last by x (insertion sort: they are nearly
 // sorted from one scan line to the next).
 void sort_active_edges(FillState& f, int start, int last) {
   MOONSHADE_DCHECK(start >= 1 && last <= kMaxFillEdges);
   for (int k = start; k <= last; ++k) {
     for (int j = k; j > start && f.edges[j].x < f.edges[j - 1].x; --j)
-      std::swap(f.edges[j], f.edges[j - 1]);
+      swap_active(f.edges[j], f.edges[j - 1]);
   }
 }
 
 // One span between each pair of active edges, left to right.
-void fill_scan_line(const FillContext& ctx, Canvas& canvas, int end, int start, double y) {
+void fill_scan_line(const FillState& f, PrimitivesState& primitives, Canvas& canvas, int end,
+                    int start, double y) {
   MOONSHADE_DCHECK(start >= 1 && end <= kEdgeTableSize);
   const double pairs = (end - start) / 2.0;
   for (int i = 1; i <= pairs; ++i) {
     const int a = start + 2 * (i - 1);
-    draw_span(ctx.primitives, canvas, ctx.fill.edges[a].x, ctx.fill.edges[a + 1].x, y);
+    draw_span(primitives, canvas, f.edges[a].x, f.edges[a + 1].x, y);
   }
 }
 
@@ -108,9 +117,13 @@ void update_active_edges(FillState& f, int last, int& start, double y) {
   int w = last;
   for (int i = last; i >= start; --i) {
     if (f.edges[i].ymin < y) {
-      FillEdge e = f.edges[i];
-      e.x += e.dx;
-      f.edges[w] = e;
+      FillEdge& from = f.edges[i];
+      FillEdge& to = f.edges[w];
+      to.x = from.x + from.dx;
+      if (w != i) {
+        to.ymin = from.ymin;
+        to.dx = from.dx;
+      }
       --w;
     }
   }
@@ -141,7 +154,7 @@ void scan_polygon(const FillContext& ctx, Canvas& canvas, int edges) {
   include_edges(f, end, edges, y);
   while (start != end) {
     sort_active_edges(f, start, end - 1);
-    fill_scan_line(ctx, canvas, end, start, y);
+    fill_scan_line(f, ctx.primitives, canvas, end, start, y);
     const double next = y - f.scan_spacing;
     // A scan line that no longer moves down would never finish.
     if (!(next < y)) break;

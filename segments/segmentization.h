@@ -38,6 +38,19 @@ struct SegmentState {
 // The highest name the table can hold: segment_count limited to storage.
 int usable_segment_count(const SegmentState& segs);
 
+// Where the pipeline's commands end: the display file, each command counted
+// in the open segment.
+struct DisplayOutput {
+  DisplayFileState& display;
+  SegmentState& segments;
+  platform::Messages& messages;
+
+  void enter(int op, double x, double y) const {
+    if (store_command(display, messages, op, x, y))
+      segments.segment_table[segments.open_segment].size += 1;
+  }
+};
+
 // Opening and closing a segment take the rest of the package too; these
 // are their segment-table steps. may_create_segment says whether segment n
 // can be created (and why not, when it cannot); open_new_segment opens it at

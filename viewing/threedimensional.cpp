@@ -171,12 +171,13 @@ void prepare_parallel(ViewState& v, platform::Messages& messages) {
   v.shear_y = t.y / t.z;
 }
 
-void make_depth_clip_planes(ViewState& v) {
-  v.front_clipping_on = v.front_clipping_request;
-  v.back_clipping_on = v.back_clipping_request;
-  v.front_z = v.view_distance - v.front_distance;
-  v.back_z = v.view_distance - v.back_distance;
-  if (!v.perspective) return;
+DepthPlanes depth_clip_planes(const ViewState& v) {
+  DepthPlanes planes;
+  planes.front_on = v.front_clipping_request;
+  planes.back_on = v.back_clipping_request;
+  planes.front_z = v.view_distance - v.front_distance;
+  planes.back_z = v.view_distance - v.back_distance;
+  if (!v.perspective) return planes;
 
   // In perspective the planes get the depth map that the projection gives
   // every point, with the same centre and the same stand-in at its depth.
@@ -185,8 +186,9 @@ void make_depth_clip_planes(ViewState& v) {
     const double gap = zc - p;
     return std::fabs(gap) < v.view_epsilon ? v.view_huge : p / gap;
   };
-  v.front_z = perspective_depth(v.front_z);
-  v.back_z = perspective_depth(v.back_z);
+  planes.front_z = perspective_depth(planes.front_z);
+  planes.back_z = perspective_depth(planes.back_z);
+  return planes;
 }
 
 }  // namespace moonshade

@@ -37,10 +37,13 @@ struct ViewState {
   Vec3 view_direction_of_projection{0, 0, 0};
   double shear_x = 0.0;
   double shear_y = 0.0;
+};
 
-  // Depth clipping planes in force.
-  bool front_clipping_on = false;
-  bool back_clipping_on = false;
+// The depth clipping planes as the clipper applies them: on or off, and
+// their depths after the projection.
+struct DepthPlanes {
+  bool front_on = false;
+  bool back_on = false;
   double front_z = 0.0;
   double back_z = 0.0;
 };
@@ -71,7 +74,7 @@ void rotate_z_3d(ViewState& v, double s, double c);
 void make_view_transformation(ViewState& v, platform::Messages& messages);
 void prepare_perspective(ViewState& v, platform::Messages& messages);
 void prepare_parallel(ViewState& v, platform::Messages& messages);
-void make_depth_clip_planes(ViewState& v);
+DepthPlanes depth_clip_planes(const ViewState& v);
 
 // The viewing transform and the two projections, inline, so that the
 // command pipeline keeps its point in registers.

@@ -35,14 +35,11 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   // the next drawing, a look at the picture or a repaint comes. 0 turns the
   // band off: such a line then covers the one row its y falls in.
   void set_span_band(double user_units);
-  double span_band() const { return span_band_; }
 
   // The picture, in device pixels of the client area, brought up to date
   // with the widget's current size.
   const QImage& image();
   QColor background() const { return background_; }
-  // The picture is always kept; the setting is only remembered.
-  bool auto_redraw() const { return state().auto_redraw; }
 
   void Cls() override;
   void Line(float x1, float y1, float x2, float y2) override;

@@ -86,13 +86,13 @@ TEST_F(ClipTest, WindowMapsOntoTheViewport) {
   make_window_viewport_mapping(pkg.clip);
   EXPECT_DOUBLE_EQ(pkg.clip.viewport_scale_x, 0.5);
   EXPECT_DOUBLE_EQ(pkg.clip.viewport_scale_y, 0.25);
-  window_to_viewport_enter(pkg.clip, pkg.sink, 1, 2, 4);
+  window_to_viewport_enter(pkg.clip, display_output(pkg), 1, 2, 4);
   expect_entries(pkg, 1, {Entry{1, 1, 1}});
 
   set_viewport(pkg, 0.5, 1, 0, 0.5);
   make_window_viewport_mapping(pkg.clip);
-  window_to_viewport_enter(pkg.clip, pkg.sink, 2, 0, 0);
-  window_to_viewport_enter(pkg.clip, pkg.sink, 3, 1, 2);
+  window_to_viewport_enter(pkg.clip, display_output(pkg), 2, 0, 0);
+  window_to_viewport_enter(pkg.clip, display_output(pkg), 3, 1, 2);
   expect_entries(pkg, 2, {Entry{2, 0.5, 0}, Entry{3, 0.75, 0.25}});
 }
 

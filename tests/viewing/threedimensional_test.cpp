@@ -335,8 +335,8 @@ TEST_F(ViewTest, DepthPlanesInParallelProjection) {
   set_front_plane_clipping(pkg, true);
   set_back_plane_clipping(pkg, true);
   new_view_3d(pkg);
-  EXPECT_EQ(pkg.view.front_z, -1);
-  EXPECT_EQ(pkg.view.back_z, -3);
+  EXPECT_EQ(pkg.clip.depth.front_z, -1);
+  EXPECT_EQ(pkg.clip.depth.back_z, -3);
 
   // Entering the depth range across the front plane: the move is dropped,
   // a move to the crossing comes first, then the line.
@@ -351,8 +351,8 @@ TEST_F(ViewTest, DepthPlanesInPerspectiveUseTheProjectedDepth) {
   set_front_plane_clipping(pkg, true);
   set_back_plane_clipping(pkg, true);
   new_view_3d(pkg);
-  EXPECT_DOUBLE_EQ(pkg.view.front_z, -1.0 / 3.0);
-  EXPECT_DOUBLE_EQ(pkg.view.back_z, -3.0 / 5.0);
+  EXPECT_DOUBLE_EQ(pkg.clip.depth.front_z, -1.0 / 3.0);
+  EXPECT_DOUBLE_EQ(pkg.clip.depth.back_z, -3.0 / 5.0);
 
   // A triangle per world depth, its projection wholly inside the window:
   // it survives whole or vanishes whole.
@@ -375,8 +375,8 @@ TEST_F(ViewTest, DepthPlanesUseTheCentreInViewingCoordinates) {
   set_front_plane_clipping(pkg, true);
   set_back_plane_clipping(pkg, true);
   new_view_3d(pkg);
-  EXPECT_DOUBLE_EQ(pkg.view.front_z, -1.0 / 3.0);
-  EXPECT_DOUBLE_EQ(pkg.view.back_z, -3.0 / 5.0);
+  EXPECT_DOUBLE_EQ(pkg.clip.depth.front_z, -1.0 / 3.0);
+  EXPECT_DOUBLE_EQ(pkg.clip.depth.back_z, -3.0 / 5.0);
 
   // World z = -1 is viewing depth -2, projected -0.5: between the planes.
   polygon_at(pkg, {0.1, 0.4, 0.2}, {0.1, 0.1, 0.4}, {-1, -1, -1});
@@ -387,8 +387,8 @@ TEST_F(ViewTest, DepthPlaneAtTheCentresDepthGetsTheHugeStandIn) {
   set_perspective(pkg, 0, 0, 2);
   set_view_depth(pkg, -2, 3);  // front plane at viewing depth 2, the centre's
   new_view_3d(pkg);
-  EXPECT_EQ(pkg.view.front_z, pkg.view.view_huge);
-  EXPECT_DOUBLE_EQ(pkg.view.back_z, -3.0 / 5.0);
+  EXPECT_EQ(pkg.clip.depth.front_z, pkg.view.view_huge);
+  EXPECT_DOUBLE_EQ(pkg.clip.depth.back_z, -3.0 / 5.0);
 }
 
 TEST_F(ViewTest, ClippingRequestsWaitForNewView) {
