@@ -119,7 +119,7 @@ void run_stage(ClipState& cs, int op, double x, double y, double z) {
       hit[rule.coord] = b;
       // Entering, the edge up to the boundary is not drawn: a move. Leaving,
       // the piece inside keeps the command's kind.
-      const int emitted = entering ? opcode::kMove : (op > 0 ? op : opcode::kMove);
+      const int emitted = entering ? opcode::kMove : (op >= opcode::kMove ? op : opcode::kMove);
       pass_on<K>(cs, emitted, hit[0], hit[1], hit[2]);
     }
   }

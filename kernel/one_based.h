@@ -17,7 +17,7 @@ namespace moonshade {
 template <class T, int N>
 class OneBased {
   static constexpr std::size_t kSize = static_cast<std::size_t>(N) + 1;
-  static constexpr bool kInline = kSize * sizeof(T) <= 1024;
+  static constexpr bool kInline = kSize * sizeof(T) <= 8192;
 
  public:
   static constexpr int kLast = N;

@@ -3,11 +3,11 @@
 // in its recorded grey.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "kernel/display_file.h"
+#include "kernel/one_based.h"
 #include "kernel/primitives.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
@@ -40,7 +40,7 @@ struct FillState {
   std::vector<double> polygon_intensity_list = std::vector<double>(kIntensityListSize + 1, 0.0);
   // Edge table, entries 1..kEdgeTableSize, sorted by their tops from the
   // highest down; the active edges are a run of it, sorted by x.
-  std::array<FillEdge, kEdgeTableSize + 1> edges{};
+  OneBased<FillEdge, kEdgeTableSize> edges;
 };
 
 // Reads and writes of polygon_intensity_list that stay inside it: an index

@@ -103,7 +103,7 @@ std::vector<ProjectedFacet> projected_facets(Scene& scene) {
   int grey_index = 1;
   for (int n = row.start; n < row.start + row.size; ++n) {
     const moonshade::Command head = moonshade::fetch_transformed(pkg, n);
-    if (head.op < 3) continue;
+    if (!moonshade::opcode::is_polygon(head.op)) continue;
     ProjectedFacet facet;
     for (int k = 1; k <= head.op; ++k)
       facet.outline << pixel(moonshade::fetch_transformed(pkg, n + k));
