@@ -55,14 +55,17 @@ struct Package {
   ShadingState shading;
 
   PipelineSink sink{*this};
+  // The contexts the pipeline hands down on every command, made once.
+  DisplayOutput output{display, segments, messages};
+  ClipContext clipper{clip, output, messages};
 };
 
 // The narrow contexts the modules work with, on this package.
-inline DisplayOutput display_output(Package& pkg) {
-  return {pkg.display, pkg.segments, pkg.messages};
+inline const DisplayOutput& display_output(Package& pkg) {
+  return pkg.output;
 }
-inline ClipContext clip_context(Package& pkg) {
-  return {pkg.clip, display_output(pkg), pkg.messages};
+inline const ClipContext& clip_context(Package& pkg) {
+  return pkg.clipper;
 }
 inline HiddenContext hidden_context(Package& pkg) {
   return {pkg.hidden,           pkg.clip, pkg.fill, display_output(pkg), pkg.sink, pkg.messages,

@@ -56,11 +56,6 @@ inline Vec3 normalized(Vec3 v, double& length) {
 
 }  // namespace
 
-int level_number(double level) {
-  if (std::isnan(level)) return 0;
-  return static_cast<int>(std::nearbyint(std::clamp(level, -32768.0, 32767.0)));
-}
-
 void set_surface(ShadingState& s, double reflectivity, double refraction_index,
                  double surface_glossiness) {
   s.reflectivity = reflectivity;

@@ -2,7 +2,9 @@
 // polygon passing through the pipeline an intensity and a grey value.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "polygons/polygon_fill.h"
@@ -79,7 +81,10 @@ double intensity_to_level(ShadingState& s, FillState& fill, double intensity);
 
 // A level as a whole number in the range of a 16-bit opcode, so that the
 // opcode arithmetic cannot overflow; NaN gives 0.
-int level_number(double level);
+inline int level_number(double level) {
+  if (std::isnan(level)) return 0;
+  return static_cast<int>(std::nearbyint(std::clamp(level, -32768.0, 32767.0)));
+}
 
 // Divides the vector by its length in place. A zero vector stays zero (its
 // dot products are then 0); a vector whose length is not a finite number
