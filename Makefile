@@ -5,9 +5,11 @@ BUILD      ?= build
 ASAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-release
 JOBS       ?= $(shell nproc)
-CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+# Ninja when it is there; asked for when a build folder is configured, which
+# is after the setup has installed it.
+CMAKE_GEN   = $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all setup build run test test-sanitize check bench format clean
+.PHONY: all setup build program run test test-sanitize check bench format clean
 
 all: build
 
@@ -17,10 +19,15 @@ setup:
 $(BUILD)/CMakeCache.txt: | setup
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# Everything, the tests included.
 build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone, so that the first start need not wait for the tests.
+program: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target moonshade
+
+run: program
 	./$(BUILD)/moonshade
 
 test: build

@@ -23,8 +23,15 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 
+# The package manager's progress goes to a log; on failure its end is shown.
+log="${TMPDIR:-/tmp}/moonshade-setup.log"
 echo "Installing:$missing"
+echo "(this takes a few minutes the first time; details in $log)"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
 # shellcheck disable=SC2086
-apt-get install -y -qq --no-install-recommends $missing
+if ! { apt-get update -qq && apt-get install -y -qq --no-install-recommends $missing; } >"$log" 2>&1; then
+  tail -n 20 "$log" >&2
+  echo "Installing the packages failed; the whole log is $log" >&2
+  exit 1
+fi
+echo "Installed."
