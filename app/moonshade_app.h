@@ -39,6 +39,11 @@ class MoonshadeApp {
   // tile the screen; each size is read back from its window.
   void lay_out_windows();
 
+  // The surface glossiness for a glossiness bar value, in single precision.
+  static double glossiness_from_bar(int value);
+  // The light's intensity for an intensity bar value.
+  static double intensity_from_bar(int value);
+
   // The panel; the first touch loads it (its Form_Load runs once).
   platform::ControlsForm rithmisi();
 
@@ -65,10 +70,6 @@ class MoonshadeApp {
   // The busy box around a redisplay.
   void redisplay_while_busy(const platform::ControlsForm& panel);
 
-  // The surface glossiness for a glossiness bar value, in single precision.
-  static double glossiness_from_bar(int value);
-  // The light's intensity for an intensity bar value.
-  static double intensity_from_bar(int value);
   // Moves the requested light to the Sun's position for `angle` degrees.
   void place_sun(int angle);
 

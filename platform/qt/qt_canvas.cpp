@@ -112,7 +112,7 @@ void QtCanvas::ensure_image() {
   // changed since the image was last matched to them.
   if (pixel_ratio_known_ && width() == matched_width_ && height() == matched_height_) return;
   if (!pixel_ratio_known_) {
-    pixel_ratio_ = devicePixelRatioF();
+    pixel_ratio_ = pixel_ratio_set_ > 0.0 ? pixel_ratio_set_ : devicePixelRatioF();
     pixel_ratio_known_ = true;
   }
   matched_width_ = width();
@@ -175,6 +175,11 @@ void QtCanvas::set_span_band(double user_units) {
   flush_run();
   span_band_ = user_units;
   update_mapping();
+}
+
+void QtCanvas::set_pixel_ratio(qreal ratio) {
+  pixel_ratio_set_ = ratio;
+  pixel_ratio_known_ = false;
 }
 
 void QtCanvas::update_mapping() {
@@ -361,7 +366,7 @@ void QtCanvas::Print(const std::string& text) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(std::max(1, qRound(10.0 * logicalDpiY() / 72.0 * devicePixelRatioF())));
+  font.setPixelSize(std::max(1, qRound(10.0 * logicalDpiY() / 72.0 * pixel_ratio_)));
   QPainter& p = painter();
   line_pen_set_ = false;
   p.setFont(font);
@@ -385,8 +390,7 @@ void QtCanvas::paintEvent(QPaintEvent* event) {
     p.fillRect(event->rect(), background_);
     return;
   }
-  const qreal dpr = devicePixelRatioF();
-  p.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size()) / dpr), image_);
+  p.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size()) / pixel_ratio_), image_);
 }
 
 }  // namespace moonshade::platform

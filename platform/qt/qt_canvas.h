@@ -36,6 +36,12 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   // band off: such a line then covers the one row its y falls in.
   void set_span_band(double user_units);
 
+  // Keeps the picture at `ratio` device pixels a widget pixel instead of the
+  // window's own ratio, e.g. a picture for print at twice the pixels in each
+  // direction with the same drawing; 0 follows the window again. What was
+  // drawn before is kept as it is, so set it before drawing.
+  void set_pixel_ratio(qreal ratio);
+
   // The picture, in device pixels of the client area, brought up to date
   // with the widget's current size.
   const QImage& image();
@@ -79,8 +85,10 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   // The image's size, kept apart so that the many small drawings of a
   // refresh need not ask the image each time.
   int image_width_ = 0, image_height_ = 0;
-  // The window's device pixel ratio, read once between two events, and the
+  // The window's device pixel ratio (or the one set instead, when
+  // pixel_ratio_set_ is above 0), read once between two events, and the
   // widget size the image was last matched to.
+  qreal pixel_ratio_set_ = 0.0;
   qreal pixel_ratio_ = 1.0;
   bool pixel_ratio_known_ = false;
   int matched_width_ = -1, matched_height_ = -1;

@@ -5,11 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <ostream>
@@ -358,8 +360,197 @@ INSTANTIATE_TEST_SUITE_P(
             "PngInAMissingFolder", {"--png", "DIR/no-such-folder/moon.png"}, "--png", "written"},
         BadInput{"ScreenPngOntoAFolder", {"--screen-png", "DIR"}, "--screen-png", "written"},
         BadInput{
-            "BothPicturesToOneFile", {"--screen-png", "DIR/moon.png"}, "--screen-png", "--png"}),
+            "BothPicturesToOneFile", {"--screen-png", "DIR/moon.png"}, "--screen-png", "--png"},
+        BadInput{"PictureOfAnUnknownFormat", {"--png", "DIR/moon.xyz"}, "--png", "format"},
+        BadInput{"PictureWithoutSuffix", {"--screen-png", "DIR/screen"}, "--screen-png", "format"},
+        BadInput{"PngScaleZero", {"--png-scale", "0"}, "--png-scale", "1 to 8"},
+        BadInput{"PngScaleTooLarge", {"--png-scale", "9"}, "--png-scale", "1 to 8"},
+        BadInput{"SummaryAndJson", {"--summary", "--json"}, "--summary", "--json"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A picture file that cannot be written stops the run with status 2, names
+// the file and the reason, and leaves the folder as it was: the other
+// picture is not left behind, an existing file keeps its contents.
+struct WriteFailure {
+  const char* name;
+  QStringList args;  // "DIR" stands for the test's folder
+  const char* file;  // named on the error line, "DIR" as above
+  // Any of these reasons may be given: a folder the system refuses files in
+  // passes the access check for root and fails only when the file is made.
+  QStringList reasons;
+};
+
+void PrintTo(const WriteFailure& failure, std::ostream* os) {
+  *os << failure.args.join(' ').toStdString();
+}
+
+class WriteFailures : public ::testing::TestWithParam<WriteFailure> {};
+
+TEST_P(WriteFailures, LeaveTheFolderAsItWas) {
+  QTemporaryDir dir;
+  const QByteArray old_contents = "an older picture";
+  {
+    QFile old(dir.filePath("old.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(old_contents);
+  }
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sub.png"));
+  QStringList args;
+  for (const QString& arg : GetParam().args) args << QString(arg).replace("DIR", dir.path());
+  const Outcome run = render(args);
+  EXPECT_EQ(run.exit_code, 2);
+  const QStringList said = lines(run.err);
+  ASSERT_EQ(said.size(), 1) << run.err.toStdString();
+  EXPECT_TRUE(said[0].contains(QString(GetParam().file).replace("DIR", dir.path())))
+      << said[0].toStdString();
+  EXPECT_TRUE(std::any_of(GetParam().reasons.begin(), GetParam().reasons.end(),
+                          [&](const QString& reason) { return said[0].endsWith(reason); }))
+      << said[0].toStdString();
+
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList({"old.png", "sub.png"}));
+  EXPECT_EQ(QDir(dir.filePath("sub.png")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            QStringList());
+  QFile old(dir.filePath("old.png"));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), old_contents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WriteFailures,
+    ::testing::Values(WriteFailure{"ScreenPictureIntoAFolderOfNoFiles",
+                                   {"--png", "DIR/moon.png", "--screen-png",
+                                    "/proc/moonshade-screen.png"},
+                                   "/proc/moonshade-screen.png",
+                                   {"no such file or directory", "permission denied",
+                                    "its folder is not writable"}},
+                      WriteFailure{"FirstPictureWouldReplaceAFile",
+                                   {"--png", "DIR/old.png", "--png-scale", "2", "--screen-png",
+                                    "/proc/moonshade-screen.bmp"},
+                                   "/proc/moonshade-screen.bmp",
+                                   {"no such file or directory", "permission denied",
+                                    "its folder is not writable"}},
+                      WriteFailure{"MoonPictureOntoAFolder",
+                                   {"--png", "DIR/sub.png", "--screen-png", "DIR/screen.png"},
+                                   "DIR/sub.png",
+                                   {"it is a folder"}},
+                      WriteFailure{"ScreenPictureInAMissingFolder",
+                                   {"--png", "DIR/moon.jpg", "--screen-png", "DIR/none/screen.png"},
+                                   "DIR/none/screen.png",
+                                   {"its folder does not exist"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Pictures, SuffixNamesTheFormat) {
+  const Outcome run = render({"--png", path("moon.JPG"), "--screen-png", path("screen.bmp")});
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  struct Want {
+    const char* file;
+    QByteArray magic;
+  };
+  for (const Want& want :
+       {Want{"moon.JPG", QByteArray("\xFF\xD8\xFF")}, Want{"screen.bmp", "BM"}}) {
+    QFile file(path(want.file));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << want.file;
+    EXPECT_EQ(file.read(want.magic.size()), want.magic) << want.file;
+  }
+  EXPECT_FALSE(QImage(path("moon.JPG")).isNull());
+  EXPECT_EQ(QImage(path("screen.bmp")).size(), QSize(1920, 1080));
+}
+
+// How many of the spans in the report show their own grey at their middle
+// in `moon`, a picture of the MOON window at any number of pixels.
+int spans_in_their_grey(const QImage& moon, const QJsonObject& json) {
+  const QJsonArray scale = json["moon_scale"].toArray();
+  int matching = 0;
+  for (const QJsonValue& value : json["spans"].toArray()) {
+    const QJsonArray span = value.toArray();
+    const double x = (span[1].toDouble() + span[2].toDouble()) / 2;
+    const int col = int((x - scale[0].toDouble()) / scale[2].toDouble() * moon.width());
+    const int row =
+        int((span[0].toDouble() - scale[1].toDouble()) / scale[3].toDouble() * moon.height());
+    const int grey = std::clamp(span[3].toInt(), 0, 255);
+    if (moon.valid(col, row) && moon.pixel(col, row) == qRgb(grey, grey, grey)) ++matching;
+  }
+  return matching;
+}
+
+TEST_F(Pictures, PngScaleDrawsTheSamePictureAtMorePixels) {
+  const QStringList scene{"--glossiness", "40", "--then", "angle=-30"};
+  ASSERT_EQ(render(QStringList(scene)
+                   << "--png" << path("one.png") << "--screen-png" << path("screen-one.png"))
+                .exit_code,
+            0);
+  ASSERT_EQ(render(QStringList(scene)
+                   << "--png-scale"
+                   << "2"
+                   << "--png" << path("two.png") << "--screen-png" << path("screen-two.png"))
+                .exit_code,
+            0);
+  const QImage one(path("one.png")), two(path("two.png"));
+  ASSERT_FALSE(one.isNull());
+  EXPECT_EQ(two.size(), one.size() * 2);
+  // The fill's spans are where the report puts them, in their own grey, at
+  // both sizes; a drawing moved or at another scale misses most of them.
+  const QJsonObject json = json_report(scene);
+  const int spans = int(json["spans"].toArray().size());
+  ASSERT_GT(spans, 100);
+  EXPECT_GT(spans_in_their_grey(one, json), spans * 9 / 10);
+  EXPECT_GT(spans_in_their_grey(two, json), spans * 9 / 10);
+  // The screen keeps the window's own pixels.
+  EXPECT_EQ(QImage(path("screen-two.png")), QImage(path("screen-one.png")));
+}
+
+// The number a label of the controls window ends with ("Glossiness=0.40").
+double label_number(const QJsonObject& json, const char* label) {
+  static const QRegularExpression number(QStringLiteral("(-?[0-9]+(\\.[0-9]+)?)\\D*$"));
+  const QRegularExpressionMatch match = number.match(json["labels"].toObject()[label].toString());
+  EXPECT_TRUE(match.hasMatch()) << label;
+  return match.captured(1).toDouble();
+}
+
+TEST(Render, SettingsHoldEachBarAndTheValueTheControlsShow) {
+  struct Case {
+    const char* name;
+    QStringList args;
+    int intensity, glossiness, angle;  // the bars at the end
+  };
+  for (const Case& c : {Case{"Defaults", {}, 50, 5, 2},
+                        Case{"AfterChanges",
+                             {"--intensity", "30", "--glossiness", "120", "--then", "glossiness=33",
+                              "--then", "angle=-30", "--then", "intensity=77"},
+                             77,
+                             33,
+                             -30}}) {
+    SCOPED_TRACE(c.name);
+    const QJsonObject json = json_report(c.args);
+    const QJsonObject settings = json["settings"].toObject();
+    EXPECT_EQ(settings.keys(), QStringList({"angle", "glossiness", "intensity"}));
+    const QJsonObject intensity = settings["intensity"].toObject();
+    const QJsonObject glossiness = settings["glossiness"].toObject();
+    const QJsonObject angle = settings["angle"].toObject();
+    EXPECT_EQ(intensity["bar"].toInt(), c.intensity);
+    EXPECT_EQ(glossiness["bar"].toInt(), c.glossiness);
+    EXPECT_EQ(angle["bar"].toInt(), c.angle);
+    EXPECT_EQ(intensity["shown"].toDouble(), 10.0 * c.intensity);
+    EXPECT_EQ(glossiness["shown"].toDouble(), c.glossiness / 100.0);
+    EXPECT_EQ(angle["shown"].toDouble(), c.angle);
+    EXPECT_EQ(intensity["shown"].toDouble(), label_number(json, "Label1"));
+    EXPECT_EQ(glossiness["shown"].toDouble(), label_number(json, "Label2"));
+    EXPECT_EQ(angle["shown"].toDouble(), label_number(json, "Label5"));
+  }
+}
+
+TEST(Render, SummaryIsTheReportsShortPart) {
+  const QStringList scene{"--intensity", "20", "--then", "glossiness=60"};
+  const Outcome run = render(QStringList(scene) << "--summary");
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  const QJsonObject summary = QJsonDocument::fromJson(run.out.toUtf8()).object();
+  const QJsonObject full = json_report(scene);
+  const QStringList keys{"maximum_intensity", "messages", "polygon_counter", "settings"};
+  EXPECT_EQ(summary.keys(), keys);
+  for (const QString& key : keys) EXPECT_EQ(summary[key], full[key]) << key.toStdString();
+  EXPECT_GT(summary["polygon_counter"].toInt(), 0);
+}
 
 TEST(Render, NumbersFollowTheLocaleTheEnvironmentSets) {
   const QString c_locale = render({}).out;
@@ -382,8 +573,9 @@ TEST(Render, HelpPrintsTheUsageAndRunsNothing) {
   const Outcome run = render({"--intensity", "999", "--help"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_TRUE(run.err.isEmpty());
-  for (const char* option : {"--intensity", "--glossiness", "--angle", "--then", "--screen",
-                             "--png", "--screen-png", "--json"})
+  for (const char* option :
+       {"--intensity", "--glossiness", "--angle", "--then", "--screen", "--png", "--png-scale",
+        "--screen-png", "--json", "--summary", "settings"})
     EXPECT_TRUE(run.out.contains(option)) << option;
   EXPECT_FALSE(run.out.contains("MAXIMUM"));
 }

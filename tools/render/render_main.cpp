@@ -5,13 +5,14 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tools/render/picture_files.h"
 #include "tools/render/render_options.h"
 #include "tools/render/render_session.h"
 
@@ -62,15 +63,17 @@ void quiet_qt_messages(QtMsgType type, const QMessageLogContext& context, const 
     std::cerr << text.toStdString() << '\n';
 }
 
-// Writes the whole file or nothing.
-bool write_png(const QImage& image, const std::string& path) {
-  QSaveFile file(QString::fromStdString(path));
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG")) {
-    file.cancelWriting();  // the temporary file goes with `file`
-    return false;
-  }
-  return file.commit();
+// The pictures asked for, each in the format its suffix names (checked
+// before the run).
+std::vector<moonshade::render::PictureFile> pictures(const RenderOptions& options,
+                                                     const moonshade::render::RenderOutput& out) {
+  std::vector<moonshade::render::PictureFile> files;
+  const std::pair<const std::string*, const QImage*> asked[] = {
+      {&options.png, &out.moon_picture}, {&options.screen_png, &out.screen_picture}};
+  for (const auto& [path, image] : asked)
+    if (!path->empty())
+      files.push_back({*path, moonshade::render::picture_format(*path).value_or("png"), *image});
+  return files;
 }
 
 }  // namespace
@@ -114,15 +117,11 @@ int main(int argc, char** argv) {
 
   const moonshade::render::RenderOutput out = moonshade::render::run_render(options);
 
-  if (!options.png.empty() && !write_png(out.moon_picture, options.png)) {
-    std::cerr << kProgram << "could not write " << options.png << '\n';
-    return 1;
+  if (const auto error = moonshade::render::write_pictures(pictures(options, out))) {
+    std::cerr << kProgram << *error << '\n';
+    return 2;
   }
-  if (!options.screen_png.empty() && !write_png(out.screen_picture, options.screen_png)) {
-    std::cerr << kProgram << "could not write " << options.screen_png << '\n';
-    return 1;
-  }
-  if (options.json) {
+  if (options.json || options.summary) {
     std::cout << QJsonDocument(out.report).toJson(QJsonDocument::Indented).toStdString();
   } else {
     for (const std::string& text : out.messages) std::cout << text << '\n';

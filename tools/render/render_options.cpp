@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <QByteArray>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QString>
 #include <array>
 #include <charconv>
 #include <filesystem>
@@ -91,23 +95,42 @@ bool parse_screen(const std::string& text, int& width, int& height) {
   return true;
 }
 
-// Why `path` cannot be written, or nothing when it can. access() asks the
-// system with the caller's own rights and changes nothing.
+// Why `path` cannot be written, or nothing when it can. The file is written
+// next to it first and renamed into place, so its folder must be writable
+// too. access() asks the system with the caller's own rights and changes
+// nothing.
 std::optional<std::string> unwritable(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code error;
   const fs::path file(path);
   const fs::file_status status = fs::status(file, error);
-  if (fs::exists(status)) {
-    if (fs::is_directory(status)) return "it is a folder";
-    if (::access(path.c_str(), W_OK) != 0) return "it is not writable";
-    return std::nullopt;
-  }
+  if (fs::is_directory(status)) return "it is a folder";
+  if (fs::exists(status) && ::access(path.c_str(), W_OK) != 0) return "it is not writable";
   fs::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   if (!fs::is_directory(folder, error)) return "its folder does not exist";
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return "its folder is not writable";
   return std::nullopt;
+}
+
+// The formats Qt can write here, lower case, in its order (alphabetical).
+std::vector<std::string> writable_formats() {
+  std::vector<std::string> formats;
+  for (const QByteArray& format : QImageWriter::supportedImageFormats())
+    formats.push_back(format.toLower().toStdString());
+  return formats;
+}
+
+std::string picture_accepts(const char* option) {
+  std::string text = std::string(option) +
+                     " accepts the name of a picture file whose suffix names a format that can "
+                     "be written (";
+  const char* separator = "";
+  for (const std::string& format : writable_formats()) {
+    text += separator + format;
+    separator = ", ";
+  }
+  return text + ")";
 }
 
 }  // namespace
@@ -132,8 +155,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     const std::string value = has_value ? args[i + 1] : std::string();
     const std::string given = has_value ? "not " + quoted(value) : "none given";
 
-    if (option == "--json") {
-      options.json = true;
+    if (option == "--json" || option == "--summary") {
+      (option == "--json" ? options.json : options.summary) = true;
       continue;
     }
     if (const std::optional<Bar> bar =
@@ -163,19 +186,37 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else if (option == "--png" || option == "--screen-png") {
       // A value that looks like an option is taken as a forgotten file name.
       if (!has_value || value.empty() || value.starts_with("--")) {
-        parsed.error = option + " accepts the name of a PNG file to write, " + given;
+        parsed.error = option + " accepts the name of a picture file to write, " + given;
         return parsed;
       }
       (option == "--png" ? options.png : options.screen_png) = value;
+    } else if (option == "--png-scale") {
+      const std::optional<int> scale =
+          has_value ? whole_number_in(value, 1, kMaxPngScale) : std::nullopt;
+      if (!scale) {
+        parsed.error = option + " accepts " + range_text({"", 1, kMaxPngScale}) + ", " + given;
+        return parsed;
+      }
+      options.png_scale = *scale;
     } else {
       parsed.error = "unknown option " + quoted(option) +
                      "; the options are --intensity, --glossiness, --angle, --then, --screen, "
-                     "--png, --screen-png, --json and --help";
+                     "--png, --png-scale, --screen-png, --json, --summary and --help";
       return parsed;
     }
     ++i;  // the value just read
   }
+  if (options.json && options.summary)
+    parsed.error = "--summary accepts no --json beside it: each prints a report of its own";
   return parsed;
+}
+
+std::optional<std::string> picture_format(const std::string& path) {
+  const std::string suffix =
+      QFileInfo(QString::fromStdString(path)).suffix().toLower().toStdString();
+  for (const std::string& format : writable_formats())
+    if (!suffix.empty() && suffix == format) return suffix;
+  return std::nullopt;
 }
 
 std::optional<std::string> check_outputs(const RenderOptions& options) {
@@ -183,8 +224,12 @@ std::optional<std::string> check_outputs(const RenderOptions& options) {
       {"--png", &options.png}, {"--screen-png", &options.screen_png}};
   for (const auto& [option, path] : outputs) {
     if (path->empty()) continue;
+    if (!picture_format(*path)) return picture_accepts(option) + ", not " + quoted(*path);
+  }
+  for (const auto& [option, path] : outputs) {
+    if (path->empty()) continue;
     if (const std::optional<std::string> why = unwritable(*path))
-      return std::string(option) + " accepts the name of a PNG file that can be written, not " +
+      return std::string(option) + " accepts the name of a file that can be written, not " +
              quoted(*path) + ": " + *why;
   }
   if (!options.png.empty() && !options.screen_png.empty()) {
@@ -199,9 +244,13 @@ std::optional<std::string> check_outputs(const RenderOptions& options) {
 }
 
 std::string usage() {
+  std::string formats;
+  for (const std::string& format : writable_formats())
+    formats += (formats.empty() ? "" : ", ") + format;
   return "Usage: moonshade-render [--intensity V] [--glossiness V] [--angle V]\n"
          "                        [--then CONTROL=VALUE]... [--screen WxH]\n"
-         "                        [--png FILE] [--screen-png FILE] [--json]\n"
+         "                        [--png FILE] [--png-scale N] [--screen-png FILE]\n"
+         "                        [--json | --summary]\n"
          "\n"
          "Runs the Moon scene without a display: presses START with the scroll bars at\n"
          "the given values, then moves the bars as each --then says, and prints the\n"
@@ -214,11 +263,29 @@ std::string usage() {
          "                         angle) to VALUE; repeatable, applied in order\n"
          "  --screen WxH           the screen in pixels (default 1920x1080)\n"
          "  --png FILE             write the MOON window's picture\n"
+         "  --png-scale N          draw the --png picture at N times the window's\n"
+         "                         pixels in each direction, 1..8 (default 1); the same\n"
+         "                         drawing, for slides and handouts\n"
          "  --screen-png FILE      write the whole screen with the four working windows\n"
          "  --json                 print a JSON report instead of the message texts\n"
+         "  --summary              print a short JSON report: messages,\n"
+         "                         maximum_intensity, polygon_counter (the facets\n"
+         "                         drawn) and settings\n"
          "  --help                 print this text\n"
          "\n"
-         "Bad input writes nothing and exits with status 2.\n";
+         "The picture files' suffixes name their formats: " +
+         formats +
+         ".\n"
+         "\n"
+         "Both reports hold \"settings\": for each bar (intensity, glossiness, angle)\n"
+         "its value at the end of the run and the value the controls window shows for\n"
+         "it, rounded as shown there, e.g.\n"
+         "  \"intensity\": {\"bar\": 50, \"shown\": 500}, \"glossiness\": {\"bar\": 5,\n"
+         "  \"shown\": 0.05}, \"angle\": {\"bar\": 2, \"shown\": 2} (degrees).\n"
+         "\n"
+         "Bad input writes nothing and exits with status 2, naming the reason; so does\n"
+         "a picture file that cannot be written, and then no picture file is left\n"
+         "written or changed.\n";
 }
 
 }  // namespace moonshade::render

@@ -36,15 +36,22 @@ struct RenderOptions {
   // The screen in pixels.
   int screen_width = 1920;
   int screen_height = 1080;
-  // Empty when not asked for.
+  // Empty when not asked for. The suffix names the format.
   std::string png;
   std::string screen_png;
+  // The MOON window's picture at this many times its pixels in each
+  // direction, the same drawing at the same user scale.
+  int png_scale = 1;
   bool json = false;
+  // The short report: messages, maximum, settings and facet count.
+  bool summary = false;
   bool help = false;
 };
 
 // The largest screen side accepted, in pixels.
 constexpr int kMaxScreenSide = 8192;
+// The largest --png-scale accepted.
+constexpr int kMaxPngScale = 8;
 
 struct ParsedOptions {
   RenderOptions options;
@@ -57,9 +64,14 @@ struct ParsedOptions {
 // everything else. A value option given twice keeps its last value.
 ParsedOptions parse_options(const std::vector<std::string>& args);
 
-// Checks that each output file can be written (an existing writable file,
-// or a new one in an existing writable folder) without creating or changing
-// anything; returns the error line, or nothing when all can be written.
+// The image format a picture file's suffix names, lower case ("jpg" for
+// "moon.JPG"), when Qt can write it here; nothing otherwise.
+std::optional<std::string> picture_format(const std::string& path);
+
+// Checks that each output file names a format Qt can write and can be
+// written (an existing writable file, or a new one in an existing writable
+// folder) without creating or changing anything; returns the error line, or
+// nothing when all can be written.
 std::optional<std::string> check_outputs(const RenderOptions& options);
 
 // The text of --help.

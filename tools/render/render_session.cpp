@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -127,6 +128,33 @@ void drag_bar(platform::QtScrollBar& bar, int value) {
   QApplication::processEvents();
 }
 
+// Each bar's value and the value the controls window shows for it, rounded
+// to the two decimals it shows.
+QJsonObject settings(RenderHost& host) {
+  const auto shown = [](double value) { return std::round(value * 100.0) / 100.0; };
+  const auto setting = [](int bar, double value) {
+    return QJsonObject{{"bar", bar}, {"shown", value}};
+  };
+  const int intensity = host.apostash().Value();
+  const int glossiness = host.glossiness().Value();
+  const int angle = host.zthesis().Value();
+  return QJsonObject{
+      {"intensity", setting(intensity, shown(MoonshadeApp::intensity_from_bar(intensity)))},
+      {"glossiness", setting(glossiness, shown(MoonshadeApp::glossiness_from_bar(glossiness)))},
+      {"angle", setting(angle, angle)}};
+}
+
+// The short report: what a reader looks at first.
+QJsonObject summary(RenderHost& host, const MoonshadeApp& app,
+                    const std::vector<std::string>& messages, std::optional<double> last_maximum) {
+  QJsonArray texts;
+  for (const std::string& text : messages) texts.append(QString::fromStdString(text));
+  return QJsonObject{{"messages", texts},
+                     {"maximum_intensity", last_maximum ? QJsonValue(*last_maximum) : QJsonValue()},
+                     {"polygon_counter", app.pkg.fill.polygon_counter},
+                     {"settings", settings(host)}};
+}
+
 QJsonArray rectangle(const Form& form) {
   return {form.Left(), form.Top(), form.Width(), form.Height()};
 }
@@ -134,13 +162,7 @@ QJsonArray rectangle(const Form& form) {
 QJsonObject report(RenderHost& host, const MoonshadeApp& app,
                    const std::vector<std::string>& messages, std::optional<double> last_maximum) {
   const Package& pkg = app.pkg;
-  QJsonObject json;
-
-  QJsonArray texts;
-  for (const std::string& text : messages) texts.append(QString::fromStdString(text));
-  json["messages"] = texts;
-  json["maximum_intensity"] = last_maximum ? QJsonValue(*last_maximum) : QJsonValue();
-  json["polygon_counter"] = pkg.fill.polygon_counter;
+  QJsonObject json = summary(host, app, messages, last_maximum);
 
   QJsonArray intensities;
   for (int i = 1; i <= pkg.fill.polygon_counter; ++i) intensities.append(intensity_at(pkg, i));
@@ -200,11 +222,12 @@ QImage compose_screen(RenderHost& host, QSize screen) {
   return image;
 }
 
-}  // namespace
-
-RenderOutput run_render(const RenderOptions& options) {
+// One run; the MOON window keeps its picture at `moon_scale` times the
+// window's pixels.
+RenderOutput run_once(const RenderOptions& options, int moon_scale) {
   RenderOutput out;
   RenderHost host;
+  if (moon_scale != 1) host.moon_form().widget().set_pixel_ratio(moon_scale);
   const QSize screen(options.screen_width, options.screen_height);
   host.set_screen_size(screen);
   std::optional<double> last_maximum;
@@ -231,6 +254,22 @@ RenderOutput run_render(const RenderOptions& options) {
   if (!options.png.empty()) out.moon_picture = host.moon_form().widget().image().copy();
   if (!options.screen_png.empty()) out.screen_picture = compose_screen(host, screen);
   if (options.json) out.report = report(host, app, out.messages, last_maximum);
+  if (options.summary) out.report = summary(host, app, out.messages, last_maximum);
+  return out;
+}
+
+}  // namespace
+
+RenderOutput run_render(const RenderOptions& options) {
+  RenderOutput out = run_once(options, options.png_scale);
+  // The screen shows the MOON window at its own pixels: a larger --png is
+  // drawn in a run of its own.
+  if (options.png_scale != 1 && !options.screen_png.empty()) {
+    RenderOptions screen_only = options;
+    screen_only.png.clear();
+    screen_only.json = screen_only.summary = false;
+    out.screen_picture = run_once(screen_only, 1).screen_picture;
+  }
   return out;
 }
 

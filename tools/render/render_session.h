@@ -16,11 +16,11 @@ namespace moonshade::render {
 struct RenderOutput {
   // Every message-box text, in order.
   std::vector<std::string> messages;
-  // The MOON window's picture, when --png asks for it.
+  // The MOON window's picture at --png-scale, when --png asks for it.
   QImage moon_picture;
   // The whole screen, when --screen-png asks for it.
   QImage screen_picture;
-  // The report, when --json asks for it.
+  // The report, when --json or --summary asks for it.
   QJsonObject report;
 };
 

@@ -146,6 +146,29 @@ TEST_F(Canvas, PictureSurvivesAResizeAndIsWhatTheWindowShows) {
   EXPECT_EQ(shown.pixel(250, 120), kWhite);
 }
 
+// A pixel ratio set on the surface gives the picture that many pixels a
+// widget pixel, the drawing at the same user scale; the window still shows
+// it whole at its own size.
+TEST_F(Canvas, PixelRatioSetMultipliesThePicturesPixels) {
+  canvas.set_pixel_ratio(3);
+  canvas.FillStyle(0);
+  canvas.FillColor(RGB(255, 0, 0));
+  canvas.Circle(150, 50, 20, RGB(255, 0, 0));
+  const QImage& image = canvas.image();
+  EXPECT_EQ(image.size(), QSize(600, 300));
+  EXPECT_EQ(image.pixel(450, 150), kRed);
+  EXPECT_EQ(image.pixel(450 + 55, 150), kRed);
+  EXPECT_EQ(image.pixel(450 + 65, 150), kWhite);
+  EXPECT_EQ(image.pixel(150, 150), kWhite);
+
+  canvas.show();
+  QApplication::processEvents();
+  const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.size(), QSize(200, 100));
+  EXPECT_EQ(shown.pixel(150, 50), kRed);
+  EXPECT_EQ(shown.pixel(50, 50), kWhite);
+}
+
 // Shown before anything is drawn, the surface shows its background; the
 // first drawing after that still lands in the picture.
 TEST_F(Canvas, UndrawnSurfaceShowsItsBackground) {
