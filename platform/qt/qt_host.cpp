@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 
 namespace moonshade::platform {
@@ -62,9 +63,17 @@ void QtHost::message_box(const std::string& text) {
     message_handler_(text);
     return;
   }
+  // The box has the keyboard while it is open; the control that had it
+  // before (the bar the user just moved) gets it back afterwards, whichever
+  // window the window manager activates when the box closes.
+  const QPointer<QWidget> focused = QApplication::focusWidget();
   QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                   QString::fromStdString(text), QMessageBox::Ok);
   box.exec();
+  if (focused && focused->isVisible()) {
+    focused->activateWindow();
+    focused->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 std::string QtHost::format_number(double value, std::string_view pattern) const {

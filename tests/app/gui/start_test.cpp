@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -125,6 +127,44 @@ TEST_F(Program, MoonWindowFillsSolidlyWithSpansOneUnitApart) {
   }
   ASSERT_GT(grey_rows, 0);
   EXPECT_EQ(grey_rows, last - first + 1);
+}
+
+// The real report boxes, answered with OK as a user would. While a box is
+// open another window is made the active one, as a window manager may do when
+// the box closes; the bar the user moved must have the keyboard afterwards.
+TEST(ProgramFocus, TheMovedBarHasTheKeyboardAgainAfterTheReport) {
+  QtHost host;
+  host.set_end_program_handler([] {});
+  MoonshadeApp app{host};
+  app.EISAGOGI_Form_Load();
+  int answered = 0;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    host.chart_form().widget().activateWindow();
+    ++answered;
+    box->accept();
+  });
+  answer.start();
+  QTest::mouseClick(&host.start_button(), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(answered, 1);
+
+  platform::QtScrollBar& bar = host.glossiness();
+  host.panel_form().widget().activateWindow();
+  bar.setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), &bar);
+  QTest::keyClick(&bar, Qt::Key_Right);
+  // The change, its report and the windows' activation all come through the
+  // event queue.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered == 2; }, 5000));
+  EXPECT_EQ(bar.Value(), 6);
+  QTest::qWait(50);
+  EXPECT_EQ(QApplication::focusWidget(), &bar);
+  EXPECT_EQ(QApplication::activeWindow(), &host.panel_form().widget());
 }
 
 }  // namespace
