@@ -63,10 +63,11 @@ void QtHost::message_box(const std::string& text) {
     message_handler_(text);
     return;
   }
-  // The box has the keyboard while it is open; the control that had it
+  // The box has the keyboard while it is open. A scroll bar that had it
   // before (the bar the user just moved) gets it back afterwards, whichever
-  // window the window manager activates when the box closes.
-  const QPointer<QWidget> focused = QApplication::focusWidget();
+  // window the window manager activates when the box closes. Nothing else is
+  // activated again: START's window, for one, would cover the picture.
+  const QPointer<QWidget> focused = dynamic_cast<QtScrollBar*>(QApplication::focusWidget());
   QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                   QString::fromStdString(text), QMessageBox::Ok);
   box.exec();

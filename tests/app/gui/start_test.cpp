@@ -131,7 +131,8 @@ TEST_F(Program, MoonWindowFillsSolidlyWithSpansOneUnitApart) {
 
 // The real report boxes, answered with OK as a user would. While a box is
 // open another window is made the active one, as a window manager may do when
-// the box closes; the bar the user moved must have the keyboard afterwards.
+// the box closes; the bar the user moved must have the keyboard afterwards,
+// and START's window must not come back over the picture.
 TEST(ProgramFocus, TheMovedBarHasTheKeyboardAgainAfterTheReport) {
   QtHost host;
   host.set_end_program_handler([] {});
@@ -148,9 +149,17 @@ TEST(ProgramFocus, TheMovedBarHasTheKeyboardAgainAfterTheReport) {
     box->accept();
   });
   answer.start();
-  QTest::mouseClick(&host.start_button(), Qt::LeftButton);
-  QApplication::processEvents();
-  ASSERT_EQ(answered, 1);
+  // START pressed from the keyboard, so that it has the keyboard when the
+  // report opens.
+  host.intro_form().widget().activateWindow();
+  host.start_button().setFocus(Qt::TabFocusReason);
+  QTest::qWait(50);
+  ASSERT_EQ(QApplication::focusWidget(), &host.start_button());
+  QTest::keyClick(&host.start_button(), Qt::Key_Space);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered == 1; }, 5000));
+  QTest::qWait(50);
+  // START's window is not brought back over the picture.
+  EXPECT_NE(QApplication::activeWindow(), &host.intro_form().widget());
 
   platform::QtScrollBar& bar = host.glossiness();
   host.panel_form().widget().activateWindow();
