@@ -1,6 +1,8 @@
 #include "platform/qt/qt_controls.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
 #include <QScreen>
 #include <algorithm>
 
@@ -149,6 +151,15 @@ QtScrollBar::QtScrollBar(const BarDesign& design, QWidget* parent)
   connect(this, &QAbstractSlider::sliderReleased, this, [this] {
     if (value() != value_at_press_) user_changed();
   });
+}
+
+void QtScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void QtScrollBar::Value(int new_value) {

@@ -102,6 +102,11 @@ class QtScrollBar : public QScrollBar, public ScrollBar {
   int Max() const override { return maximum(); }
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
 
+ protected:
+  // A bar with the keyboard is outlined in the highlight colour, so that the
+  // user sees which bar the arrow keys move.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void user_changed();
   std::function<void()> handler_;

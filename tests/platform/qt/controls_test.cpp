@@ -25,6 +25,40 @@ int px(int twips) {
   return qRound(twips / expected_twips_per_pixel());
 }
 
+// The bar the arrow keys move is outlined in the highlight colour; the
+// others look as before.
+TEST(ScrollBarFocus, TheBarWithTheKeyboardIsOutlined) {
+  QWidget window;
+  window.resize(300, 120);
+  QtScrollBar first(kGlossinessBar, &window);
+  QtScrollBar second(kAngleBar, &window);
+  first.setGeometry(10, 10, 200, 20);
+  second.setGeometry(10, 60, 200, 20);
+  window.show();
+  window.activateWindow();
+  QTest::qWait(50);
+  const auto outlined = [](QtScrollBar& bar) {
+    const QImage image = bar.grab().toImage();
+    const QRgb highlight = bar.palette().color(QPalette::Highlight).rgb() & 0xFFFFFF;
+    return (image.pixel(image.width() / 2, 1) & 0xFFFFFF) == highlight &&
+           (image.pixel(1, image.height() / 2) & 0xFFFFFF) == highlight;
+  };
+
+  second.setFocus(Qt::TabFocusReason);
+  QTest::qWait(50);
+  ASSERT_TRUE(second.hasFocus());
+  const QImage first_without = first.grab().toImage();
+  EXPECT_TRUE(outlined(second));
+  EXPECT_FALSE(outlined(first));
+
+  first.setFocus(Qt::TabFocusReason);
+  QTest::qWait(50);
+  ASSERT_TRUE(first.hasFocus());
+  EXPECT_TRUE(outlined(first));
+  EXPECT_FALSE(outlined(second)) << "the outline goes with the keyboard";
+  EXPECT_NE(first.grab().toImage(), first_without);
+}
+
 TEST(Twips, FifteenTwipsMakeAPixelAtNinetySixDpi) {
   ASSERT_DOUBLE_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 96.0);
   EXPECT_DOUBLE_EQ(twips_per_pixel(), 15.0);
