@@ -188,13 +188,17 @@ void MoonshadeApp::draw_moon(platform::Canvas& moon) {
   report_maximum_intensity();
 }
 
-void MoonshadeApp::report_maximum_intensity() {
+double MoonshadeApp::maximum_intensity() const {
   double m = 0;
   for (int i = 1; i <= pkg.fill.polygon_counter; ++i) {
     const double grey = intensity_at(pkg, i);
     if (grey > m) m = grey;
   }
-  host_.message_box(texts::kMaximumReport + host_.format_number(m, "0.00"));
+  return m;
+}
+
+void MoonshadeApp::report_maximum_intensity() {
+  host_.message_box(texts::kMaximumReport + host_.format_number(maximum_intensity(), "0.00"));
 }
 
 void MoonshadeApp::redisplay_while_busy(const platform::ControlsForm& panel) {

@@ -27,6 +27,8 @@ class MoonshadeApp {
   void run_scene();
   // Shows the largest grey of the last picture in a message box.
   void report_maximum_intensity();
+  // The largest grey of the last picture, up to polygon_counter inclusive.
+  double maximum_intensity() const;
   // Builds the next picture in segment 2 while segment 1 still shows the
   // old one, swaps them, redraws and reports.
   void redisplay_scene();

@@ -97,14 +97,6 @@ class RenderHost : public platform::QtHost {
 
 using texts::kMaximumReport;
 
-// The largest grey up to polygon_counter inclusive, as the maximum report
-// finds it.
-double maximum_intensity(const Package& pkg) {
-  double m = 0;
-  for (int i = 1; i <= pkg.fill.polygon_counter; ++i) m = std::max(m, intensity_at(pkg, i));
-  return m;
-}
-
 platform::QtScrollBar& scroll_bar(RenderHost& host, Bar bar) {
   switch (bar) {
     case Bar::intensity:
@@ -169,7 +161,7 @@ QJsonObject report(RenderHost& host, const MoonshadeApp& app,
   json["intensities"] = intensities;
 
   QJsonArray display_file;
-  const int last_entry = std::min(pkg.display.free_index - 1, kDisplayFileCapacity);
+  const int last_entry = last_stored_entry(pkg.display);
   for (int n = 1; n <= last_entry; ++n) {
     const Command c = fetch_command(pkg, n);
     display_file.append(QJsonArray{c.op, c.x, c.y});
@@ -234,7 +226,7 @@ RenderOutput run_once(const RenderOptions& options, int moon_scale) {
   MoonshadeApp app(host);
   host.set_message_box_handler([&](const std::string& text) {
     out.messages.push_back(text);
-    if (text.starts_with(kMaximumReport)) last_maximum = maximum_intensity(app.pkg);
+    if (text.starts_with(kMaximumReport)) last_maximum = app.maximum_intensity();
   });
   // END is never pressed; should anything end the program, the run goes on.
   host.set_end_program_handler([] {});
