@@ -31,11 +31,11 @@ QSize screen_pixels() {
 }  // namespace
 
 QtHost::QtHost()
-    : intro_("INTRODUCTION", default_background()),
-      moon_("MOON", default_background()),
-      panel_("CONTROLS", default_background()),
-      position_("Position of Sun, Moon and Earth", Qt::white),
-      chart_("Glossiness", Qt::white) {
+    : intro_("INTRODUCTION", default_background(), &frames_),
+      moon_("MOON", default_background(), &frames_),
+      panel_("CONTROLS", default_background(), &frames_),
+      position_("Position of Sun, Moon and Earth", Qt::white, &frames_),
+      chart_("Glossiness", Qt::white, &frames_) {
   QWidget* intro = &intro_.widget();
   intro_label1_ = place(new QtLabel(intro), 840, 360, 6615, 1935, sans_font(13.5));
   intro_label2_ = place(new QtLabel(intro), 840, 2640, 6495, 495);
