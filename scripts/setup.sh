@@ -4,9 +4,13 @@
 # install and fails.
 set -eu
 
+# The last line is for the tests of the windows on a real X server under a
+# window manager: the server, the window manager, the user's clicks and keys,
+# and the X library the tests ask the server with.
 PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
 libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-fonts-dejavu-core clang-format"
+fonts-dejavu-core clang-format
+xvfb openbox xdotool libxcb1-dev"
 
 missing=""
 for p in $PACKAGES; do
