@@ -98,24 +98,31 @@ void QtForm::settle() {
   if (checks_left_ > 0) settle_timer_.start();
 }
 
+void QtForm::stop_settling() {
+  checks_left_ = 0;
+  settle_timer_.stop();
+}
+
 void QtForm::check_frame() {
+  // Only a shown window in its normal state is placed again (one the user
+  // has maximised or minimised is left alone).
   const QWindow* handle = window_->windowHandle();
-  const bool placeable = window_->isVisible() && handle &&
-                         window_->windowState() == Qt::WindowNoState && --checks_left_ > 0;
-  const QMargins seen = placeable ? handle->frameMargins() : QMargins();
+  if (checks_left_ <= 0 || !window_->isVisible() || !handle ||
+      window_->windowState() != Qt::WindowNoState) {
+    stop_settling();
+    return;
+  }
+  --checks_left_;
+  const QMargins seen = handle->frameMargins();
   if (seen.isNull()) {
-    // Not framed yet (or never: no window manager), or no longer ours to place.
-    if (!placeable) {
-      checks_left_ = 0;
-      settle_timer_.stop();
-    }
+    // Not framed yet, or never (no window manager).
+    if (checks_left_ == 0) stop_settling();
     return;
   }
   margins_seen_ = true;
   if (frames_) frames_->last_seen = seen;
   if (seen == margins_) {
-    checks_left_ = 0;
-    settle_timer_.stop();
+    stop_settling();
     return;
   }
   margins_ = seen;

@@ -70,17 +70,17 @@ class QtForm : public Form {
   Canvas& canvas() override { return *window_; }
 
   QtCanvas& widget() { return *window_; }
-  // The frame's margins in pixels as this window knows them (seen on it, or
-  // else the guess it was placed with).
-  QMargins frame_margins() const { return margins_; }
 
  private:
   // The outer rectangle in pixels: the client area with the frame's margins.
   QRect frame() const;
   // Places the outer rectangle, in pixels.
   void place(const QRect& frame);
-  // Watches a shown window for its frame, from now for a short while.
+  // Watches a shown window for its frame, from now for a short while, and
+  // places it again when the frame's margins are not those it was placed
+  // with.
   void settle();
+  void stop_settling();
   void check_frame();
 
   std::unique_ptr<QtCanvas> window_;
