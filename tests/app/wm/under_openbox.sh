@@ -54,8 +54,10 @@ XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" openbox --sm-disable
 wm=$!
 
 echo "X server $DISPLAY at $size with openbox"
+# No session bus: the program has nothing to say on one, and should not reach
+# the bus of a desktop the tests happen to run in.
 status=0
-QT_QPA_PLATFORM=xcb "$@" || status=$?
+DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb "$@" || status=$?
 if [ "$status" -ne 0 ] && [ -s "$work/openbox.log" ]; then
   echo "openbox said:" >&2
   cat "$work/openbox.log" >&2
