@@ -74,12 +74,14 @@ class Button {
   virtual void on_click(std::function<void()> handler) = 0;
 };
 
-// The introduction window.
+// The introduction window: START, and beside it the classroom view's
+// button.
 struct IntroductionForm {
   Form& form;
   Label& Label1;
   Label& Label2;
   Button& Command1;
+  Button& Command2;
 };
 
 // The controls panel's design, which every platform builds: each bar's
@@ -107,6 +109,9 @@ struct ControlsForm {
   Button& Command1;
 };
 
+// The classroom view's window (platform/classroom.h).
+struct ClassroomForm;
+
 // Everything the application needs from the platform.
 class Host : public Messages {
  public:
@@ -120,6 +125,8 @@ class Host : public Messages {
   virtual ControlsForm rithmisi() = 0;
   virtual Form& positioning() = 0;
   virtual Form& glossichart() = 0;
+  // The classroom view's window, made on first use.
+  virtual ClassroomForm classroom() = 0;
 };
 
 }  // namespace moonshade::platform

@@ -40,6 +40,9 @@ QtHost::QtHost()
   intro_label1_ = place(new QtLabel(intro), 840, 360, 6615, 1935, sans_font(13.5));
   intro_label2_ = place(new QtLabel(intro), 840, 2640, 6495, 495);
   start_ = place(new QtButton("START", intro), 1560, 3480, 4935, 1335, sans_font(24.0, true, true));
+  // Beside START, the classroom view.
+  classroom_button_ =
+      place(new QtButton("CLASSROOM VIEW", intro), 6735, 3480, 4935, 1335, sans_font(16.0, true));
 
   // One user unit of the Moon window is more than a pixel high, so the
   // fill's spans, one unit apart, are drawn as bands one unit high.
@@ -102,7 +105,16 @@ void QtHost::end_program() {
 }
 
 IntroductionForm QtHost::EISAGOGI() {
-  return {intro_, *intro_label1_, *intro_label2_, *start_};
+  return {intro_, *intro_label1_, *intro_label2_, *start_, *classroom_button_};
+}
+
+QtClassroomWindow& QtHost::classroom_window() {
+  if (!classroom_) classroom_ = std::make_unique<QtClassroomWindow>();
+  return *classroom_;
+}
+
+ClassroomForm QtHost::classroom() {
+  return classroom_window().form();
 }
 
 ControlsForm QtHost::rithmisi() {

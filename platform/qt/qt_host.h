@@ -5,9 +5,11 @@
 
 #include <QSize>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/qt/qt_classroom.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/windows.h"
 
@@ -39,6 +41,7 @@ class QtHost : public Host {
   ControlsForm rithmisi() override;
   Form& positioning() override { return position_; }
   Form& glossichart() override { return chart_; }
+  ClassroomForm classroom() override;
 
   // Replace the message box and the end of the program (for tests, where a
   // modal box would wait forever); an empty function restores the default.
@@ -56,6 +59,9 @@ class QtHost : public Host {
   QtLabel& intro_label1() { return *intro_label1_; }
   QtLabel& intro_label2() { return *intro_label2_; }
   QtButton& start_button() { return *start_; }
+  QtButton& classroom_button() { return *classroom_button_; }
+  // The classroom view's window, made on first use.
+  QtClassroomWindow& classroom_window();
   QtForm& moon_form() { return moon_; }
   QtForm& panel_form() { return panel_; }
   QtScrollBar& apostash() { return *apostash_; }
@@ -78,6 +84,7 @@ class QtHost : public Host {
   QtLabel* intro_label1_;
   QtLabel* intro_label2_;
   QtButton* start_;
+  QtButton* classroom_button_;
 
   QtForm moon_;
 
@@ -93,6 +100,7 @@ class QtHost : public Host {
 
   QtForm position_;
   QtForm chart_;
+  std::unique_ptr<QtClassroomWindow> classroom_;
 };
 
 }  // namespace moonshade::platform

@@ -1,5 +1,6 @@
 #include "platform/recording/recording.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -115,7 +116,33 @@ std::string RecordingHost::format_number(double value, std::string_view pattern)
 }
 
 IntroductionForm RecordingHost::EISAGOGI() {
-  return {intro, intro_label1, intro_label2, start};
+  return {intro, intro_label1, intro_label2, start, classroom_button};
+}
+
+void RecordingSetting::user_slides_to(int position) {
+  user_types(value_at_position(design, position));
+}
+
+void RecordingSetting::user_types(int value) {
+  value = std::clamp(value, design.min, design.max);
+  if (value == value_) return;
+  value_ = value;
+  if (handler_) handler_();
+}
+
+void RecordingClassroomWindow::user_closes() {
+  visible_ = false;
+  if (close_) close_();
+}
+
+ClassroomForm RecordingClassroom::form() {
+  return {window,    moon_a,       moon_b,
+          lobe_a,    lobe_b,       positions,
+          title_a,   title_b,      readout_a,
+          readout_b, glossiness_a, glossiness_b,
+          intensity, angle,        mirror,
+          polished,  rough,        low_light,
+          guide,     notices,      [this](ClassroomPainter p) { painter = std::move(p); }};
 }
 
 ControlsForm RecordingHost::rithmisi() {
