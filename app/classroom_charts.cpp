@@ -6,7 +6,6 @@
 
 #include "app/classroom_texts.h"
 #include "app/glossiness_chart.h"
-#include "app/moon_scene.h"
 
 namespace moonshade {
 
@@ -44,10 +43,13 @@ void arrow(platform::Canvas& canvas, double x1, double y1, double x2, double y2,
 
 // What the diagram must show, in its units: the Sun's circle at every
 // angle, the Earth, and room for the names.
-constexpr double kDiagramLeft = -14.0, kDiagramRight = 66.0;
-constexpr double kDiagramHalfHeight = 64.0;
-constexpr double kSunRadius = 7.0, kMoonRadius = 3.0, kEarthRadius = 4.0;
-constexpr double kEarthY = -20.0;
+// The diagram is a sketch: the Sun nearer than in the position window, so
+// that the bodies are large enough to see in a low, wide picture.
+constexpr double kDiagramLeft = -20.0, kDiagramRight = 44.0;
+constexpr double kDiagramHalfHeight = 42.0;
+constexpr double kSunDistance = 31.0;
+constexpr double kSunRadius = 6.0, kMoonRadius = 3.0, kEarthRadius = 3.5;
+constexpr double kEarthY = -17.0;
 
 }  // namespace
 
@@ -55,9 +57,9 @@ void draw_labelled_lobe(platform::Canvas& canvas, double k) {
   draw_glossiness_chart(canvas, k);
   const double max = glossiness_lobe(k).max;
   canvas.DrawWidth(1);
-  label(canvas, 0.32 * max, 1.08 * max, tc::kIncoming, kRayColour);
+  label(canvas, 0.12 * max, 1.08 * max, tc::kIncoming, kRayColour);
   label(canvas, -1.08 * max, 1.08 * max, tc::kMirrorDirection, kRayColour);
-  label(canvas, 0.62 * max, -0.03 * max, tc::kSurface);
+  label(canvas, 0.45 * max, -0.03 * max, tc::kSurface);
   label(canvas, -1.08 * max, -0.03 * max, tc::kLobe);
 }
 
@@ -103,12 +105,17 @@ void draw_labelled_positions(platform::Canvas& canvas, int angle, int width, int
 
   // The names beside the bodies (text hangs down from its point), the
   // Sun's below it, or above it when it is low in the diagram.
-  label(canvas, -12.0, 9.0, tc::kMoon);
-  label(canvas, 6.0, kEarthY + 3.0, tc::kEarth);
-  const double name_y = sy > -30 ? sy - kSunRadius - 1.5 : sy + kSunRadius + 8.0;
-  label(canvas, sx - 6.0, name_y, tc::kSun);
-  // The light's name on the far side of its arrow from the Earth.
-  label(canvas, sx / 2 - 8.0, sy / 2 + (sy >= -5 ? 9.0 : -3.0), tc::kSunlight, RGB(190, 110, 0));
+  label(canvas, -19.0, 8.0, tc::kMoon);
+  label(canvas, -19.0, kEarthY + 2.5, tc::kEarth);
+  // The Sun's name below it, or above it when it is low in the diagram.
+  const double name_y = sy > -20 ? sy - kSunRadius - 1.0 : sy + kSunRadius + 6.0;
+  label(canvas, sx - 4.0, name_y, tc::kSun);
+  // The light's name above its arrow, or on its right when the arrow is
+  // steep, away from the Earth.
+  if (std::abs(sy) < 8.0)
+    label(canvas, sx / 2 - 5.0, sy / 2 + 7.0, tc::kSunlight, RGB(190, 110, 0));
+  else
+    label(canvas, sx / 2 + 4.0, sy / 2 + 4.0, tc::kSunlight, RGB(190, 110, 0));
 }
 
 }  // namespace moonshade

@@ -19,6 +19,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace moonshade::platform {
@@ -49,6 +50,8 @@ int QtPicture::pixel_height() const {
 
 void QtPicture::resizeEvent(QResizeEvent* event) {
   QtCanvas::resizeEvent(event);
+  // Printed labels grow with the picture, within readable bounds.
+  set_text_points(std::clamp(std::min(width() / 22.0, height() / 14.0), 7.5, 14.0));
   if (resized_) resized_();
 }
 
@@ -176,10 +179,7 @@ QtClassroomWindow::QtClassroomWindow() {
     p->set_span_band(1.0);
     p->setMinimumSize(240, 200);
   }
-  for (QtPicture* p : {lobe_a_, lobe_b_, positions_}) {
-    p->setMinimumSize(200, 140);
-    p->set_text_points(11.0);
-  }
+  for (QtPicture* p : {lobe_a_, lobe_b_, positions_}) p->setMinimumSize(200, 140);
   title_a_ = new QtLabel(this);
   title_b_ = new QtLabel(this);
   readout_a_ = new QtLabel(this);
@@ -225,10 +225,10 @@ QtClassroomWindow::QtClassroomWindow() {
   moons->setRowStretch(1, 1);
 
   auto* charts = new QHBoxLayout;
-  charts->addWidget(lobe_a_, 1);
-  charts->addWidget(positions_, 1);
-  charts->addWidget(lobe_b_, 1);
-  charts->addWidget(guide_, 1);
+  charts->addWidget(lobe_a_, 2);
+  charts->addWidget(positions_, 2);
+  charts->addWidget(lobe_b_, 2);
+  charts->addWidget(guide_, 3);
 
   auto* controls = new QGridLayout;
   controls->addWidget(glossiness_a_, 0, 0);
@@ -349,6 +349,10 @@ QImage QtClassroomWindow::picture(Part part, QSize size) {
   copy.show();
   ClassroomForm form = copy.form_with(part == Part::kMoonA ? single : *copy.moon_a_,
                                       part == Part::kMoonB ? single : *copy.moon_b_);
+  // The texts first, so that the layout sizes the labels for them; then the
+  // pictures at their final sizes.
+  if (painter_) painter_(form);
+  QCoreApplication::sendPostedEvents();
   if (QLayout* l = copy.layout()) l->activate();
   if (painter_) painter_(form);
   if (part != Part::kWholeView) return single.image().copy();

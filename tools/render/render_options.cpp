@@ -171,6 +171,23 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       (*bar == Bar::intensity    ? options.intensity
        : *bar == Bar::glossiness ? options.glossiness
                                  : options.angle) = *number;
+      if (*bar == Bar::intensity) options.intensity_given = true;
+    } else if (option == "--view") {
+      if (!has_value || value != "classroom") {
+        parsed.error = option + " accepts \"classroom\", " + given;
+        return parsed;
+      }
+      options.view = value;
+    } else if (option == "--a-glossiness" || option == "--b-glossiness") {
+      const BarRange range = bar_range(Bar::glossiness);
+      const std::optional<int> number =
+          has_value ? whole_number_in(value, range.min, range.max) : std::nullopt;
+      if (!number) {
+        parsed.error = option + " accepts " + range_text(range) + ", " + given;
+        return parsed;
+      }
+      (option == "--a-glossiness" ? options.a_glossiness : options.b_glossiness) = *number;
+      parsed.moon_glossiness_given = option;
     } else if (option == "--then") {
       const std::optional<BarChange> change = has_value ? parse_change(value) : std::nullopt;
       if (!change) {
@@ -201,13 +218,27 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else {
       parsed.error = "unknown option " + quoted(option) +
                      "; the options are --intensity, --glossiness, --angle, --then, --screen, "
-                     "--png, --png-scale, --screen-png, --json, --summary and --help";
+                     "--png, --png-scale, --screen-png, --json, --summary, --view, "
+                     "--a-glossiness, --b-glossiness and --help";
       return parsed;
     }
     ++i;  // the value just read
   }
   if (options.json && options.summary)
     parsed.error = "--summary accepts no --json beside it: each prints a report of its own";
+  else if (options.view.empty() && !parsed.moon_glossiness_given.empty())
+    parsed.error =
+        parsed.moon_glossiness_given + " sets a classroom Moon: it needs --view classroom";
+  else if (!options.view.empty() && !options.changes.empty())
+    parsed.error =
+        "--view classroom accepts no --then: set its Moons with --a-glossiness, "
+        "--b-glossiness, --intensity and --angle";
+  else if (!options.view.empty() && (!options.screen_png.empty() || options.png_scale != 1))
+    parsed.error =
+        "--view classroom writes its window with --png at the --screen size: it "
+        "accepts no --screen-png or --png-scale";
+  else if (!options.view.empty() && !options.intensity_given)
+    options.intensity = 10;
   return parsed;
 }
 
@@ -251,6 +282,9 @@ std::string usage() {
          "                        [--then CONTROL=VALUE]... [--screen WxH]\n"
          "                        [--png FILE] [--png-scale N] [--screen-png FILE]\n"
          "                        [--json | --summary]\n"
+         "       moonshade-render --view classroom [--a-glossiness V] [--b-glossiness V]\n"
+         "                        [--intensity V] [--angle V] [--screen WxH]\n"
+         "                        [--png FILE] [--json | --summary]\n"
          "\n"
          "Runs the Moon scene without a display: presses START with the scroll bars at\n"
          "the given values, then moves the bars as each --then says, and prints the\n"
@@ -271,6 +305,14 @@ std::string usage() {
          "  --summary              print a short JSON report: messages,\n"
          "                         maximum_intensity, polygon_counter (the facets\n"
          "                         drawn) and settings\n"
+         "  --view classroom       render the classroom view instead, its window the\n"
+         "                         size of --screen: --png writes it, the reports give\n"
+         "                         each Moon's settings and read-outs, and without a\n"
+         "                         report the read-outs are printed\n"
+         "  --a-glossiness V       Moon A's glossiness bar, 0..200 (default 200)\n"
+         "  --b-glossiness V       Moon B's glossiness bar, 0..200 (default 1); both\n"
+         "                         Moons share --intensity (default 10 there) and\n"
+         "                         --angle\n"
          "  --help                 print this text\n"
          "\n"
          "The picture files' suffixes name their formats: " +

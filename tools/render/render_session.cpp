@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/classroom_view.h"
+#include "app/moon_scene.h"
 #include "app/moonshade_app.h"
 #include "app/texts.h"
 #include "platform/forwarding_canvas.h"
@@ -122,18 +124,19 @@ void drag_bar(platform::QtScrollBar& bar, int value) {
 
 // Each bar's value and the value the controls window shows for it, rounded
 // to the two decimals it shows.
-QJsonObject settings(RenderHost& host) {
+// Each bar's value and the value the controls show for it, rounded as shown.
+QJsonObject settings_of(int intensity, int glossiness, int angle) {
   const auto shown = [](double value) { return std::round(value * 100.0) / 100.0; };
   const auto setting = [](int bar, double value) {
     return QJsonObject{{"bar", bar}, {"shown", value}};
   };
-  const int intensity = host.apostash().Value();
-  const int glossiness = host.glossiness().Value();
-  const int angle = host.zthesis().Value();
-  return QJsonObject{
-      {"intensity", setting(intensity, shown(MoonshadeApp::intensity_from_bar(intensity)))},
-      {"glossiness", setting(glossiness, shown(MoonshadeApp::glossiness_from_bar(glossiness)))},
-      {"angle", setting(angle, angle)}};
+  return QJsonObject{{"intensity", setting(intensity, shown(intensity_from_bar(intensity)))},
+                     {"glossiness", setting(glossiness, shown(glossiness_from_bar(glossiness)))},
+                     {"angle", setting(angle, angle)}};
+}
+
+QJsonObject settings(RenderHost& host) {
+  return settings_of(host.apostash().Value(), host.glossiness().Value(), host.zthesis().Value());
 }
 
 // The short report: what a reader looks at first.
@@ -250,9 +253,56 @@ RenderOutput run_once(const RenderOptions& options, int moon_scale) {
   return out;
 }
 
+QJsonObject moon_report(const ClassroomMoon& moon, const MoonSetting& s) {
+  const MoonReadout& r = moon.readout();
+  return {{"settings", settings_of(s.intensity, s.glossiness, s.angle)},
+          {"maximum_intensity", r.maximum},
+          {"mean_brightness", r.mean_brightness},
+          {"lit_share", r.lit_share},
+          {"facets", static_cast<qint64>(moon.facets().size())}};
+}
+
+// The classroom view's window at the screen's size, with both Moons set.
+RenderOutput run_classroom(const RenderOptions& options) {
+  RenderOutput out;
+  platform::QtHost host;
+  const QSize screen(options.screen_width, options.screen_height);
+  host.set_screen_size(screen);
+  host.set_message_box_handler([&](const std::string& text) { out.messages.push_back(text); });
+  host.set_end_program_handler([] {});
+  MoonshadeApp app(host);
+  platform::QtClassroomWindow& window = host.classroom_window();
+  window.setMinimumSize(0, 0);
+  window.resize(screen);
+  app.open_classroom(false);
+  ClassroomView& view = *app.classroom();
+  view.apply({options.a_glossiness, options.b_glossiness, options.intensity, options.angle});
+  QApplication::processEvents();
+
+  if (!options.png.empty())
+    out.moon_picture = window.picture(platform::QtClassroomWindow::Part::kWholeView, screen);
+  const ClassroomSettings& s = view.settings();
+  const QJsonObject moons{{"a", moon_report(view.moon_a(), s.moon_a())},
+                          {"b", moon_report(view.moon_b(), s.moon_b())}};
+  if (options.json || options.summary) {
+    QJsonArray messages;
+    for (const std::string& text : out.messages) messages.append(QString::fromStdString(text));
+    out.report = {{"view", "classroom"},
+                  {"screen", QJsonObject{{"width", screen.width()}, {"height", screen.height()}}},
+                  {"messages", messages},
+                  {"moons", moons}};
+  } else {
+    for (const auto& [name, moon] :
+         {std::pair{"Moon A", &view.moon_a()}, {"Moon B", &view.moon_b()}})
+      out.messages.push_back(std::string(name) + "\n" + view.readout_text(moon->readout()));
+  }
+  return out;
+}
+
 }  // namespace
 
 RenderOutput run_render(const RenderOptions& options) {
+  if (options.view == "classroom") return run_classroom(options);
   RenderOutput out = run_once(options, options.png_scale);
   // The screen shows the MOON window at its own pixels: a larger --png is
   // drawn in a run of its own.
