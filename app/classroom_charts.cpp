@@ -45,7 +45,7 @@ void arrow(platform::Canvas& canvas, double x1, double y1, double x2, double y2,
 // angle, the Earth, and room for the names.
 // The diagram is a sketch: the Sun nearer than in the position window, so
 // that the bodies are large enough to see in a low, wide picture.
-constexpr double kDiagramLeft = -20.0, kDiagramRight = 44.0;
+constexpr double kDiagramLeft = -25.0, kDiagramRight = 44.0;
 constexpr double kDiagramHalfHeight = 42.0;
 constexpr double kSunDistance = 31.0;
 constexpr double kSunRadius = 6.0, kMoonRadius = 3.0, kEarthRadius = 3.5;
@@ -105,15 +105,15 @@ void draw_labelled_positions(platform::Canvas& canvas, int angle, int width, int
 
   // The names beside the bodies (text hangs down from its point), the
   // Sun's below it, or above it when it is low in the diagram.
-  label(canvas, -19.0, 8.0, tc::kMoon);
-  label(canvas, -19.0, kEarthY + 2.5, tc::kEarth);
+  label(canvas, -24.0, 8.0, tc::kMoon);
+  label(canvas, -24.0, kEarthY + 2.5, tc::kEarth);
   // The Sun's name below it, or above it when it is low in the diagram.
   const double name_y = sy > -20 ? sy - kSunRadius - 1.0 : sy + kSunRadius + 6.0;
   label(canvas, sx - 4.0, name_y, tc::kSun);
   // The light's name above its arrow, or on its right when the arrow is
   // steep, away from the Earth.
   if (std::abs(sy) < 8.0)
-    label(canvas, sx / 2 - 5.0, sy / 2 + 7.0, tc::kSunlight, RGB(190, 110, 0));
+    label(canvas, sx / 2 - 10.0, sy / 2 + 13.0, tc::kSunlight, RGB(190, 110, 0));
   else
     label(canvas, sx / 2 + 4.0, sy / 2 + 4.0, tc::kSunlight, RGB(190, 110, 0));
 }

@@ -77,9 +77,7 @@ QtSetting::QtSetting(QWidget* parent)
       high_(new QLabel(this)),
       slider_(new QtFocusSlider(this)),
       box_(new QDoubleSpinBox(this)) {
-  QFont bold = font();
-  bold.setBold(true);
-  title_->setFont(bold);
+  set_text_points(11.0);
   box_->setKeyboardTracking(false);
   box_->setAccelerated(true);
   title_->setBuddy(slider_);
@@ -101,6 +99,11 @@ QtSetting::QtSetting(QWidget* parent)
   connect(box_, &QDoubleSpinBox::valueChanged, this, [this](double shown) {
     if (!setting_) user_sets(static_cast<int>(std::lround(shown / design_.shown)));
   });
+}
+
+void QtSetting::set_text_points(double points) {
+  setFont(sans_font(points));
+  title_->setFont(sans_font(points, true));
 }
 
 void QtSetting::describe(const SettingDesign& design, const SettingTexts& texts) {
@@ -165,10 +168,10 @@ QtClassroomWindow::QtClassroomWindow() {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setMinimumSize(1000, 700);
   resize(1280, 800);
-  setFont(sans_font(11.0));
+  setFont(sans_font(text_points_));
 
-  const QFont title_font = sans_font(16.0, true);
-  const QFont readout_font = sans_font(12.0);
+  const QFont title_font = sans_font(text_points_ * 1.45, true);
+  const QFont readout_font = sans_font(text_points_ * 1.15);
   moon_a_ = new QtPicture(kNightSky, this);
   moon_b_ = new QtPicture(kNightSky, this);
   lobe_a_ = new QtPicture(Qt::white, this);
@@ -304,6 +307,20 @@ void QtClassroomWindow::schedule_redraw() {
 void QtClassroomWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (event->isAccepted() && close_) close_();
+}
+
+void QtClassroomWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // Text grows with the window, so that a projected view stays readable at
+  // the back of a classroom.
+  const double points = std::clamp(height() / 70.0, 10.0, 24.0);
+  if (std::abs(points - text_points_) < 0.25) return;
+  text_points_ = points;
+  setFont(sans_font(points));
+  for (QtLabel* l : {title_a_, title_b_}) l->setFont(sans_font(points * 1.45, true));
+  for (QtLabel* l : {readout_a_, readout_b_}) l->setFont(sans_font(points * 1.15));
+  for (QtSetting* s : {glossiness_a_, glossiness_b_, intensity_, angle_})
+    s->set_text_points(points);
 }
 
 void QtClassroomWindow::keyPressEvent(QKeyEvent* event) {

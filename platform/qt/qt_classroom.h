@@ -52,6 +52,8 @@ class QtSetting : public QWidget, public Setting {
   void describe(const SettingDesign& design, const SettingTexts& texts) override;
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
 
+  // The size of its texts, the title in bold.
+  void set_text_points(double points);
   QSlider& slider() { return *slider_; }
   QDoubleSpinBox& box() { return *box_; }
 
@@ -123,6 +125,7 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -152,6 +155,7 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
   std::function<void()> close_, resize_;
   ClassroomPainter painter_;
   bool redraw_pending_ = false;
+  double text_points_ = 11.0;
 };
 
 }  // namespace moonshade::platform
