@@ -35,15 +35,9 @@ constexpr double kSkyMargin = 0.08;
 constexpr double kRingGap = 2.0;
 constexpr platform::Colour kRingColour = platform::RGB(72, 82, 112);
 
-// The grey the fill paints for a recorded grey.
-double painted_grey(double recorded) {
-  if (std::isnan(recorded)) return 0.0;
-  double grey = std::nearbyint(std::clamp(recorded, -2147483648.0, 2147483647.0));
-  if (grey > 255) grey -= 255;
-  return grey;
-}
+}  // namespace
 
-double polygon_area(const DrawnFacet& f) {
+double facet_area(const DrawnFacet& f) {
   double twice = 0.0;
   const std::size_t n = f.xs.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -52,6 +46,8 @@ double polygon_area(const DrawnFacet& f) {
   }
   return std::abs(twice) / 2;
 }
+
+namespace {
 
 // The view plane's rectangle around the disc with the picture's proportions,
 // so that a unit is as many pixels across as down.
@@ -66,12 +62,19 @@ DiscExtent frame_disc(const DiscExtent& disc, int width, int height) {
 
 }  // namespace
 
+double painted_grey(double recorded) {
+  if (std::isnan(recorded)) return 0.0;
+  double grey = std::nearbyint(std::clamp(recorded, -2147483648.0, 2147483647.0));
+  if (grey > 255) grey -= 255;
+  return grey;
+}
+
 MoonReadout measure_facets(const std::vector<DrawnFacet>& facets, double maximum) {
   MoonReadout r;
   r.maximum = maximum;
   double area = 0.0, weighted = 0.0, lit = 0.0;
   for (const DrawnFacet& f : facets) {
-    const double a = polygon_area(f);
+    const double a = facet_area(f);
     area += a;
     weighted += a * f.grey;
     if (f.grey > 0) lit += a;
@@ -124,6 +127,7 @@ void ClassroomMoon::build(platform::Canvas& canvas, const DiscExtent& window,
   place_sun(pkg_, setting.angle);
   set_up_view_and_light(pkg_, glossiness_from_bar(setting.glossiness),
                         intensity_from_bar(setting.intensity), plane_);
+  set_reflection_law(pkg_, setting.law);
   create_segment(pkg_, 1);
   build_moon_mesh(pkg_);
   close_segment(pkg_);
@@ -147,6 +151,22 @@ void ClassroomMoon::collect_facets() {
     facets_.push_back(std::move(f));
     n += head.op;
   }
+}
+
+void ClassroomMoon::measure(const MoonSetting& setting, std::vector<ShadedPolygon>* log) {
+  const DiscExtent disc_on_plane = disc();
+  shown_ = frame_disc(disc_on_plane, 1, 1);
+  BlankCanvas blank;
+  blank.Scale(0, 0, 1, 1);
+  pkg_.shading_log = log;
+  build(blank, shown_, setting);
+  pkg_.shading_log = nullptr;
+  collect_facets();
+  // The fill runs as on a picture, one unit high: the report reads the
+  // greys up to where it leaves the counter.
+  request_new_frame(pkg_);
+  refresh_picture(pkg_, blank);
+  readout_ = measure_facets(facets_, largest_grey(pkg_));
 }
 
 void ClassroomMoon::draw(platform::Canvas& canvas, int width, int height,

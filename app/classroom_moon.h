@@ -21,6 +21,8 @@ struct MoonSetting {
   int glossiness = 5;
   int intensity = 50;
   int angle = 2;
+  // How the surface reflects: the model, or a reference law.
+  ReflectionLaw law = ReflectionLaw::kModel;
 
   bool operator==(const MoonSetting&) const = default;
 };
@@ -53,6 +55,12 @@ struct DiscExtent {
   double centre_y() const { return (ymin + ymax) / 2; }
 };
 
+// The grey the fill paints for a recorded grey.
+double painted_grey(double recorded);
+
+// A facet's area on the viewport.
+double facet_area(const DrawnFacet& facet);
+
 // The read-outs of a list of facets.
 MoonReadout measure_facets(const std::vector<DrawnFacet>& facets, double maximum);
 
@@ -60,8 +68,7 @@ class ClassroomMoon {
  public:
   // `plane`: the classroom's view plane faces the Moon, so that its disc is
   // round; the MOON window's plane gives the same greys (for comparisons).
-  explicit ClassroomMoon(platform::Messages& messages,
-                         ViewPlane plane = ViewPlane::kFacingMoon);
+  explicit ClassroomMoon(platform::Messages& messages, ViewPlane plane = ViewPlane::kFacingMoon);
   ClassroomMoon(const ClassroomMoon&) = delete;
   ClassroomMoon& operator=(const ClassroomMoon&) = delete;
 
@@ -70,7 +77,12 @@ class ClassroomMoon {
   // just outside the disc where an unlit Moon would be.
   void draw(platform::Canvas& canvas, int width, int height, const MoonSetting& setting);
 
-  // The read-outs and the facets of the last picture.
+  // Builds the scene for `setting` without drawing it, framed square, and
+  // measures it; every polygon shaded goes into `log` when one is given.
+  void measure(const MoonSetting& setting, std::vector<ShadedPolygon>* log = nullptr);
+
+  // The read-outs and the facets of the last picture (the facets in the
+  // order they are drawn, on the viewport: 0..1 across and down).
   const MoonReadout& readout() const { return readout_; }
   const std::vector<DrawnFacet>& facets() const { return facets_; }
   // The disc's extent on the view plane (found once, the observer never
@@ -79,6 +91,7 @@ class ClassroomMoon {
   const DiscExtent& shown() const { return shown_; }
 
   Package& package() { return pkg_; }
+  const Package& package() const { return pkg_; }
 
  private:
   // The scene built into segment 1 with the view plane's window `window`.
