@@ -2,6 +2,9 @@
 // surface and the positions of Sun, Moon and Earth.
 #pragma once
 
+#include <vector>
+
+#include "app/brightness_study.h"
 #include "platform/canvas.h"
 
 namespace moonshade {
@@ -21,5 +24,28 @@ struct DiagramRect {
   double left, top, right, bottom;
 };
 DiagramRect positions_rect(int width, int height);
+
+// The disc's mean brightness (percent) against the glossiness bar 0..200,
+// the two reference surfaces as horizontal lines, and each Moon marked at
+// its glossiness and mean brightness.
+struct CurveMark {
+  int glossiness = 0;
+  double mean = 0.0;
+};
+struct CurveChart {
+  std::vector<SweepPoint> curve;
+  double matte = 0.0, lunar = 0.0;
+  CurveMark a, b;
+};
+void draw_brightness_curve(platform::Canvas& canvas, int width, int height,
+                           const CurveChart& chart);
+
+// The brightness (percent) along the diameter towards the Sun for both Moons
+// and both references; a sample off the disc (NaN) is left out.
+struct ProfileChart {
+  std::vector<double> a, b, matte, lunar;
+};
+void draw_brightness_profile(platform::Canvas& canvas, int width, int height,
+                             const ProfileChart& chart);
 
 }  // namespace moonshade

@@ -60,6 +60,22 @@ inline constexpr const char* kMirrorDirection = "mirror direction";
 inline constexpr const char* kSurface = "surface";
 inline constexpr const char* kLobe = "reflection lobe";
 
+// The reflection law of each Moon.
+inline constexpr const char* kSurfaceLaw = "Surface:";
+inline constexpr const char* kLawModel = "model";
+inline constexpr const char* kLawMatte = "matte";
+inline constexpr const char* kLawLunar = "real Moon";
+inline constexpr const char* kSurfaceLawTip =
+    "Chooses how this Moon reflects: the program's model, a matte surface, or the law that "
+    "describes the real Moon.";
+
+// The brightness charts.
+inline constexpr const char* kCurveTitle = "Mean brightness against glossiness";
+inline constexpr const char* kProfileTitle = "Brightness across the disc";
+inline constexpr const char* kAwayFromSun = "away from the Sun";
+inline constexpr const char* kTowardsSun = "towards the Sun";
+inline constexpr const char* kGlossinessAxis = "glossiness";
+
 inline constexpr const char* kGuide =
     "What to look for: both Moons are lit by the same Sun and seen from the Earth. Moon A is "
     "rough: its many small facets send the light in every direction, so the whole sunlit side "

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/brightness_study.h"
 #include "app/classroom_moon.h"
 #include "platform/classroom.h"
 #include "platform/messages.h"
@@ -20,9 +21,11 @@ struct ClassroomSettings {
   int glossiness_b = 1;
   int intensity = 10;
   int angle = 2;
+  ReflectionLaw law_a = ReflectionLaw::kModel;
+  ReflectionLaw law_b = ReflectionLaw::kModel;
 
-  MoonSetting moon_a() const { return {glossiness_a, intensity, angle}; }
-  MoonSetting moon_b() const { return {glossiness_b, intensity, angle}; }
+  MoonSetting moon_a() const { return {glossiness_a, intensity, angle, law_a}; }
+  MoonSetting moon_b() const { return {glossiness_b, intensity, angle, law_b}; }
   bool operator==(const ClassroomSettings&) const = default;
 };
 
@@ -68,6 +71,8 @@ class ClassroomView {
   const MoonReadout& readout_b() const { return moon_b_.readout(); }
   const ClassroomMoon& moon_a() const { return moon_a_; }
   const ClassroomMoon& moon_b() const { return moon_b_; }
+  // The study at the current light and angle.
+  const BrightnessStudy& study();
   // The read-out under a Moon, three lines.
   std::string readout_text(const MoonReadout& r) const;
 
@@ -77,18 +82,31 @@ class ClassroomView {
 
  private:
   // What a change draws again.
-  enum Part : unsigned { kMoonA = 1, kMoonB = 2, kLobeA = 4, kLobeB = 8, kPositions = 16 };
+  enum Part : unsigned {
+    kMoonA = 1,
+    kMoonB = 2,
+    kLobeA = 4,
+    kLobeB = 8,
+    kPositions = 16,
+    kCurve = 32,
+    kProfile = 64
+  };
   void draw(platform::ClassroomForm& form, unsigned parts);
   void give_texts(platform::ClassroomForm& form);
   void show_values(platform::ClassroomForm& form);
   void read_controls();
   void changed(unsigned parts);
+  void draw_study(platform::ClassroomForm& form, unsigned parts);
+  // The mean brightness of a Moon with this setting at the current light.
+  double moon_mean(const MoonSetting& m);
 
   platform::ClassroomForm form_;
   const platform::Messages& host_;
   NoticeList notices_;
   ClassroomMoon moon_a_;
   ClassroomMoon moon_b_;
+  BrightnessStudy study_;
+  std::vector<SweepPoint> sweep_;
   ClassroomSettings settings_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/windows.h"
@@ -57,6 +58,19 @@ class Setting {
   virtual void on_change(std::function<void()> handler) = 0;
 };
 
+// A choice among a few named options, the first one 0.
+class Choice {
+ public:
+  virtual ~Choice() = default;
+  virtual int Value() const = 0;
+  // Chooses programmatically; does not run the change handler.
+  virtual void Value(int value) = 0;
+  virtual void describe(const std::string& title, const std::vector<std::string>& options,
+                        const std::string& tooltip) = 0;
+  // Runs after the user has chosen another option.
+  virtual void on_change(std::function<void()> handler) = 0;
+};
+
 // A push button whose caption and tooltip the application gives.
 class Action {
  public:
@@ -91,6 +105,10 @@ struct ClassroomForm {
   Picture& lobe_a;
   Picture& lobe_b;
   Picture& positions;
+  // The disc's mean brightness against the glossiness, and the brightness
+  // along the disc's diameter towards the Sun.
+  Picture& curve;
+  Picture& profile;
   Label& title_a;
   Label& title_b;
   Label& readout_a;
@@ -99,6 +117,9 @@ struct ClassroomForm {
   Setting& glossiness_b;
   Setting& intensity;
   Setting& angle;
+  // Each Moon's reflection law: the model, matte or the real Moon's.
+  Choice& law_a;
+  Choice& law_b;
   Action& mirror;
   Action& polished;
   Action& rough;

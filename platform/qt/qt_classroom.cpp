@@ -150,6 +150,42 @@ void QtSetting::user_sets(int value) {
   if (changed && handler_) handler_();
 }
 
+QtChoice::QtChoice(QWidget* parent)
+    : QWidget(parent), title_(new QLabel(this)), box_(new QComboBox(this)) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(title_);
+  row->addWidget(box_, 1);
+  title_->setBuddy(box_);
+  connect(box_, &QComboBox::currentIndexChanged, this, [this] {
+    if (!setting_ && handler_) handler_();
+  });
+}
+
+int QtChoice::Value() const {
+  return box_->currentIndex();
+}
+
+void QtChoice::Value(int value) {
+  setting_ = true;
+  box_->setCurrentIndex(value);
+  setting_ = false;
+}
+
+void QtChoice::describe(const std::string& title, const std::vector<std::string>& options,
+                        const std::string& tooltip) {
+  setting_ = true;
+  const int current = box_->currentIndex();
+  box_->clear();
+  for (const std::string& option : options) box_->addItem(qs(option));
+  box_->setCurrentIndex(std::max(0, current));
+  setting_ = false;
+  title_->setText(qs(title));
+  setToolTip(qs(tooltip));
+  box_->setToolTip(qs(tooltip));
+  box_->setAccessibleName(qs(title));
+}
+
 QtAction::QtAction(QWidget* parent) : QPushButton(parent) {
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QPushButton::clicked, this, [this] {
@@ -177,12 +213,14 @@ QtClassroomWindow::QtClassroomWindow() {
   lobe_a_ = new QtPicture(Qt::white, this);
   lobe_b_ = new QtPicture(Qt::white, this);
   positions_ = new QtPicture(Qt::white, this);
+  curve_ = new QtPicture(Qt::white, this);
+  profile_ = new QtPicture(Qt::white, this);
   for (QtPicture* p : {moon_a_, moon_b_}) {
     // Spans are one unit apart: one device pixel.
     p->set_span_band(1.0);
     p->setMinimumSize(240, 200);
   }
-  for (QtPicture* p : {lobe_a_, lobe_b_, positions_}) p->setMinimumSize(200, 140);
+  for (QtPicture* p : {lobe_a_, lobe_b_, positions_, curve_, profile_}) p->setMinimumSize(150, 130);
   title_a_ = new QtLabel(this);
   title_b_ = new QtLabel(this);
   readout_a_ = new QtLabel(this);
@@ -200,6 +238,8 @@ QtClassroomWindow::QtClassroomWindow() {
   glossiness_b_ = new QtSetting(this);
   intensity_ = new QtSetting(this);
   angle_ = new QtSetting(this);
+  law_a_ = new QtChoice(this);
+  law_b_ = new QtChoice(this);
   mirror_ = new QtAction(this);
   polished_ = new QtAction(this);
   rough_ = new QtAction(this);
@@ -209,7 +249,6 @@ QtClassroomWindow::QtClassroomWindow() {
   guide_ = new QtLabel(this);
   guide_->setWordWrap(true);
   guide_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  guide_->setMinimumWidth(260);
   notices_ = new QtLabel(this);
   notices_->setWordWrap(true);
   notices_->setStyleSheet(QStringLiteral("color: #a00000"));
@@ -229,15 +268,18 @@ QtClassroomWindow::QtClassroomWindow() {
 
   auto* charts = new QHBoxLayout;
   charts->addWidget(lobe_a_, 2);
-  charts->addWidget(positions_, 2);
   charts->addWidget(lobe_b_, 2);
-  charts->addWidget(guide_, 3);
+  charts->addWidget(positions_, 2);
+  charts->addWidget(curve_, 3);
+  charts->addWidget(profile_, 3);
 
   auto* controls = new QGridLayout;
   controls->addWidget(glossiness_a_, 0, 0);
   controls->addWidget(glossiness_b_, 0, 1);
-  controls->addWidget(intensity_, 1, 0);
-  controls->addWidget(angle_, 1, 1);
+  controls->addWidget(law_a_, 1, 0);
+  controls->addWidget(law_b_, 1, 1);
+  controls->addWidget(intensity_, 2, 0);
+  controls->addWidget(angle_, 2, 1);
   controls->setHorizontalSpacing(30);
 
   auto* buttons = new QHBoxLayout;
@@ -252,10 +294,11 @@ QtClassroomWindow::QtClassroomWindow() {
   auto* all = new QVBoxLayout(this);
   all->addLayout(moons, 5);
   all->addLayout(charts, 2);
+  all->addWidget(guide_);
   all->addLayout(controls);
   all->addLayout(buttons);
 
-  for (QtPicture* p : {moon_a_, moon_b_, lobe_a_, lobe_b_, positions_})
+  for (QtPicture* p : {moon_a_, moon_b_, lobe_a_, lobe_b_, positions_, curve_, profile_})
     p->on_resized([this] { schedule_redraw(); });
   connect(guide_switch_, &QCheckBox::toggled, guide_, &QWidget::setVisible);
   connect(save_, &QPushButton::clicked, this, [this] { save_dialog(); });
@@ -286,13 +329,31 @@ ClassroomForm QtClassroomWindow::form() {
 }
 
 ClassroomForm QtClassroomWindow::form_with(Picture& moon_a, Picture& moon_b) {
-  return {*this,       moon_a,         moon_b,
-          *lobe_a_,    *lobe_b_,       *positions_,
-          *title_a_,   *title_b_,      *readout_a_,
-          *readout_b_, *glossiness_a_, *glossiness_b_,
-          *intensity_, *angle_,        *mirror_,
-          *polished_,  *rough_,        *low_light_,
-          *guide_,     *notices_,      [this](ClassroomPainter p) { painter_ = std::move(p); }};
+  return {*this,
+          moon_a,
+          moon_b,
+          *lobe_a_,
+          *lobe_b_,
+          *positions_,
+          *curve_,
+          *profile_,
+          *title_a_,
+          *title_b_,
+          *readout_a_,
+          *readout_b_,
+          *glossiness_a_,
+          *glossiness_b_,
+          *intensity_,
+          *angle_,
+          *law_a_,
+          *law_b_,
+          *mirror_,
+          *polished_,
+          *rough_,
+          *low_light_,
+          *guide_,
+          *notices_,
+          [this](ClassroomPainter p) { painter_ = std::move(p); }};
 }
 
 void QtClassroomWindow::schedule_redraw() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +73,23 @@ class QtSetting : public QWidget, public Setting {
   std::function<void()> handler_;
 };
 
+class QtChoice : public QWidget, public Choice {
+ public:
+  explicit QtChoice(QWidget* parent);
+  int Value() const override;
+  void Value(int value) override;
+  void describe(const std::string& title, const std::vector<std::string>& options,
+                const std::string& tooltip) override;
+  void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
+  QComboBox& box() { return *box_; }
+
+ private:
+  QLabel* title_;
+  QComboBox* box_;
+  bool setting_ = false;
+  std::function<void()> handler_;
+};
+
 class QtAction : public QPushButton, public Action {
  public:
   explicit QtAction(QWidget* parent);
@@ -113,6 +131,9 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
   QtPicture& moon_a() { return *moon_a_; }
   QtPicture& moon_b() { return *moon_b_; }
   QtPicture& positions() { return *positions_; }
+  QtPicture& curve() { return *curve_; }
+  QtPicture& profile() { return *profile_; }
+  QtChoice& law_a() { return *law_a_; }
   QtSetting& glossiness_a() { return *glossiness_a_; }
   QtSetting& glossiness_b() { return *glossiness_b_; }
   QtSetting& intensity() { return *intensity_; }
@@ -136,6 +157,8 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
   QtPicture* lobe_a_;
   QtPicture* lobe_b_;
   QtPicture* positions_;
+  QtPicture* curve_;
+  QtPicture* profile_;
   QtLabel* title_a_;
   QtLabel* title_b_;
   QtLabel* readout_a_;
@@ -144,6 +167,8 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
   QtSetting* glossiness_b_;
   QtSetting* intensity_;
   QtSetting* angle_;
+  QtChoice* law_a_;
+  QtChoice* law_b_;
   QtAction* mirror_;
   QtAction* polished_;
   QtAction* rough_;

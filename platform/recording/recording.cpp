@@ -136,13 +136,37 @@ void RecordingClassroomWindow::user_closes() {
 }
 
 ClassroomForm RecordingClassroom::form() {
-  return {window,    moon_a,       moon_b,
-          lobe_a,    lobe_b,       positions,
-          title_a,   title_b,      readout_a,
-          readout_b, glossiness_a, glossiness_b,
-          intensity, angle,        mirror,
-          polished,  rough,        low_light,
-          guide,     notices,      [this](ClassroomPainter p) { painter = std::move(p); }};
+  return {window,
+          moon_a,
+          moon_b,
+          lobe_a,
+          lobe_b,
+          positions,
+          curve,
+          profile,
+          title_a,
+          title_b,
+          readout_a,
+          readout_b,
+          glossiness_a,
+          glossiness_b,
+          intensity,
+          angle,
+          law_a,
+          law_b,
+          mirror,
+          polished,
+          rough,
+          low_light,
+          guide,
+          notices,
+          [this](ClassroomPainter p) { painter = std::move(p); }};
+}
+
+void RecordingChoice::user_chooses(int value) {
+  if (value == value_ || value < 0 || value >= static_cast<int>(options.size())) return;
+  value_ = value;
+  if (handler_) handler_();
 }
 
 ControlsForm RecordingHost::rithmisi() {

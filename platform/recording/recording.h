@@ -197,6 +197,27 @@ class RecordingSetting : public Setting {
   std::function<void()> handler_;
 };
 
+class RecordingChoice : public Choice {
+ public:
+  int Value() const override { return value_; }
+  void Value(int value) override { value_ = value; }
+  void describe(const std::string& t, const std::vector<std::string>& o,
+                const std::string& tip) override {
+    title = t;
+    options = o;
+    tooltip = tip;
+  }
+  void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
+  // The user picks option `value`; the handler runs when it changed.
+  void user_chooses(int value);
+  std::string title, tooltip;
+  std::vector<std::string> options;
+
+ private:
+  int value_ = 0;
+  std::function<void()> handler_;
+};
+
 class RecordingAction : public Action {
  public:
   void texts(const std::string& c, const std::string& t) override {
@@ -240,9 +261,10 @@ class RecordingClassroomWindow : public ClassroomWindow {
 // The classroom view's window and its controls.
 struct RecordingClassroom {
   RecordingClassroomWindow window;
-  RecordingPicture moon_a{640, 600}, moon_b{640, 600}, lobe_a, lobe_b, positions;
+  RecordingPicture moon_a{640, 600}, moon_b{640, 600}, lobe_a, lobe_b, positions, curve, profile;
   RecordingLabel title_a, title_b, readout_a, readout_b, guide, notices;
   RecordingSetting glossiness_a, glossiness_b, intensity, angle;
+  RecordingChoice law_a, law_b;
   RecordingAction mirror, polished, rough, low_light;
   ClassroomPainter painter;
 

@@ -123,6 +123,9 @@ int main(int argc, char** argv) {
   }
   if (options.json || options.summary) {
     std::cout << QJsonDocument(out.report).toJson(QJsonDocument::Indented).toStdString();
+  } else if (options.sweep) {
+    std::cout << out.table;
+    for (const std::string& text : out.messages) std::cerr << kProgram << text << '\n';
   } else {
     for (const std::string& text : out.messages) std::cout << text << '\n';
   }

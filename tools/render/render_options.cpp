@@ -159,6 +159,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       (option == "--json" ? options.json : options.summary) = true;
       continue;
     }
+    if (option == "--sweep") {
+      options.sweep = true;
+      continue;
+    }
     if (const std::optional<Bar> bar =
             option.starts_with("--") ? bar_named(option.substr(2)) : std::nullopt) {
       const BarRange range = bar_range(*bar);
@@ -172,6 +176,12 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
        : *bar == Bar::glossiness ? options.glossiness
                                  : options.angle) = *number;
       if (*bar == Bar::intensity) options.intensity_given = true;
+    } else if (option == "--law") {
+      if (!has_value || (value != "model" && value != "matte" && value != "lunar")) {
+        parsed.error = option + " accepts model, matte or lunar, " + given;
+        return parsed;
+      }
+      options.law = value;
     } else if (option == "--view") {
       if (!has_value || value != "classroom") {
         parsed.error = option + " accepts \"classroom\", " + given;
@@ -219,7 +229,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       parsed.error = "unknown option " + quoted(option) +
                      "; the options are --intensity, --glossiness, --angle, --then, --screen, "
                      "--png, --png-scale, --screen-png, --json, --summary, --view, "
-                     "--a-glossiness, --b-glossiness and --help";
+                     "--a-glossiness, --b-glossiness, --sweep, --law and --help";
       return parsed;
     }
     ++i;  // the value just read
@@ -237,7 +247,17 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     parsed.error =
         "--view classroom writes its window with --png at the --screen size: it "
         "accepts no --screen-png or --png-scale";
-  else if (!options.view.empty() && !options.intensity_given)
+  else if (options.sweep &&
+           (!options.view.empty() || !options.changes.empty() || !options.png.empty() ||
+            !options.screen_png.empty() || options.summary))
+    parsed.error =
+        "--sweep prints a table (or, with --json, a report) of its own: it accepts "
+        "only --intensity, --angle, --law and --json beside it";
+  else if (options.law != "model" && options.view.empty() && !options.sweep)
+    parsed.error =
+        "--law chooses the surface of the classroom Moons or the sweep's reference: "
+        "it needs --view classroom or --sweep";
+  if (parsed.error.empty() && !options.view.empty() && !options.intensity_given)
     options.intensity = 10;
   return parsed;
 }
@@ -283,8 +303,9 @@ std::string usage() {
          "                        [--png FILE] [--png-scale N] [--screen-png FILE]\n"
          "                        [--json | --summary]\n"
          "       moonshade-render --view classroom [--a-glossiness V] [--b-glossiness V]\n"
-         "                        [--intensity V] [--angle V] [--screen WxH]\n"
+         "                        [--intensity V] [--angle V] [--law LAW] [--screen WxH]\n"
          "                        [--png FILE] [--json | --summary]\n"
+         "       moonshade-render --sweep [--intensity V] [--angle V] [--law LAW] [--json]\n"
          "\n"
          "Runs the Moon scene without a display: presses START with the scroll bars at\n"
          "the given values, then moves the bars as each --then says, and prints the\n"
@@ -313,6 +334,14 @@ std::string usage() {
          "  --b-glossiness V       Moon B's glossiness bar, 0..200 (default 1); both\n"
          "                         Moons share --intensity (default 10 there) and\n"
          "                         --angle\n"
+         "  --law LAW              model, matte or lunar: the classroom Moons' surface\n"
+         "                         (default model); with --sweep, the reference whose\n"
+         "                         mean brightness the table adds as a last column\n"
+         "  --sweep                print the disc's brightness for every glossiness bar\n"
+         "                         value 0..200 at --intensity and --angle as CSV:\n"
+         "                         glossiness, mean_brightness and lit_share (percent),\n"
+         "                         maximum; with --json as a report with both\n"
+         "                         references\n"
          "  --help                 print this text\n"
          "\n"
          "The picture files' suffixes name their formats: " +

@@ -51,6 +51,11 @@ struct RenderOptions {
   int a_glossiness = 200;
   int b_glossiness = 1;
   bool intensity_given = false;
+  // --sweep: the disc's brightness for every glossiness bar value 0..200 at
+  // the intensity and angle given; --law: the classroom Moons' reflection
+  // law, and the reference the sweep's table adds (model adds none).
+  bool sweep = false;
+  std::string law = "model";
   bool json = false;
   // The short report: messages, maximum, settings and facet count.
   bool summary = false;

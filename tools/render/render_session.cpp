@@ -7,14 +7,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 
+#include "app/brightness_study.h"
 #include "app/classroom_view.h"
 #include "app/moon_scene.h"
 #include "app/moonshade_app.h"
 #include "app/texts.h"
 #include "platform/forwarding_canvas.h"
 #include "platform/qt/qt_host.h"
+#include "platform/recording/recording.h"
 
 namespace moonshade::render {
 
@@ -262,6 +265,57 @@ QJsonObject moon_report(const ClassroomMoon& moon, const MoonSetting& s) {
           {"facets", static_cast<qint64>(moon.facets().size())}};
 }
 
+ReflectionLaw law_named(const std::string& name) {
+  return name == "matte"   ? ReflectionLaw::kMatte
+         : name == "lunar" ? ReflectionLaw::kLunar
+                           : ReflectionLaw::kModel;
+}
+
+// The disc's brightness against the glossiness at one light and angle.
+RenderOutput run_sweep(const RenderOptions& options) {
+  RenderOutput out;
+  platform::RecordingMessages messages;
+  BrightnessStudy study(messages);
+  study.prepare(options.intensity, options.angle);
+  const std::vector<SweepPoint> points = study.sweep();
+  const double matte = study.readout(ReflectionLaw::kMatte, 0).mean_brightness;
+  const double lunar = study.readout(ReflectionLaw::kLunar, 0).mean_brightness;
+  if (options.json) {
+    QJsonArray rows;
+    for (const SweepPoint& p : points)
+      rows.append(QJsonObject{{"glossiness", glossiness_from_bar(p.glossiness)},
+                              {"mean_brightness", p.readout.mean_brightness},
+                              {"lit_share", p.readout.lit_share},
+                              {"maximum_intensity", p.readout.maximum}});
+    QJsonArray notices;
+    for (const std::string& text : messages.texts) notices.append(QString::fromStdString(text));
+    out.report = {
+        {"sweep", QJsonObject{{"settings", settings_of(options.intensity, 0, options.angle)},
+                              {"points", rows},
+                              {"references", QJsonObject{{"matte", matte}, {"lunar", lunar}}}}},
+        {"messages", notices}};
+    return out;
+  }
+  const ReflectionLaw law = law_named(options.law);
+  const bool reference = law != ReflectionLaw::kModel;
+  out.table = "glossiness,mean_brightness,lit_share,maximum";
+  if (reference) out.table += "," + options.law + "_mean_brightness";
+  out.table += "\n";
+  char row[160];
+  for (const SweepPoint& p : points) {
+    std::snprintf(row, sizeof row, "%.2f,%.4f,%.4f,%.2f", glossiness_from_bar(p.glossiness),
+                  p.readout.mean_brightness, p.readout.lit_share, p.readout.maximum);
+    out.table += row;
+    if (reference) {
+      std::snprintf(row, sizeof row, ",%.4f", law == ReflectionLaw::kMatte ? matte : lunar);
+      out.table += row;
+    }
+    out.table += "\n";
+  }
+  for (const std::string& text : messages.texts) out.messages.push_back(text);
+  return out;
+}
+
 // The classroom view's window at the screen's size, with both Moons set.
 RenderOutput run_classroom(const RenderOptions& options) {
   RenderOutput out;
@@ -276,7 +330,9 @@ RenderOutput run_classroom(const RenderOptions& options) {
   window.resize(screen);
   app.open_classroom(false);
   ClassroomView& view = *app.classroom();
-  view.apply({options.a_glossiness, options.b_glossiness, options.intensity, options.angle});
+  const ReflectionLaw law = law_named(options.law);
+  view.apply(
+      {options.a_glossiness, options.b_glossiness, options.intensity, options.angle, law, law});
   QApplication::processEvents();
 
   if (!options.png.empty())
@@ -302,6 +358,7 @@ RenderOutput run_classroom(const RenderOptions& options) {
 }  // namespace
 
 RenderOutput run_render(const RenderOptions& options) {
+  if (options.sweep) return run_sweep(options);
   if (options.view == "classroom") return run_classroom(options);
   RenderOutput out = run_once(options, options.png_scale);
   // The screen shows the MOON window at its own pixels: a larger --png is
