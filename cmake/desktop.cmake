@@ -81,7 +81,7 @@ add_custom_target(moonshade_manuals ALL DEPENDS ${_moonshade_manuals})
 
 # ------------------------------------------------------------------ programs
 install(TARGETS moonshade moonshade-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+install(FILES ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # What an installation needs built: `make install` and `make package` build
