@@ -10,7 +10,7 @@ set -eu
 PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
 qt6-tools-dev qt6-l10n-tools librsvg2-bin help2man
 libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-fonts-dejavu-core clang-format"
+fonts-dejavu-core fonts-dejavu-extra clang-format"
 
 # The desktop entry's, the AppStream entry's and the package's checkers.
 if [ "${1:-}" = "--checks" ]; then

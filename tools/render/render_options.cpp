@@ -254,10 +254,7 @@ std::string usage() {
   std::string formats;
   for (const std::string& format : writable_formats())
     formats += (formats.empty() ? "" : ", ") + format;
-  return "Usage: moonshade-render [--intensity V] [--glossiness V] [--angle V]\n"
-         "                        [--then CONTROL=VALUE]... [--screen WxH]\n"
-         "                        [--png FILE] [--png-scale N] [--screen-png FILE]\n"
-         "                        [--lang en|el] [--json | --summary]\n"
+  return "Usage: moonshade-render [OPTION]...\n"
          "\n"
          "Runs the Moon scene without a display: presses START with the scroll bars at\n"
          "the given values, then moves the bars as each --then says, and prints the\n"
