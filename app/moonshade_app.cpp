@@ -23,8 +23,8 @@ int whole_twips(double twips) {
 
 MoonshadeApp::MoonshadeApp(platform::Host& host) : pkg{host}, host_(host) {
   platform::IntroductionForm intro = host_.EISAGOGI();
-  intro.Label1.Caption(texts::kIntroduction);
-  intro.Label2.Caption(texts::kCredit);
+  intro.Label1.Caption(host_.translate(texts::kIntroduction));
+  intro.Label2.Caption(host_.translate(texts::kCredit));
   intro.Command1.on_click([this] { EISAGOGI_Command1_Click(); });
   intro.Command2.on_click([this] { EISAGOGI_Command2_Click(); });
   platform::ControlsForm panel = host_.rithmisi();
@@ -80,19 +80,19 @@ platform::ControlsForm MoonshadeApp::rithmisi() {
 
 void MoonshadeApp::rithmisi_Form_Load() {
   platform::ControlsForm panel = host_.rithmisi();
-  panel.Label1.Caption(texts::kIntensityOnLoad +
+  panel.Label1.Caption(host_.translate(texts::kIntensityOnLoad) +
                        host_.format_number(intensity_from_bar(panel.apostash.Value()), "0.0"));
   show_glossiness(panel, pkg.shading.surface_glossiness);
   show_angle(panel, panel.zthesis.Value(), true);
 }
 
 void MoonshadeApp::show_glossiness(const platform::ControlsForm& panel, double k) {
-  panel.Label2.Caption(texts::kGlossiness + host_.format_number(k, "0.00"));
+  panel.Label2.Caption(host_.translate(texts::kGlossiness) + host_.format_number(k, "0.00"));
 }
 
 void MoonshadeApp::show_angle(const platform::ControlsForm& panel, int angle,
                               bool with_degree_sign) {
-  panel.Label5.Caption(texts::kAngle + host_.format_number(angle, "0.00") +
+  panel.Label5.Caption(host_.translate(texts::kAngle) + host_.format_number(angle, "0.00") +
                        (with_degree_sign ? texts::kDegree : ""));
 }
 
@@ -189,11 +189,12 @@ double MoonshadeApp::maximum_intensity() const {
 }
 
 void MoonshadeApp::report_maximum_intensity() {
-  host_.message_box(texts::kMaximumReport + host_.format_number(maximum_intensity(), "0.00"));
+  host_.message_box(host_.translate(texts::kMaximumReport) +
+                    host_.format_number(maximum_intensity(), "0.00"));
 }
 
 void MoonshadeApp::redisplay_while_busy(const platform::ControlsForm& panel) {
-  panel.Text1.Text(platform::kBusyText);
+  panel.Text1.Text(host_.translate(platform::kBusyText));
   panel.Text1.Visible(true);
   redisplay_scene();
   panel.Text1.Visible(false);
@@ -202,7 +203,7 @@ void MoonshadeApp::redisplay_while_busy(const platform::ControlsForm& panel) {
 void MoonshadeApp::apostash_Change() {
   platform::ControlsForm panel = rithmisi();
   const double intensity = intensity_from_bar(panel.apostash.Value());
-  panel.Label1.Caption(texts::kIntensity + host_.format_number(intensity, "0.00"));
+  panel.Label1.Caption(host_.translate(texts::kIntensity) + host_.format_number(intensity, "0.00"));
   set_light_intensity(pkg, intensity);
   redisplay_while_busy(panel);
 }
@@ -218,7 +219,7 @@ void MoonshadeApp::glossiness_Change() {
 
 void MoonshadeApp::zthesis_Change() {
   platform::ControlsForm panel = rithmisi();
-  panel.Text1.Text(platform::kBusyText);
+  panel.Text1.Text(host_.translate(platform::kBusyText));
   panel.Text1.Visible(true);
   const int angle = panel.zthesis.Value();
   show_angle(panel, angle, true);

@@ -1,6 +1,6 @@
 // The Qt platform: the program's five windows with their controls, the
-// screen, modal message boxes, number formatting in the user's locale and the
-// end of the program.
+// screen, modal message boxes, number formatting in the user's locale, the
+// texts in the user's language and the end of the program.
 #pragma once
 
 #include <QSize>
@@ -35,6 +35,9 @@ class QtHost : public Host {
   // Leaves the event loop, so the program ends as soon as the running handler
   // returns, unless a handler has been set.
   void end_program() override;
+  // The text in the language whose catalogues the application has
+  // (QtLanguage).
+  std::string translate(const Text& text) const override;
 
   IntroductionForm EISAGOGI() override;
   Form& polygoniki() override { return moon_; }

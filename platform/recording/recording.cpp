@@ -108,7 +108,7 @@ void RecordingScrollBar::user_sets(int value) {
 
 RecordingHost::RecordingHost(int screen_width_twips, int screen_height_twips)
     : screen_w(screen_width_twips), screen_h(screen_height_twips) {
-  text1.Text(kBusyText);
+  text1.Text(kBusyText.source);
 }
 
 std::string RecordingHost::format_number(double value, std::string_view pattern) const {

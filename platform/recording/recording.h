@@ -285,6 +285,11 @@ class RecordingHost : public Host {
   int screen_width_twips() const override { return screen_w; }
   int screen_height_twips() const override { return screen_h; }
   void end_program() override { ended = true; }
+  // The source text, or what `translator` makes of it when one is set.
+  std::string translate(const Text& text) const override {
+    return translator ? translator(text) : text.source;
+  }
+  std::function<std::string(const Text&)> translator;
 
   IntroductionForm EISAGOGI() override;
   Form& polygoniki() override { return moon; }
@@ -293,21 +298,21 @@ class RecordingHost : public Host {
   Form& glossichart() override { return chart; }
   ClassroomForm classroom() override { return classroom_view.form(); }
 
-  RecordingForm intro{"INTRODUCTION"};
+  RecordingForm intro{kIntroductionCaption.source};
   RecordingLabel intro_label1, intro_label2;
-  RecordingButton start{"START"};
-  RecordingButton classroom_button{"CLASSROOM VIEW"};
+  RecordingButton start{kStartCaption.source};
+  RecordingButton classroom_button{kClassroomCaption.source};
   RecordingClassroom classroom_view;
-  RecordingForm moon{"MOON"};
-  RecordingForm panel{"CONTROLS"};
+  RecordingForm moon{kMoonCaption.source};
+  RecordingForm panel{kControlsCaption.source};
   RecordingScrollBar apostash{kIntensityBar};
   RecordingScrollBar glossiness{kGlossinessBar};
   RecordingScrollBar zthesis{kAngleBar};
   RecordingLabel label1, label2, label5;
   RecordingTextBox text1;
-  RecordingButton end{"END"};
-  RecordingForm position{"Position of Sun, Moon and Earth"};
-  RecordingForm chart{"Glossiness"};
+  RecordingButton end{kEndCaption.source};
+  RecordingForm position{kPositionCaption.source};
+  RecordingForm chart{kGlossinessCaption.source};
 };
 
 }  // namespace moonshade::platform

@@ -23,7 +23,7 @@ using platform::RecordingHost;
 using platform::RecordingLabel;
 using platform::RecordingScrollBar;
 
-const std::string kMaximum = texts::kMaximumReport;
+const std::string kMaximum = texts::kMaximumReport.source;
 const std::string kAngle = "Angle of the Sun - Moon line with the X-Axis=";
 constexpr double kGreyUnit = 1 + 256 + 65536;  // RGB(1, 1, 1)
 

@@ -408,7 +408,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--view", "classroom", "--then", "angle=3"},
                  "--then",
                  "--a-glossiness"},
-        BadInput{"ClassroomWithAScreenPicture", {"--view", "classroom"}, "--screen-png", "--png"}),
+        BadInput{"ClassroomWithAScreenPicture", {"--view", "classroom"}, "--screen-png", "--png"},
+        BadInput{"LanguageNotSpoken", {"--lang", "fr"}, "--lang", "en (English) or el (Greek)"},
+        BadInput{"LanguageWithoutValue", {"--lang"}, "--lang", "en (English) or el (Greek)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A picture file that cannot be written stops the run with status 2, names
@@ -612,13 +614,46 @@ TEST(Render, NumbersFollowTheLocaleTheEnvironmentSets) {
   }
 }
 
+// The renderer speaks English whatever the environment's language, and the
+// language --lang names when asked, numbers included; the scene is the same.
+TEST(Render, SpeaksEnglishUnlessALanguageIsNamed) {
+  const QString english = "MAXIMUM INTENSITY OF REFLECTED LIGHT= ";
+  for (const QStringList& env :
+       {QStringList{"LANG=el_GR.UTF-8"}, QStringList{"LANGUAGE=el", "LC_MESSAGES=el_GR.UTF-8"}}) {
+    SCOPED_TRACE(env.join(' ').toStdString());
+    const Outcome run = render({}, env);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_TRUE(run.out.startsWith(english)) << run.out.toStdString();
+  }
+
+  const QStringList scene{"--then", "glossiness=40"};
+  const QJsonObject report = json_report(scene);
+  const QJsonObject greek = json_report(QStringList(scene) << "--lang"
+                                                           << "el");
+  const QJsonArray messages = greek["messages"].toArray();
+  ASSERT_EQ(messages.size(), 2);
+  for (int i = 0; i < messages.size(); ++i)
+    EXPECT_EQ(messages[i].toString(), report["messages"][i]
+                                          .toString()
+                                          .replace(english, "ΜΕΓΙΣΤΗ ΕΝΤΑΣΗ ΑΝΑΚΛΩΜΕΝΟΥ ΦΩΤΟΣ= ")
+                                          .replace('.', ','));
+  EXPECT_EQ(greek["labels"]["Label2"].toString(), "Στιλπνότητα=0,40");
+  EXPECT_EQ(greek["maximum_intensity"], report["maximum_intensity"]);
+  for (const char* key : {"intensities", "display_file", "segments", "windows", "spans"})
+    EXPECT_EQ(greek[key], report[key]) << key;
+
+  const QJsonObject english_asked = json_report(QStringList(scene) << "--lang"
+                                                                   << "en");
+  EXPECT_EQ(english_asked, report);
+}
+
 TEST(Render, HelpPrintsTheUsageAndRunsNothing) {
   const Outcome run = render({"--intensity", "999", "--help"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_TRUE(run.err.isEmpty());
   for (const char* option :
        {"--intensity", "--glossiness", "--angle", "--then", "--screen", "--png", "--png-scale",
-        "--screen-png", "--json", "--summary", "settings"})
+        "--screen-png", "--lang", "--json", "--summary", "settings"})
     EXPECT_TRUE(run.out.contains(option)) << option;
   EXPECT_FALSE(run.out.contains("MAXIMUM"));
 }

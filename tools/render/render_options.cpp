@@ -217,6 +217,13 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         return parsed;
       }
       (option == "--png" ? options.png : options.screen_png) = value;
+    } else if (option == "--lang") {
+      const bool known = has_value && (value == "en" || value == "el");
+      if (!known) {
+        parsed.error = option + " accepts en (English) or el (Greek), " + given;
+        return parsed;
+      }
+      options.language = platform::language_named(value);
     } else if (option == "--png-scale") {
       const std::optional<int> scale =
           has_value ? whole_number_in(value, 1, kMaxPngScale) : std::nullopt;
@@ -228,7 +235,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else {
       parsed.error = "unknown option " + quoted(option) +
                      "; the options are --intensity, --glossiness, --angle, --then, --screen, "
-                     "--png, --png-scale, --screen-png, --json, --summary, --view, "
+                     "--png, --png-scale, --screen-png, --lang, --json, --summary, --view, "
                      "--a-glossiness, --b-glossiness, --sweep, --law and --help";
       return parsed;
     }
@@ -298,14 +305,7 @@ std::string usage() {
   std::string formats;
   for (const std::string& format : writable_formats())
     formats += (formats.empty() ? "" : ", ") + format;
-  return "Usage: moonshade-render [--intensity V] [--glossiness V] [--angle V]\n"
-         "                        [--then CONTROL=VALUE]... [--screen WxH]\n"
-         "                        [--png FILE] [--png-scale N] [--screen-png FILE]\n"
-         "                        [--json | --summary]\n"
-         "       moonshade-render --view classroom [--a-glossiness V] [--b-glossiness V]\n"
-         "                        [--intensity V] [--angle V] [--law LAW] [--screen WxH]\n"
-         "                        [--png FILE] [--json | --summary]\n"
-         "       moonshade-render --sweep [--intensity V] [--angle V] [--law LAW] [--json]\n"
+  return "Usage: moonshade-render [OPTION]...\n"
          "\n"
          "Runs the Moon scene without a display: presses START with the scroll bars at\n"
          "the given values, then moves the bars as each --then says, and prints the\n"
@@ -322,6 +322,9 @@ std::string usage() {
          "                         pixels in each direction, 1..8 (default 1); the same\n"
          "                         drawing, for slides and handouts\n"
          "  --screen-png FILE      write the whole screen with the four working windows\n"
+         "  --lang en|el           the language of the windows' texts and numbers: en\n"
+         "                         English, el Greek (default: English, with numbers\n"
+         "                         as LC_ALL, LC_NUMERIC or LANG ask, else as in C)\n"
          "  --json                 print a JSON report instead of the message texts\n"
          "  --summary              print a short JSON report: messages,\n"
          "                         maximum_intensity, polygon_counter (the facets\n"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/language.h"
+
 namespace moonshade::render {
 
 // The panel's three scroll bars.
@@ -59,6 +61,9 @@ struct RenderOptions {
   bool json = false;
   // The short report: messages, maximum, settings and facet count.
   bool summary = false;
+  // The language of the windows and of the numbers; English, with numbers
+  // in the environment's format, when not asked for.
+  std::optional<platform::Language> language;
   bool help = false;
 };
 

@@ -100,8 +100,6 @@ class RenderHost : public platform::QtHost {
   LoggedForm logged_moon_{moon_form(), log_};
 };
 
-using texts::kMaximumReport;
-
 platform::QtScrollBar& scroll_bar(RenderHost& host, Bar bar) {
   switch (bar) {
     case Bar::intensity:
@@ -232,7 +230,8 @@ RenderOutput run_once(const RenderOptions& options, int moon_scale) {
   MoonshadeApp app(host);
   host.set_message_box_handler([&](const std::string& text) {
     out.messages.push_back(text);
-    if (text.starts_with(kMaximumReport)) last_maximum = app.maximum_intensity();
+    if (text.starts_with(host.translate(texts::kMaximumReport)))
+      last_maximum = app.maximum_intensity();
   });
   // END is never pressed; should anything end the program, the run goes on.
   host.set_end_program_handler([] {});
