@@ -4,12 +4,17 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-release
+# Where `make install` puts the program, and the scratch root it installs
+# into instead of / when set (an absolute path).
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 JOBS       ?= $(shell nproc)
 # Ninja when it is there; asked for when a build folder is configured, which
 # is after the setup has installed it.
 CMAKE_GEN   = $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all setup build program run test test-sanitize check bench format clean
+.PHONY: all setup build program run test test-sanitize check bench format clean install \
+        package translations
 
 all: build
 
@@ -32,6 +37,24 @@ run: program
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The programs, their menu entry and icon, the AppStream entry and the manual
+# pages under $(PREFIX), inside $(DESTDIR) when it is set. The tests are not
+# built for it.
+install: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target moonshade_installables
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package of the same files, $(BUILD)/moonshade_<version>_<arch>.deb,
+# to install with `apt install ./$(BUILD)/moonshade_*.deb`.
+package: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target moonshade_installables
+	cd $(BUILD) && cpack -G DEB
+
+# Brings i18n/*.ts up to date with the texts the sources mark; new texts
+# then wait there for their translation.
+translations: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target update_translations
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report fails the run.

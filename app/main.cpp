@@ -1,18 +1,43 @@
 // The program: the introduction window on the screen, the rest follows START.
+// `moonshade --classroom` opens the classroom view directly instead.
 #include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/moonshade_app.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_language.h"
 
-int main(int, char** argv) {
-  // The program takes no command line: only the program's name reaches Qt.
+int main(int argc, char** argv) {
+  const moonshade::ProgramOptions options =
+      moonshade::parse_program_options(std::vector<std::string>(argv + 1, argv + argc));
+  if (options.help) {
+    std::cout << moonshade::program_usage();
+    return 0;
+  }
+  if (!options.error.empty()) {
+    std::cerr << "moonshade: " << options.error << '\n';
+    return 2;
+  }
+
+  // The options are the program's own: only the program's name reaches Qt.
   int qt_argc = 1;
   QApplication application(qt_argc, argv);
   QApplication::setApplicationName(QStringLiteral("moonshade"));
   QApplication::setApplicationDisplayName(QStringLiteral("Moonshade"));
+  // The desktop entry, which names the program in the menus and the task bar.
+  QGuiApplication::setDesktopFileName(QStringLiteral(MOONSHADE_APP_ID));
+  QApplication::setWindowIcon(moonshade::platform::program_icon());
+  const moonshade::platform::QtLanguage language(options.language);
 
   moonshade::platform::QtHost host;
   moonshade::MoonshadeApp app(host);
-  app.EISAGOGI_Form_Load();
+  if (options.classroom)
+    app.open_classroom(true);
+  else
+    app.EISAGOGI_Form_Load();
   return application.exec();
 }

@@ -1,11 +1,11 @@
 #include "app/moonshade_app.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "app/glossiness_chart.h"
 #include "app/moon_mesh.h"
+#include "app/moon_scene.h"
 #include "app/position_diagram.h"
 #include "app/texts.h"
 #include "package/init.h"
@@ -19,21 +19,14 @@ int whole_twips(double twips) {
   return static_cast<int>(std::nearbyint(twips));
 }
 
-// The package as the scene uses it.
-constexpr PackageSettings kSceneSettings{};
-
-// The Moon's surface: how much of the light it reflects and its index of
-// refraction.
-constexpr double kReflectivity = 0.5;
-constexpr double kRefractionIndex = 555;
-
 }  // namespace
 
 MoonshadeApp::MoonshadeApp(platform::Host& host) : pkg{host}, host_(host) {
   platform::IntroductionForm intro = host_.EISAGOGI();
-  intro.Label1.Caption(texts::kIntroduction);
-  intro.Label2.Caption(texts::kCredit);
+  intro.Label1.Caption(host_.translate(texts::kIntroduction));
+  intro.Label2.Caption(host_.translate(texts::kCredit));
   intro.Command1.on_click([this] { EISAGOGI_Command1_Click(); });
+  intro.Command2.on_click([this] { EISAGOGI_Command2_Click(); });
   platform::ControlsForm panel = host_.rithmisi();
   panel.Command1.on_click([this] { rithmisi_Command1_Click(); });
   panel.apostash.on_change([this] { apostash_Change(); });
@@ -54,6 +47,25 @@ void MoonshadeApp::EISAGOGI_Command1_Click() {
   run_scene();
 }
 
+void MoonshadeApp::EISAGOGI_Command2_Click() {
+  open_classroom(false);
+}
+
+void MoonshadeApp::open_classroom(bool opened_directly) {
+  classroom_direct_ = opened_directly;
+  if (!classroom_) {
+    platform::ClassroomForm form = host_.classroom();
+    form.window.on_close([this] {
+      if (classroom_direct_)
+        host_.end_program();
+      else
+        host_.EISAGOGI().form.Show();
+    });
+    classroom_ = std::make_unique<ClassroomView>(form, host_);
+  }
+  classroom_->open();
+}
+
 void MoonshadeApp::rithmisi_Command1_Click() {
   host_.end_program();
 }
@@ -68,19 +80,19 @@ platform::ControlsForm MoonshadeApp::rithmisi() {
 
 void MoonshadeApp::rithmisi_Form_Load() {
   platform::ControlsForm panel = host_.rithmisi();
-  panel.Label1.Caption(texts::kIntensityOnLoad +
+  panel.Label1.Caption(host_.translate(texts::kIntensityOnLoad) +
                        host_.format_number(intensity_from_bar(panel.apostash.Value()), "0.0"));
   show_glossiness(panel, pkg.shading.surface_glossiness);
   show_angle(panel, panel.zthesis.Value(), true);
 }
 
 void MoonshadeApp::show_glossiness(const platform::ControlsForm& panel, double k) {
-  panel.Label2.Caption(texts::kGlossiness + host_.format_number(k, "0.00"));
+  panel.Label2.Caption(host_.translate(texts::kGlossiness) + host_.format_number(k, "0.00"));
 }
 
 void MoonshadeApp::show_angle(const platform::ControlsForm& panel, int angle,
                               bool with_degree_sign) {
-  panel.Label5.Caption(texts::kAngle + host_.format_number(angle, "0.00") +
+  panel.Label5.Caption(host_.translate(texts::kAngle) + host_.format_number(angle, "0.00") +
                        (with_degree_sign ? texts::kDegree : ""));
 }
 
@@ -125,16 +137,11 @@ void MoonshadeApp::lay_out_windows() {
 }
 
 double MoonshadeApp::glossiness_from_bar(int value) {
-  return static_cast<float>(value) / 100.0f;
+  return moonshade::glossiness_from_bar(value);
 }
 
 double MoonshadeApp::intensity_from_bar(int value) {
-  return 10.0 * value;
-}
-
-void MoonshadeApp::place_sun(int angle) {
-  const double a = std::numbers::pi * angle / 180.0;
-  set_light_position(pkg, sun_distance * std::cos(a), 0.0, sun_distance * std::sin(a));
+  return moonshade::intensity_from_bar(value);
 }
 
 void MoonshadeApp::run_scene() {
@@ -143,10 +150,11 @@ void MoonshadeApp::run_scene() {
 
   platform::ControlsForm panel = rithmisi();
   const int angle = panel.zthesis.Value();
-  place_sun(angle);
+  place_sun(pkg, angle);
   draw_position_diagram(host_.positioning().canvas(), angle);
 
-  set_up_view_and_light(panel);
+  set_up_view_and_light(pkg, glossiness_from_bar(panel.glossiness.Value()),
+                        intensity_from_bar(panel.apostash.Value()));
   draw_glossiness_chart(host_.glossichart().canvas(), pkg.shading.surface_glossiness);
   show_glossiness(panel, pkg.shading.surface_glossiness);
   show_angle(panel, angle, false);
@@ -166,18 +174,6 @@ void MoonshadeApp::prepare_package(platform::Canvas& moon) {
   await_new_polygon(pkg.clip);
 }
 
-void MoonshadeApp::set_up_view_and_light(const platform::ControlsForm& panel) {
-  // The observer on the Earth, looking at the Moon in perspective.
-  set_view_reference_point(pkg, -0.525, 0, 0);
-  set_view_distance(pkg, -1);
-  set_shading(pkg, true);
-  set_surface(pkg, kReflectivity, kRefractionIndex, glossiness_from_bar(panel.glossiness.Value()));
-  set_light(pkg, pkg.shading.light_request.x, 0.0, pkg.shading.light_request.z,
-            intensity_from_bar(panel.apostash.Value()), 0);
-  set_hidden_surface(pkg, true);
-  set_perspective(pkg, 0.3, 0.9, 1.5);
-}
-
 void MoonshadeApp::draw_moon(platform::Canvas& moon) {
   create_segment(pkg, 1);
   build_moon_mesh(pkg);
@@ -189,20 +185,16 @@ void MoonshadeApp::draw_moon(platform::Canvas& moon) {
 }
 
 double MoonshadeApp::maximum_intensity() const {
-  double m = 0;
-  for (int i = 1; i <= pkg.fill.polygon_counter; ++i) {
-    const double grey = intensity_at(pkg, i);
-    if (grey > m) m = grey;
-  }
-  return m;
+  return largest_grey(pkg);
 }
 
 void MoonshadeApp::report_maximum_intensity() {
-  host_.message_box(texts::kMaximumReport + host_.format_number(maximum_intensity(), "0.00"));
+  host_.message_box(host_.translate(texts::kMaximumReport) +
+                    host_.format_number(maximum_intensity(), "0.00"));
 }
 
 void MoonshadeApp::redisplay_while_busy(const platform::ControlsForm& panel) {
-  panel.Text1.Text(platform::kBusyText);
+  panel.Text1.Text(host_.translate(platform::kBusyText));
   panel.Text1.Visible(true);
   redisplay_scene();
   panel.Text1.Visible(false);
@@ -211,7 +203,7 @@ void MoonshadeApp::redisplay_while_busy(const platform::ControlsForm& panel) {
 void MoonshadeApp::apostash_Change() {
   platform::ControlsForm panel = rithmisi();
   const double intensity = intensity_from_bar(panel.apostash.Value());
-  panel.Label1.Caption(texts::kIntensity + host_.format_number(intensity, "0.00"));
+  panel.Label1.Caption(host_.translate(texts::kIntensity) + host_.format_number(intensity, "0.00"));
   set_light_intensity(pkg, intensity);
   redisplay_while_busy(panel);
 }
@@ -227,11 +219,11 @@ void MoonshadeApp::glossiness_Change() {
 
 void MoonshadeApp::zthesis_Change() {
   platform::ControlsForm panel = rithmisi();
-  panel.Text1.Text(platform::kBusyText);
+  panel.Text1.Text(host_.translate(platform::kBusyText));
   panel.Text1.Visible(true);
   const int angle = panel.zthesis.Value();
   show_angle(panel, angle, true);
-  place_sun(angle);
+  place_sun(pkg, angle);
   draw_position_diagram(host_.positioning().canvas(), angle);
   redisplay_scene();
   panel.Text1.Visible(false);

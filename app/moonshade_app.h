@@ -3,6 +3,9 @@
 // the scene run, on top of the graphics package.
 #pragma once
 
+#include <memory>
+
+#include "app/classroom_view.h"
 #include "package/package.h"
 #include "platform/windows.h"
 
@@ -19,6 +22,13 @@ class MoonshadeApp {
   void EISAGOGI_Form_Load();
   // START.
   void EISAGOGI_Command1_Click();
+  // CLASSROOM VIEW: opens the classroom view. Closing it brings the
+  // introduction window back, or ends the program when the view was opened
+  // directly (`opened_directly`, from the command line).
+  void EISAGOGI_Command2_Click();
+  void open_classroom(bool opened_directly);
+  // The classroom view once it has been opened.
+  ClassroomView* classroom() { return classroom_.get(); }
   // END: the program ends at once.
   void rithmisi_Command1_Click();
 
@@ -51,18 +61,13 @@ class MoonshadeApp {
 
   Package pkg;
 
-  // The Sun's distance from the Moon's centre.
-  static constexpr double sun_distance = 50.0;
-
  private:
   // Fills the panel's read-outs.
   void rithmisi_Form_Load();
 
   // The steps of START: the package prepared for the scene on the Moon
-  // window's canvas; the observer, the surface and the light; the Moon
-  // drawn and reported.
+  // window's canvas; the Moon drawn and reported.
   void prepare_package(platform::Canvas& moon);
-  void set_up_view_and_light(const platform::ControlsForm& panel);
   void draw_moon(platform::Canvas& moon);
 
   // The read-outs of the glossiness and the angle, as START and the bars'
@@ -72,11 +77,10 @@ class MoonshadeApp {
   // The busy box around a redisplay.
   void redisplay_while_busy(const platform::ControlsForm& panel);
 
-  // Moves the requested light to the Sun's position for `angle` degrees.
-  void place_sun(int angle);
-
   platform::Host& host_;
   bool panel_loaded_ = false;
+  std::unique_ptr<ClassroomView> classroom_;
+  bool classroom_direct_ = false;
 };
 
 }  // namespace moonshade

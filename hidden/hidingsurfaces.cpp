@@ -134,6 +134,7 @@ void note_painted_grey(const HiddenContext& ctx, int p) {
     if (h.first_grey_index == 0 || index < h.first_grey_index) h.first_grey_index = index;
   }
   h.painted_greys[++h.painted_count] = grey;
+  h.painted_indices[h.painted_count] = index > 0 ? index : 0;
 }
 
 // The fill takes one grey per filled polygon in display order; the painter

@@ -63,6 +63,9 @@ struct HiddenState {
   // (entries 1..painted_count), and the lowest recorded index among them
   // (0 when none of them had a recorded grey).
   OneBased<double, kPolygonTableSize> painted_greys;
+  // The index each painted polygon recorded its grey at, 0 when it recorded
+  // none (it then took the grey painted before it).
+  OneBased<int, kPolygonTableSize> painted_indices;
   int painted_count = 0;
   int first_grey_index = 0;
 

@@ -162,4 +162,8 @@ void set_light_intensity(Package& pkg, double intensity) {
   set_light_intensity(pkg.shading, intensity);
 }
 
+void set_reflection_law(Package& pkg, ReflectionLaw law) {
+  pkg.shading.law = law;
+}
+
 }  // namespace moonshade

@@ -8,6 +8,8 @@
 // it works with.
 #pragma once
 
+#include <vector>
+
 #include "clipping/window_clipping.h"
 #include "hidden/hidingsurfaces.h"
 #include "kernel/command_sink.h"
@@ -37,6 +39,13 @@ class PipelineSink final : public CommandSink {
   Package& pkg_;
 };
 
+// A polygon as the shading saw it: where its grey was recorded and the
+// light's geometry at it.
+struct ShadedPolygon {
+  int record = 0;
+  FacetLight light;
+};
+
 struct Package {
   explicit Package(platform::Messages& messages_) : messages(messages_) {}
   Package(const Package&) = delete;
@@ -55,6 +64,9 @@ struct Package {
   ShadingState shading;
 
   PipelineSink sink{*this};
+  // When set, every polygon shaded is added to it (for studies that shade
+  // the same picture again with other surfaces).
+  std::vector<ShadedPolygon>* shading_log = nullptr;
   // The contexts the pipeline hands down on every command, made once.
   DisplayOutput output{display, segments, messages};
   ClipContext clipper{clip, output, messages};
@@ -161,6 +173,7 @@ void set_light(Package& pkg, double x, double y, double z, double intensity, dou
 void set_surface_glossiness(Package& pkg, double surface_glossiness);
 void set_light_position(Package& pkg, double x, double y, double z);
 void set_light_intensity(Package& pkg, double intensity);
+void set_reflection_law(Package& pkg, ReflectionLaw law);
 
 // The grey recorded for polygon `index` (0 outside the list).
 double intensity_at(const Package& pkg, int index);

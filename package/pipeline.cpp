@@ -14,9 +14,11 @@ namespace {
 // the level of a style and a colour command, routed back down the
 // pipeline, and its grey is recorded at polygon_counter.
 void shade_completed_polygon(Package& pkg) {
-  const std::optional<double> intensity = shade_intensity(pkg.shading, pkg.view);
-  if (!intensity) return;
+  const std::optional<FacetLight> light = facet_light(pkg.shading, pkg.view);
+  if (!light) return;
+  const std::optional<double> intensity = reflected_intensity(pkg.shading, *light);
   const int record = pkg.fill.polygon_counter;
+  if (pkg.shading_log) pkg.shading_log->push_back({record, *light});
   double level = intensity_to_level(pkg.shading, pkg.fill, *intensity);
   set_line_style(pkg, level_number(level));
   level = intensity_to_level(pkg.shading, pkg.fill, *intensity);

@@ -10,6 +10,7 @@
 
 #include "platform/canvas.h"
 #include "platform/messages.h"
+#include "platform/text.h"
 
 namespace moonshade::platform {
 
@@ -74,12 +75,14 @@ class Button {
   virtual void on_click(std::function<void()> handler) = 0;
 };
 
-// The introduction window.
+// The introduction window: START, and beside it the classroom view's
+// button.
 struct IntroductionForm {
   Form& form;
   Label& Label1;
   Label& Label2;
   Button& Command1;
+  Button& Command2;
 };
 
 // The controls panel's design, which every platform builds: each bar's
@@ -92,7 +95,19 @@ struct BarDesign {
 inline constexpr BarDesign kIntensityBar{10, 100, 10, 1, 50};
 inline constexpr BarDesign kGlossinessBar{0, 200, 20, 1, 5};
 inline constexpr BarDesign kAngleBar{-70, 70, 1, 1, 2};
-inline constexpr const char* kBusyText = "Wait for calculations";
+inline constexpr Text kBusyText = MOONSHADE_TEXT("Controls", "Wait for calculations");
+
+// The captions of the windows and of their buttons, which every platform
+// gives them (translated, see Host::translate).
+inline constexpr Text kIntroductionCaption = MOONSHADE_TEXT("Introduction", "INTRODUCTION");
+inline constexpr Text kStartCaption = MOONSHADE_TEXT("Introduction", "START");
+inline constexpr Text kClassroomCaption = MOONSHADE_TEXT("Introduction", "CLASSROOM VIEW");
+inline constexpr Text kMoonCaption = MOONSHADE_TEXT("Moon", "MOON");
+inline constexpr Text kControlsCaption = MOONSHADE_TEXT("Controls", "CONTROLS");
+inline constexpr Text kEndCaption = MOONSHADE_TEXT("Controls", "END");
+inline constexpr Text kPositionCaption =
+    MOONSHADE_TEXT("Position", "Position of Sun, Moon and Earth");
+inline constexpr Text kGlossinessCaption = MOONSHADE_TEXT("Glossiness", "Glossiness");
 
 // The controls panel.
 struct ControlsForm {
@@ -107,6 +122,9 @@ struct ControlsForm {
   Button& Command1;
 };
 
+// The classroom view's window (platform/classroom.h).
+struct ClassroomForm;
+
 // Everything the application needs from the platform.
 class Host : public Messages {
  public:
@@ -114,12 +132,17 @@ class Host : public Messages {
   virtual int screen_height_twips() const = 0;
   // Ends the program at once.
   virtual void end_program() = 0;
+  // `text` in the language the windows speak; its English source when that
+  // language has no translation of it.
+  virtual std::string translate(const Text& text) const = 0;
 
   virtual IntroductionForm EISAGOGI() = 0;
   virtual Form& polygoniki() = 0;
   virtual ControlsForm rithmisi() = 0;
   virtual Form& positioning() = 0;
   virtual Form& glossichart() = 0;
+  // The classroom view's window, made on first use.
+  virtual ClassroomForm classroom() = 0;
 };
 
 }  // namespace moonshade::platform

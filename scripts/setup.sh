@@ -1,16 +1,25 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, only when
-# some are missing. As root it runs apt-get; otherwise it names what to
-# install and fails.
+# some are missing; with --checks also those that check an installation and
+# the Debian package (scripts/check-install.sh). As root it runs apt-get;
+# otherwise it names what to install and fails.
 set -eu
 
-# The last line is for the tests of the windows on a real X server under a
-# window manager: the server, the window manager, the user's clicks and keys,
-# and the X library the tests ask the server with.
+# The build: the compiler, Qt with its language tools (lupdate, lrelease),
+# the icon's drawing into pictures and the manual pages. The last line is for
+# the tests of the windows on a real X server under a window manager: the
+# server, the window manager, the user's clicks and keys, and the X library
+# the tests ask the server with.
 PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
+qt6-tools-dev qt6-l10n-tools librsvg2-bin help2man
 libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-fonts-dejavu-core clang-format
+fonts-dejavu-core fonts-dejavu-extra clang-format
 xvfb openbox xdotool libxcb1-dev"
+
+# The desktop entry's, the AppStream entry's and the package's checkers.
+if [ "${1:-}" = "--checks" ]; then
+  PACKAGES="$PACKAGES desktop-file-utils appstream lintian"
+fi
 
 missing=""
 for p in $PACKAGES; do

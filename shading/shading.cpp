@@ -154,7 +154,7 @@ double shadowing(double nh, double nv, double nl, double c) {
   return g > 1.0 ? 1.0 : g;
 }
 
-std::optional<double> shade_intensity(const ShadingState& s, const ViewState& view) {
+std::optional<FacetLight> facet_light(const ShadingState& s, const ViewState& view) {
   const Vec3& centre = s.shade_centroid;
   double length = 0.0;
 
@@ -170,37 +170,74 @@ std::optional<double> shade_intensity(const ShadingState& s, const ViewState& vi
   // Turned away from the viewer (or no direction at all): not shaded. Tested
   // before the light's directions are worked out, which such a polygon never
   // needs.
-  const double nv = dot(n, v);
-  if (!(nv > 0.0)) return std::nullopt;
+  FacetLight f;
+  f.nv = dot(n, v);
+  if (!(f.nv > 0.0)) return std::nullopt;
 
-  double distance = 0.0;
   const Vec3 l = normalized(
       {s.light_position.x - centre.x, s.light_position.y - centre.y, s.light_position.z - centre.z},
-      distance);
+      f.distance);
   const Vec3 h = normalized({l.x + v.x, l.y + v.y, l.z + v.z}, length);
+  f.nl = dot(n, l);
+  f.nh = dot(n, h);
+  f.c = dot(v, h);
+  return f;
+}
 
-  const double nl = dot(n, l);
+double reflected_intensity(const ShadingState& s, const FacetLight& f) {
   const double ambient = s.reflectivity * s.ambient_fraction;
   double intensity = 0.0;
-  if (!(nl > 0.0)) {
+  if (!(f.nl > 0.0)) {
     // Turned away from the light: ambient light only.
     intensity = ambient * s.light_intensity;
   } else {
-    const double nh = dot(n, h);
-    const double c = dot(v, h);
-    const double g = shadowing(nh, nv, nl, c);
-    const double f = fresnel(s.refraction_index, c);
-    const double d = facet_distribution(s.surface_glossiness, nh);
+    double reflected = 0.0;
+    switch (s.law) {
+      case ReflectionLaw::kModel: {
+        const double g = shadowing(f.nh, f.nv, f.nl, f.c);
+        const double fr = fresnel(s.refraction_index, f.c);
+        const double d = facet_distribution(s.surface_glossiness, f.nh);
+        reflected = kDiffuseWeight * f.nl + d * fr * g / f.nv;
+        break;
+      }
+      case ReflectionLaw::kMatte:
+        reflected = f.nl;
+        break;
+      case ReflectionLaw::kLunar:
+        reflected = 2.0 * f.nl / (f.nl + f.nv);
+        break;
+    }
     intensity = s.light_intensity *
-                (ambient + (1.0 - s.ambient_fraction) * (kDiffuseWeight * nl + d * f * g / nv) /
-                               (1.0 + distance));
+                (ambient + (1.0 - s.ambient_fraction) * reflected / (1.0 + f.distance));
   }
   return min_of(1.0, intensity);
 }
 
+std::optional<double> shade_intensity(const ShadingState& s, const ViewState& view) {
+  const std::optional<FacetLight> f = facet_light(s, view);
+  if (!f) return std::nullopt;
+  return reflected_intensity(s, *f);
+}
+
+namespace {
+
+double bounded_intensity(double intensity) {
+  return std::isnan(intensity) ? 0.0 : std::clamp(intensity, -kIntensityBound, kIntensityBound);
+}
+
+}  // namespace
+
+double grey_for_intensity(const ShadingState& s, double intensity) {
+  const double i = bounded_intensity(intensity);
+  const double levels = s.intensity_levels;
+  // Both roundings to the nearest, halves to even (the default rounding
+  // mode); adding 0 turns a negative zero into zero.
+  const double step = levels + 1.0 == 0.0 ? 0.0 : std::nearbyint(255.0 / (levels + 1.0));
+  return step * std::nearbyint(levels * i) + 0.0;
+}
+
 double intensity_to_level(ShadingState& s, FillState& fill, double intensity) {
-  const double i =
-      std::isnan(intensity) ? 0.0 : std::clamp(intensity, -kIntensityBound, kIntensityBound);
+  const double i = bounded_intensity(intensity);
   const double levels = s.intensity_levels;
 
   // The level: floor, then absolute value, looked up in the table; an index
@@ -208,11 +245,7 @@ double intensity_to_level(ShadingState& s, FillState& fill, double intensity) {
   const double q = std::fabs(std::floor(1.0 + (levels - 1.0) * i));
   const int index = q > kLevelTableSize ? kLevelTableSize : static_cast<int>(q);
 
-  // The grey: both roundings to the nearest, halves to even (the default
-  // rounding mode); adding 0 turns a negative zero into zero.
-  const double step = levels + 1.0 == 0.0 ? 0.0 : std::nearbyint(255.0 / (levels + 1.0));
-  const double grey = step * std::nearbyint(levels * i) + 0.0;
-
+  const double grey = grey_for_intensity(s, intensity);
   s.last_grey = grey;
   record_intensity(fill, fill.polygon_counter, grey);
   return s.level_table[index];

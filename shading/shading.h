@@ -14,6 +14,24 @@ namespace moonshade {
 
 constexpr int kLevelTableSize = 527;  // entries 0..527
 
+// How a surface sends the light back: the reflection model (rough facets
+// with the glossiness as their spread), or one of two references for
+// comparison, each 1 at normal incidence and emergence: a matte surface
+// (Lambert: cos i) and the real Moon's (Lommel-Seeliger:
+// 2 cos i / (cos i + cos e)).
+enum class ReflectionLaw { kModel, kMatte, kLunar };
+
+// What the shading of one polygon needs besides its surface: the cosines
+// of the angles between its normal, the directions to the viewer and to the
+// light and the halfway vector, and the light's distance.
+struct FacetLight {
+  double nl = 0.0;  // normal . light (cos i)
+  double nv = 0.0;  // normal . viewer (cos e)
+  double nh = 0.0;  // normal . halfway
+  double c = 0.0;   // viewer . halfway
+  double distance = 0.0;
+};
+
 struct LightRequest {
   double x = 0.0, y = 0.0, z = 1.0;
   double intensity = 1.0;
@@ -26,6 +44,7 @@ struct ShadingState {
   double reflectivity = 1.0;
   double refraction_index = 10.0;
   double surface_glossiness = 10.0;
+  ReflectionLaw law = ReflectionLaw::kModel;
 
   LightRequest light_request;
   Vec3 light_position{0, 0, 1};
@@ -72,7 +91,15 @@ bool shade_command(ShadingState& s, int op, double x, double y, double z);
 
 // The reflected intensity of the polygon just completed, at most 1; none
 // when the polygon is turned away from the viewer (it is then not shaded).
+// It is reflected_intensity of facet_light.
 std::optional<double> shade_intensity(const ShadingState& s, const ViewState& v);
+// The light's geometry at the polygon just completed; none when the polygon
+// is turned away from the viewer.
+std::optional<FacetLight> facet_light(const ShadingState& s, const ViewState& v);
+// The intensity the surface's law reflects for that geometry, at most 1.
+double reflected_intensity(const ShadingState& s, const FacetLight& f);
+// The grey intensity_to_level records for `intensity`.
+double grey_for_intensity(const ShadingState& s, double intensity);
 
 // The level handed to the style and colour commands for `intensity`; the
 // grey the fill will use is recorded at polygon_counter and kept as

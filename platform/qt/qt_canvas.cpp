@@ -177,6 +177,11 @@ void QtCanvas::set_span_band(double user_units) {
   update_mapping();
 }
 
+QSize QtCanvas::device_size() {
+  ensure_image();
+  return {image_width_, image_height_};
+}
+
 void QtCanvas::set_pixel_ratio(qreal ratio) {
   pixel_ratio_set_ = ratio;
   pixel_ratio_known_ = false;
@@ -366,7 +371,7 @@ void QtCanvas::Print(const std::string& text) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(std::max(1, qRound(10.0 * logicalDpiY() / 72.0 * pixel_ratio_)));
+  font.setPixelSize(std::max(1, qRound(text_points_ * logicalDpiY() / 72.0 * pixel_ratio_)));
   QPainter& p = painter();
   line_pen_set_ = false;
   p.setFont(font);

@@ -43,8 +43,11 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   void set_pixel_ratio(qreal ratio);
 
   // The picture, in device pixels of the client area, brought up to date
-  // with the widget's current size.
+  // with the widget's current size, and that size.
   const QImage& image();
+  QSize device_size();
+  // The size of printed text, in points (10 unless set).
+  void set_text_points(double points) { text_points_ = points; }
   QColor background() const { return background_; }
 
   void Cls() override;
@@ -100,6 +103,7 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   int line_pen_style_ = 0;
   bool update_pending_ = false;
   double span_band_ = 0.0;
+  double text_points_ = 10.0;
   double band_half_ = 0.0;
   DeviceMapping mapping_;
   // Spans of the band not drawn yet, in device pixels.

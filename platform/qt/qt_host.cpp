@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "platform/qt/qt_language.h"
+
 namespace moonshade::platform {
 
 namespace {
@@ -31,15 +33,19 @@ QSize screen_pixels() {
 }  // namespace
 
 QtHost::QtHost()
-    : intro_("INTRODUCTION", default_background(), &frames_),
-      moon_("MOON", default_background(), &frames_),
-      panel_("CONTROLS", default_background(), &frames_),
-      position_("Position of Sun, Moon and Earth", Qt::white, &frames_),
-      chart_("Glossiness", Qt::white, &frames_) {
+    : intro_(translated(kIntroductionCaption), default_background(), &frames_),
+      moon_(translated(kMoonCaption), default_background(), &frames_),
+      panel_(translated(kControlsCaption), default_background(), &frames_),
+      position_(translated(kPositionCaption), Qt::white, &frames_),
+      chart_(translated(kGlossinessCaption), Qt::white, &frames_) {
   QWidget* intro = &intro_.widget();
   intro_label1_ = place(new QtLabel(intro), 840, 360, 6615, 1935, sans_font(13.5));
   intro_label2_ = place(new QtLabel(intro), 840, 2640, 6495, 495);
-  start_ = place(new QtButton("START", intro), 1560, 3480, 4935, 1335, sans_font(24.0, true, true));
+  start_ = place(new QtButton(translated(kStartCaption), intro), 1560, 3480, 4935, 1335,
+                 sans_font(24.0, true, true));
+  // Beside START, the classroom view.
+  classroom_button_ = place(new QtButton(translated(kClassroomCaption), intro), 6735, 3480, 4935,
+                            1335, sans_font(16.0, true));
 
   // One user unit of the Moon window is more than a pixel high, so the
   // fill's spans, one unit apart, are drawn as bands one unit high.
@@ -53,9 +59,9 @@ QtHost::QtHost()
   label2_ = place(new QtLabel(panel), 1560, 720, 1455, 375);
   label5_ = place(new QtLabel(panel), 1440, 1800, 3135, 495);
   text1_ = place(new QtTextBox(panel), 240, 1200, 3495, 375);
-  text1_->setText(QString::fromUtf8(kBusyText));
+  text1_->setText(QString::fromStdString(translated(kBusyText)));
   text1_->hide();
-  end_ = place(new QtButton("END", panel), 360, 2760, 2055, 735);
+  end_ = place(new QtButton(translated(kEndCaption), panel), 360, 2760, 2055, 735);
 }
 
 void QtHost::message_box(const std::string& text) {
@@ -75,6 +81,10 @@ void QtHost::message_box(const std::string& text) {
     focused->activateWindow();
     focused->setFocus(Qt::OtherFocusReason);
   }
+}
+
+std::string QtHost::translate(const Text& text) const {
+  return translated(text);
 }
 
 std::string QtHost::format_number(double value, std::string_view pattern) const {
@@ -102,7 +112,16 @@ void QtHost::end_program() {
 }
 
 IntroductionForm QtHost::EISAGOGI() {
-  return {intro_, *intro_label1_, *intro_label2_, *start_};
+  return {intro_, *intro_label1_, *intro_label2_, *start_, *classroom_button_};
+}
+
+QtClassroomWindow& QtHost::classroom_window() {
+  if (!classroom_) classroom_ = std::make_unique<QtClassroomWindow>();
+  return *classroom_;
+}
+
+ClassroomForm QtHost::classroom() {
+  return classroom_window().form();
 }
 
 ControlsForm QtHost::rithmisi() {

@@ -1,13 +1,15 @@
 // The Qt platform: the program's five windows with their controls, the
-// screen, modal message boxes, number formatting in the user's locale and the
-// end of the program.
+// screen, modal message boxes, number formatting in the user's locale, the
+// texts in the user's language and the end of the program.
 #pragma once
 
 #include <QSize>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/qt/qt_classroom.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/windows.h"
 
@@ -33,12 +35,16 @@ class QtHost : public Host {
   // Leaves the event loop, so the program ends as soon as the running handler
   // returns, unless a handler has been set.
   void end_program() override;
+  // The text in the language whose catalogues the application has
+  // (QtLanguage).
+  std::string translate(const Text& text) const override;
 
   IntroductionForm EISAGOGI() override;
   Form& polygoniki() override { return moon_; }
   ControlsForm rithmisi() override;
   Form& positioning() override { return position_; }
   Form& glossichart() override { return chart_; }
+  ClassroomForm classroom() override;
 
   // Replace the message box and the end of the program (for tests, where a
   // modal box would wait forever); an empty function restores the default.
@@ -56,6 +62,9 @@ class QtHost : public Host {
   QtLabel& intro_label1() { return *intro_label1_; }
   QtLabel& intro_label2() { return *intro_label2_; }
   QtButton& start_button() { return *start_; }
+  QtButton& classroom_button() { return *classroom_button_; }
+  // The classroom view's window, made on first use.
+  QtClassroomWindow& classroom_window();
   QtForm& moon_form() { return moon_; }
   QtForm& panel_form() { return panel_; }
   QtScrollBar& apostash() { return *apostash_; }
@@ -80,6 +89,7 @@ class QtHost : public Host {
   QtLabel* intro_label1_;
   QtLabel* intro_label2_;
   QtButton* start_;
+  QtButton* classroom_button_;
 
   QtForm moon_;
 
@@ -95,6 +105,7 @@ class QtHost : public Host {
 
   QtForm position_;
   QtForm chart_;
+  std::unique_ptr<QtClassroomWindow> classroom_;
 };
 
 }  // namespace moonshade::platform

@@ -1,5 +1,6 @@
 #include "platform/recording/recording.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -107,7 +108,7 @@ void RecordingScrollBar::user_sets(int value) {
 
 RecordingHost::RecordingHost(int screen_width_twips, int screen_height_twips)
     : screen_w(screen_width_twips), screen_h(screen_height_twips) {
-  text1.Text(kBusyText);
+  text1.Text(kBusyText.source);
 }
 
 std::string RecordingHost::format_number(double value, std::string_view pattern) const {
@@ -115,7 +116,57 @@ std::string RecordingHost::format_number(double value, std::string_view pattern)
 }
 
 IntroductionForm RecordingHost::EISAGOGI() {
-  return {intro, intro_label1, intro_label2, start};
+  return {intro, intro_label1, intro_label2, start, classroom_button};
+}
+
+void RecordingSetting::user_slides_to(int position) {
+  user_types(value_at_position(design, position));
+}
+
+void RecordingSetting::user_types(int value) {
+  value = std::clamp(value, design.min, design.max);
+  if (value == value_) return;
+  value_ = value;
+  if (handler_) handler_();
+}
+
+void RecordingClassroomWindow::user_closes() {
+  visible_ = false;
+  if (close_) close_();
+}
+
+ClassroomForm RecordingClassroom::form() {
+  return {window,
+          moon_a,
+          moon_b,
+          lobe_a,
+          lobe_b,
+          positions,
+          curve,
+          profile,
+          title_a,
+          title_b,
+          readout_a,
+          readout_b,
+          glossiness_a,
+          glossiness_b,
+          intensity,
+          angle,
+          law_a,
+          law_b,
+          mirror,
+          polished,
+          rough,
+          low_light,
+          guide,
+          notices,
+          [this](ClassroomPainter p) { painter = std::move(p); }};
+}
+
+void RecordingChoice::user_chooses(int value) {
+  if (value == value_ || value < 0 || value >= static_cast<int>(options.size())) return;
+  value_ = value;
+  if (handler_) handler_();
 }
 
 ControlsForm RecordingHost::rithmisi() {

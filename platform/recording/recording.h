@@ -11,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "platform/canvas_state.h"
+#include "platform/classroom.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
 
@@ -160,6 +161,116 @@ class RecordingButton : public Button {
   std::function<void()> handler_;
 };
 
+// A picture of the classroom view, of the size the test says.
+class RecordingPicture : public Picture {
+ public:
+  RecordingPicture(int width = 400, int height = 300) : width(width), height(height) {}
+  Canvas& canvas() override { return canvas_; }
+  int pixel_width() const override { return width; }
+  int pixel_height() const override { return height; }
+  RecordingCanvas& recording() { return canvas_; }
+  int width, height;
+
+ private:
+  RecordingCanvas canvas_;
+};
+
+class RecordingSetting : public Setting {
+ public:
+  int Value() const override { return value_; }
+  void Value(int value) override { value_ = value; }
+  void describe(const SettingDesign& d, const SettingTexts& t) override {
+    design = d;
+    shown = t;
+  }
+  void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
+  // The user moves the slider to `position`; the handler runs when the value
+  // changed, as it does at every step of a drag.
+  void user_slides_to(int position);
+  // The user types `value` into the number box (kept within range).
+  void user_types(int value);
+  SettingDesign design{0, 0, 0, 1, 1.0, 0};
+  SettingTexts shown;
+
+ private:
+  int value_ = 0;
+  std::function<void()> handler_;
+};
+
+class RecordingChoice : public Choice {
+ public:
+  int Value() const override { return value_; }
+  void Value(int value) override { value_ = value; }
+  void describe(const std::string& t, const std::vector<std::string>& o,
+                const std::string& tip) override {
+    title = t;
+    options = o;
+    tooltip = tip;
+  }
+  void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
+  // The user picks option `value`; the handler runs when it changed.
+  void user_chooses(int value);
+  std::string title, tooltip;
+  std::vector<std::string> options;
+
+ private:
+  int value_ = 0;
+  std::function<void()> handler_;
+};
+
+class RecordingAction : public Action {
+ public:
+  void texts(const std::string& c, const std::string& t) override {
+    caption = c;
+    tooltip = t;
+  }
+  void on_click(std::function<void()> handler) override { handler_ = std::move(handler); }
+  void click() {
+    if (handler_) handler_();
+  }
+  std::string caption, tooltip;
+
+ private:
+  std::function<void()> handler_;
+};
+
+class RecordingClassroomWindow : public ClassroomWindow {
+ public:
+  void Show() override {
+    visible_ = true;
+    ++show_count;
+  }
+  bool Visible() const override { return visible_; }
+  void Caption(const std::string& text) override { caption = text; }
+  void on_close(std::function<void()> handler) override { close_ = std::move(handler); }
+  void on_resize(std::function<void()> handler) override { resize_ = std::move(handler); }
+  // The user closes the window through its frame.
+  void user_closes();
+  // The window's pictures got a new size.
+  void resized() {
+    if (resize_) resize_();
+  }
+  std::string caption;
+  int show_count = 0;
+
+ private:
+  bool visible_ = false;
+  std::function<void()> close_, resize_;
+};
+
+// The classroom view's window and its controls.
+struct RecordingClassroom {
+  RecordingClassroomWindow window;
+  RecordingPicture moon_a{640, 600}, moon_b{640, 600}, lobe_a, lobe_b, positions, curve, profile;
+  RecordingLabel title_a, title_b, readout_a, readout_b, guide, notices;
+  RecordingSetting glossiness_a, glossiness_b, intensity, angle;
+  RecordingChoice law_a, law_b;
+  RecordingAction mirror, polished, rough, low_light;
+  ClassroomPainter painter;
+
+  ClassroomForm form();
+};
+
 // The whole platform with a fake screen size (in twips).
 class RecordingHost : public Host {
  public:
@@ -174,26 +285,34 @@ class RecordingHost : public Host {
   int screen_width_twips() const override { return screen_w; }
   int screen_height_twips() const override { return screen_h; }
   void end_program() override { ended = true; }
+  // The source text, or what `translator` makes of it when one is set.
+  std::string translate(const Text& text) const override {
+    return translator ? translator(text) : text.source;
+  }
+  std::function<std::string(const Text&)> translator;
 
   IntroductionForm EISAGOGI() override;
   Form& polygoniki() override { return moon; }
   ControlsForm rithmisi() override;
   Form& positioning() override { return position; }
   Form& glossichart() override { return chart; }
+  ClassroomForm classroom() override { return classroom_view.form(); }
 
-  RecordingForm intro{"INTRODUCTION"};
+  RecordingForm intro{kIntroductionCaption.source};
   RecordingLabel intro_label1, intro_label2;
-  RecordingButton start{"START"};
-  RecordingForm moon{"MOON"};
-  RecordingForm panel{"CONTROLS"};
+  RecordingButton start{kStartCaption.source};
+  RecordingButton classroom_button{kClassroomCaption.source};
+  RecordingClassroom classroom_view;
+  RecordingForm moon{kMoonCaption.source};
+  RecordingForm panel{kControlsCaption.source};
   RecordingScrollBar apostash{kIntensityBar};
   RecordingScrollBar glossiness{kGlossinessBar};
   RecordingScrollBar zthesis{kAngleBar};
   RecordingLabel label1, label2, label5;
   RecordingTextBox text1;
-  RecordingButton end{"END"};
-  RecordingForm position{"Position of Sun, Moon and Earth"};
-  RecordingForm chart{"Glossiness"};
+  RecordingButton end{kEndCaption.source};
+  RecordingForm position{kPositionCaption.source};
+  RecordingForm chart{kGlossinessCaption.source};
 };
 
 }  // namespace moonshade::platform

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/moon_mesh.h"
+#include "app/moon_scene.h"
 #include "app/moonshade_app.h"
 #include "app/texts.h"
 #include "platform/recording/recording.h"
@@ -22,7 +23,7 @@ using platform::RecordingHost;
 using platform::RecordingLabel;
 using platform::RecordingScrollBar;
 
-const std::string kMaximum = texts::kMaximumReport;
+const std::string kMaximum = texts::kMaximumReport.source;
 const std::string kAngle = "Angle of the Sun - Moon line with the X-Axis=";
 constexpr double kGreyUnit = 1 + 256 + 65536;  // RGB(1, 1, 1)
 
@@ -243,7 +244,7 @@ TEST_F(Scene, StartRequestsTheSunAtTwoDegreesWithIntensity500AndAdoptsIt) {
   EXPECT_EQ(pkg.shading.light_position.z, z);
   double cx = 0, cy = 0, cz = 0;
   transform_point_3d(pkg.view, cx, cy, cz);
-  EXPECT_NEAR(std::hypot(x - cx, y - cy, z - cz), MoonshadeApp::sun_distance, 1e-12);
+  EXPECT_NEAR(std::hypot(x - cx, y - cy, z - cz), kSunDistance, 1e-12);
 }
 
 TEST_F(Scene, StartWritesTheReadOutsTheAngleWithoutItsDegreeSign) {

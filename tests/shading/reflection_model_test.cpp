@@ -213,5 +213,47 @@ TEST_F(Quantisation, NoLevelCountMakesTheGreyInfinite) {
   EXPECT_TRUE(std::isfinite(pkg.shading.last_grey));
 }
 
+// The reference laws: both give the same at normal incidence and emergence,
+// the matte one falls with cos i, the real Moon's stays even where the
+// incidence and emergence angles grow together, and both share the model's
+// light, distance fall-off and ambient term.
+TEST(ReflectionLaws, ReferencesAgreeHeadOnAndDifferTowardsTheEdge) {
+  ShadingState s;
+  s.light_intensity = 1.0;
+  s.reflectivity = 0.5;
+  s.ambient_fraction = 0.2;
+  const auto reflected = [&s](ReflectionLaw law, double nl, double nv) {
+    s.law = law;
+    return reflected_intensity(s, FacetLight{nl, nv, 1.0, 1.0, 49.0});
+  };
+  const double ambient = 0.5 * 0.2;
+  // Head on: the law's factor is 1 for both.
+  EXPECT_DOUBLE_EQ(reflected(ReflectionLaw::kMatte, 1.0, 1.0), ambient + 0.8 * 1.0 / 50.0);
+  EXPECT_DOUBLE_EQ(reflected(ReflectionLaw::kLunar, 1.0, 1.0),
+                   reflected(ReflectionLaw::kMatte, 1.0, 1.0));
+  // Towards the limb at full Moon (i = e = 60 degrees): matte halves, the
+  // real Moon keeps its brightness.
+  EXPECT_DOUBLE_EQ(reflected(ReflectionLaw::kMatte, 0.5, 0.5), ambient + 0.8 * 0.5 / 50.0);
+  EXPECT_DOUBLE_EQ(reflected(ReflectionLaw::kLunar, 0.5, 0.5),
+                   reflected(ReflectionLaw::kLunar, 1.0, 1.0));
+  // Turned from the light: the ambient term alone, whatever the law.
+  for (ReflectionLaw law : {ReflectionLaw::kModel, ReflectionLaw::kMatte, ReflectionLaw::kLunar})
+    EXPECT_DOUBLE_EQ(reflected(law, -0.1, 0.7), ambient);
+  // Never above 1.
+  s.light_intensity = 1e6;
+  EXPECT_EQ(reflected(ReflectionLaw::kLunar, 0.9, 0.3), 1.0);
+}
+
+TEST(ReflectionLaws, TheModelIsTheDefaultAndShadeIntensityIsItsLaw) {
+  EXPECT_EQ(ShadingState{}.law, ReflectionLaw::kModel);
+  ShadingState s;
+  s.surface_glossiness = 0.05;
+  s.light_intensity = 1.0;
+  const FacetLight f{0.8, 0.6, 0.95, 0.9, 49.5};
+  const double model = reflected_intensity(s, f);
+  s.law = ReflectionLaw::kMatte;
+  EXPECT_NE(reflected_intensity(s, f), model);
+}
+
 }  // namespace
 }  // namespace moonshade

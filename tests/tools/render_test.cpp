@@ -315,6 +315,35 @@ TEST_F(Pictures, ScreenPictureShowsTheMoonWindowAtItsPlace) {
   EXPECT_EQ(screen.pixel(2, 766), qRgb(255, 255, 255));
 }
 
+TEST_F(Pictures, ClassroomViewHasTheScreensSizeAndEachMoonsReadouts) {
+  const QStringList view{"--view",         "classroom", "--screen",       "1366x768",
+                         "--a-glossiness", "150",       "--b-glossiness", "0"};
+  const Outcome run = render(QStringList(view) << "--png" << path("classroom.png"));
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  EXPECT_EQ(QImage(path("classroom.png"), "PNG").size(), QSize(1366, 768));
+  EXPECT_TRUE(run.out.startsWith("Moon A\nMaximum reflected intensity: ")) << run.out.toStdString();
+
+  const QJsonObject json = json_report(view);
+  EXPECT_EQ(json["view"].toString(), "classroom");
+  const QJsonObject a = json["moons"].toObject()["a"].toObject();
+  const QJsonObject b = json["moons"].toObject()["b"].toObject();
+  const auto bar = [](const QJsonObject& moon, const char* name) {
+    return moon["settings"].toObject()[name].toObject()["bar"].toInt(-1);
+  };
+  EXPECT_EQ(bar(a, "glossiness"), 150);
+  EXPECT_EQ(bar(b, "glossiness"), 0);
+  // Both share the light, at the classroom's own default intensity.
+  for (const QJsonObject& moon : {a, b}) {
+    EXPECT_EQ(bar(moon, "intensity"), 10);
+    EXPECT_EQ(bar(moon, "angle"), 2);
+  }
+  EXPECT_GT(a["mean_brightness"].toDouble(), b["mean_brightness"].toDouble());
+  EXPECT_GT(a["lit_share"].toDouble(), 0.0);
+  // Moon B reports the maximum the MOON window reports for the same bars.
+  const QJsonObject classic = json_report({"--intensity", "10", "--glossiness", "0"});
+  EXPECT_EQ(b["maximum_intensity"].toDouble(), classic["maximum_intensity"].toDouble());
+}
+
 struct BadInput {
   const char* name;
   QStringList args;  // "DIR" stands for the test's folder
@@ -365,7 +394,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"PictureWithoutSuffix", {"--screen-png", "DIR/screen"}, "--screen-png", "format"},
         BadInput{"PngScaleZero", {"--png-scale", "0"}, "--png-scale", "1 to 8"},
         BadInput{"PngScaleTooLarge", {"--png-scale", "9"}, "--png-scale", "1 to 8"},
-        BadInput{"SummaryAndJson", {"--summary", "--json"}, "--summary", "--json"}),
+        BadInput{"SummaryAndJson", {"--summary", "--json"}, "--summary", "--json"},
+        BadInput{"UnknownView", {"--view", "moon"}, "--view", "classroom"},
+        BadInput{"MoonGlossinessWithoutTheClassroom",
+                 {"--a-glossiness", "20"},
+                 "--a-glossiness",
+                 "--view classroom"},
+        BadInput{"ClassroomMoonTooGlossy",
+                 {"--view", "classroom", "--b-glossiness", "201"},
+                 "--b-glossiness",
+                 "0 to 200"},
+        BadInput{"ClassroomWithAStep",
+                 {"--view", "classroom", "--then", "angle=3"},
+                 "--then",
+                 "--a-glossiness"},
+        BadInput{"ClassroomWithAScreenPicture", {"--view", "classroom"}, "--screen-png", "--png"},
+        BadInput{"LanguageNotSpoken", {"--lang", "fr"}, "--lang", "en (English) or el (Greek)"},
+        BadInput{"LanguageWithoutValue", {"--lang"}, "--lang", "en (English) or el (Greek)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A picture file that cannot be written stops the run with status 2, names
@@ -569,13 +614,46 @@ TEST(Render, NumbersFollowTheLocaleTheEnvironmentSets) {
   }
 }
 
+// The renderer speaks English whatever the environment's language, and the
+// language --lang names when asked, numbers included; the scene is the same.
+TEST(Render, SpeaksEnglishUnlessALanguageIsNamed) {
+  const QString english = "MAXIMUM INTENSITY OF REFLECTED LIGHT= ";
+  for (const QStringList& env :
+       {QStringList{"LANG=el_GR.UTF-8"}, QStringList{"LANGUAGE=el", "LC_MESSAGES=el_GR.UTF-8"}}) {
+    SCOPED_TRACE(env.join(' ').toStdString());
+    const Outcome run = render({}, env);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_TRUE(run.out.startsWith(english)) << run.out.toStdString();
+  }
+
+  const QStringList scene{"--then", "glossiness=40"};
+  const QJsonObject report = json_report(scene);
+  const QJsonObject greek = json_report(QStringList(scene) << "--lang"
+                                                           << "el");
+  const QJsonArray messages = greek["messages"].toArray();
+  ASSERT_EQ(messages.size(), 2);
+  for (int i = 0; i < messages.size(); ++i)
+    EXPECT_EQ(messages[i].toString(), report["messages"][i]
+                                          .toString()
+                                          .replace(english, "ΜΕΓΙΣΤΗ ΕΝΤΑΣΗ ΑΝΑΚΛΩΜΕΝΟΥ ΦΩΤΟΣ= ")
+                                          .replace('.', ','));
+  EXPECT_EQ(greek["labels"]["Label2"].toString(), "Στιλπνότητα=0,40");
+  EXPECT_EQ(greek["maximum_intensity"], report["maximum_intensity"]);
+  for (const char* key : {"intensities", "display_file", "segments", "windows", "spans"})
+    EXPECT_EQ(greek[key], report[key]) << key;
+
+  const QJsonObject english_asked = json_report(QStringList(scene) << "--lang"
+                                                                   << "en");
+  EXPECT_EQ(english_asked, report);
+}
+
 TEST(Render, HelpPrintsTheUsageAndRunsNothing) {
   const Outcome run = render({"--intensity", "999", "--help"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_TRUE(run.err.isEmpty());
   for (const char* option :
        {"--intensity", "--glossiness", "--angle", "--then", "--screen", "--png", "--png-scale",
-        "--screen-png", "--json", "--summary", "settings"})
+        "--screen-png", "--lang", "--json", "--summary", "settings"})
     EXPECT_TRUE(run.out.contains(option)) << option;
   EXPECT_FALSE(run.out.contains("MAXIMUM"));
 }

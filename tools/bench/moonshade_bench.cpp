@@ -1,8 +1,9 @@
 // Timings of the Moon redraw on the real Qt windows, offscreen, on a
 // 1920 x 1080 screen: the whole redisplay, the picture's build alone, the
 // refresh alone, and Qt's own polygon fill of the same finished facets as a
-// yardstick. The last line printed is the ratio of the redisplay's median to
-// the yardstick's median from the same run.
+// yardstick; and the classroom view's two Moons redrawn full screen. The
+// last line printed is the ratio of the redisplay's median to the
+// yardstick's median from the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -117,6 +118,22 @@ std::vector<ProjectedFacet> projected_facets(Scene& scene) {
 
 Scene* g_scene = nullptr;
 
+// The classroom view full screen, both Moons at their defaults.
+struct ClassroomScene {
+  QtHost host;
+  MoonshadeApp app{host};
+
+  ClassroomScene() {
+    host.set_message_box_handler([](const std::string&) {});
+    host.classroom_window().showFullScreen();
+    app.open_classroom(false);
+    QApplication::processEvents();
+  }
+  moonshade::platform::QtClassroomWindow& window() { return host.classroom_window(); }
+};
+
+ClassroomScene* g_classroom = nullptr;
+
 // Heap allocations per iteration, shown as the benchmark's "allocs"
 // counter: the redraw is meant to allocate nothing once the first picture
 // has been drawn (the message box's text in `redisplay` is the exception).
@@ -140,6 +157,20 @@ void redisplay(benchmark::State& state) {
   const AllocationCount allocations(state);
   for (auto _ : state) g_scene->app.redisplay_scene();
   benchmark::DoNotOptimize(g_scene->moon().image().constBits());
+}
+
+// Both classroom Moons drawn again and their read-outs written, as a step of
+// the shared intensity slider makes them, up to the pictures being ready to
+// show.
+void classroom_redisplay(benchmark::State& state) {
+  moonshade::ClassroomView& view = *g_classroom->app.classroom();
+  moonshade::ClassroomSettings settings = view.settings();
+  for (auto _ : state) {
+    settings.intensity = settings.intensity == 10 ? 11 : 10;
+    view.apply(settings);
+    benchmark::DoNotOptimize(g_classroom->window().moon_a().image().constBits());
+    benchmark::DoNotOptimize(g_classroom->window().moon_b().image().constBits());
+  }
 }
 
 // The picture built into a hidden segment 2, timed from the mesh to the
@@ -284,6 +315,14 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("refresh", refresh)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("qt_yardstick", qt_yardstick)->Unit(benchmark::kMicrosecond);
+
+  ClassroomScene classroom;
+  g_classroom = &classroom;
+  const QSize moon_a = classroom.window().moon_a().image().size();
+  std::printf("Classroom view %dx%d, each Moon %dx%d pixels\n", classroom.window().width(),
+              classroom.window().height(), moon_a.width(), moon_a.height());
+  benchmark::RegisterBenchmark("classroom_redisplay", classroom_redisplay)
+      ->Unit(benchmark::kMicrosecond);
 
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

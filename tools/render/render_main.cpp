@@ -8,10 +8,12 @@
 #include <QTemporaryFile>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/qt/qt_language.h"
 #include "tools/render/picture_files.h"
 #include "tools/render/render_options.h"
 #include "tools/render/render_session.h"
@@ -114,6 +116,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("moonshade"));
   QApplication::setApplicationDisplayName(QStringLiteral("Moonshade"));
   QLocale::setDefault(locale_from_environment());
+  // English unless a language is asked for: the environment does not choose.
+  std::optional<moonshade::platform::QtLanguage> language;
+  if (options.language) language.emplace(options.language);
 
   const moonshade::render::RenderOutput out = moonshade::render::run_render(options);
 
@@ -123,6 +128,9 @@ int main(int argc, char** argv) {
   }
   if (options.json || options.summary) {
     std::cout << QJsonDocument(out.report).toJson(QJsonDocument::Indented).toStdString();
+  } else if (options.sweep) {
+    std::cout << out.table;
+    for (const std::string& text : out.messages) std::cerr << kProgram << text << '\n';
   } else {
     for (const std::string& text : out.messages) std::cout << text << '\n';
   }

@@ -159,6 +159,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       (option == "--json" ? options.json : options.summary) = true;
       continue;
     }
+    if (option == "--sweep") {
+      options.sweep = true;
+      continue;
+    }
     if (const std::optional<Bar> bar =
             option.starts_with("--") ? bar_named(option.substr(2)) : std::nullopt) {
       const BarRange range = bar_range(*bar);
@@ -171,6 +175,29 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       (*bar == Bar::intensity    ? options.intensity
        : *bar == Bar::glossiness ? options.glossiness
                                  : options.angle) = *number;
+      if (*bar == Bar::intensity) options.intensity_given = true;
+    } else if (option == "--law") {
+      if (!has_value || (value != "model" && value != "matte" && value != "lunar")) {
+        parsed.error = option + " accepts model, matte or lunar, " + given;
+        return parsed;
+      }
+      options.law = value;
+    } else if (option == "--view") {
+      if (!has_value || value != "classroom") {
+        parsed.error = option + " accepts \"classroom\", " + given;
+        return parsed;
+      }
+      options.view = value;
+    } else if (option == "--a-glossiness" || option == "--b-glossiness") {
+      const BarRange range = bar_range(Bar::glossiness);
+      const std::optional<int> number =
+          has_value ? whole_number_in(value, range.min, range.max) : std::nullopt;
+      if (!number) {
+        parsed.error = option + " accepts " + range_text(range) + ", " + given;
+        return parsed;
+      }
+      (option == "--a-glossiness" ? options.a_glossiness : options.b_glossiness) = *number;
+      parsed.moon_glossiness_given = option;
     } else if (option == "--then") {
       const std::optional<BarChange> change = has_value ? parse_change(value) : std::nullopt;
       if (!change) {
@@ -190,6 +217,13 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         return parsed;
       }
       (option == "--png" ? options.png : options.screen_png) = value;
+    } else if (option == "--lang") {
+      const bool known = has_value && (value == "en" || value == "el");
+      if (!known) {
+        parsed.error = option + " accepts en (English) or el (Greek), " + given;
+        return parsed;
+      }
+      options.language = platform::language_named(value);
     } else if (option == "--png-scale") {
       const std::optional<int> scale =
           has_value ? whole_number_in(value, 1, kMaxPngScale) : std::nullopt;
@@ -201,13 +235,37 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else {
       parsed.error = "unknown option " + quoted(option) +
                      "; the options are --intensity, --glossiness, --angle, --then, --screen, "
-                     "--png, --png-scale, --screen-png, --json, --summary and --help";
+                     "--png, --png-scale, --screen-png, --lang, --json, --summary, --view, "
+                     "--a-glossiness, --b-glossiness, --sweep, --law and --help";
       return parsed;
     }
     ++i;  // the value just read
   }
   if (options.json && options.summary)
     parsed.error = "--summary accepts no --json beside it: each prints a report of its own";
+  else if (options.view.empty() && !parsed.moon_glossiness_given.empty())
+    parsed.error =
+        parsed.moon_glossiness_given + " sets a classroom Moon: it needs --view classroom";
+  else if (!options.view.empty() && !options.changes.empty())
+    parsed.error =
+        "--view classroom accepts no --then: set its Moons with --a-glossiness, "
+        "--b-glossiness, --intensity and --angle";
+  else if (!options.view.empty() && (!options.screen_png.empty() || options.png_scale != 1))
+    parsed.error =
+        "--view classroom writes its window with --png at the --screen size: it "
+        "accepts no --screen-png or --png-scale";
+  else if (options.sweep &&
+           (!options.view.empty() || !options.changes.empty() || !options.png.empty() ||
+            !options.screen_png.empty() || options.summary))
+    parsed.error =
+        "--sweep prints a table (or, with --json, a report) of its own: it accepts "
+        "only --intensity, --angle, --law and --json beside it";
+  else if (options.law != "model" && options.view.empty() && !options.sweep)
+    parsed.error =
+        "--law chooses the surface of the classroom Moons or the sweep's reference: "
+        "it needs --view classroom or --sweep";
+  if (parsed.error.empty() && !options.view.empty() && !options.intensity_given)
+    options.intensity = 10;
   return parsed;
 }
 
@@ -247,10 +305,7 @@ std::string usage() {
   std::string formats;
   for (const std::string& format : writable_formats())
     formats += (formats.empty() ? "" : ", ") + format;
-  return "Usage: moonshade-render [--intensity V] [--glossiness V] [--angle V]\n"
-         "                        [--then CONTROL=VALUE]... [--screen WxH]\n"
-         "                        [--png FILE] [--png-scale N] [--screen-png FILE]\n"
-         "                        [--json | --summary]\n"
+  return "Usage: moonshade-render [OPTION]...\n"
          "\n"
          "Runs the Moon scene without a display: presses START with the scroll bars at\n"
          "the given values, then moves the bars as each --then says, and prints the\n"
@@ -267,10 +322,29 @@ std::string usage() {
          "                         pixels in each direction, 1..8 (default 1); the same\n"
          "                         drawing, for slides and handouts\n"
          "  --screen-png FILE      write the whole screen with the four working windows\n"
+         "  --lang en|el           the language of the windows' texts and numbers: en\n"
+         "                         English, el Greek (default: English, with numbers\n"
+         "                         as LC_ALL, LC_NUMERIC or LANG ask, else as in C)\n"
          "  --json                 print a JSON report instead of the message texts\n"
          "  --summary              print a short JSON report: messages,\n"
          "                         maximum_intensity, polygon_counter (the facets\n"
          "                         drawn) and settings\n"
+         "  --view classroom       render the classroom view instead, its window the\n"
+         "                         size of --screen: --png writes it, the reports give\n"
+         "                         each Moon's settings and read-outs, and without a\n"
+         "                         report the read-outs are printed\n"
+         "  --a-glossiness V       Moon A's glossiness bar, 0..200 (default 200)\n"
+         "  --b-glossiness V       Moon B's glossiness bar, 0..200 (default 1); both\n"
+         "                         Moons share --intensity (default 10 there) and\n"
+         "                         --angle\n"
+         "  --law LAW              model, matte or lunar: the classroom Moons' surface\n"
+         "                         (default model); with --sweep, the reference whose\n"
+         "                         mean brightness the table adds as a last column\n"
+         "  --sweep                print the disc's brightness for every glossiness bar\n"
+         "                         value 0..200 at --intensity and --angle as CSV:\n"
+         "                         glossiness, mean_brightness and lit_share (percent),\n"
+         "                         maximum; with --json as a report with both\n"
+         "                         references\n"
          "  --help                 print this text\n"
          "\n"
          "The picture files' suffixes name their formats: " +

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/language.h"
+
 namespace moonshade::render {
 
 // The panel's three scroll bars.
@@ -42,9 +44,26 @@ struct RenderOptions {
   // The MOON window's picture at this many times its pixels in each
   // direction, the same drawing at the same user scale.
   int png_scale = 1;
+  // "classroom" renders the classroom view instead of START's windows;
+  // empty otherwise.
+  std::string view;
+  // The classroom Moons' glossiness bars; the intensity and angle above are
+  // shared by both (the intensity starts at 10 in the classroom view unless
+  // --intensity is given).
+  int a_glossiness = 200;
+  int b_glossiness = 1;
+  bool intensity_given = false;
+  // --sweep: the disc's brightness for every glossiness bar value 0..200 at
+  // the intensity and angle given; --law: the classroom Moons' reflection
+  // law, and the reference the sweep's table adds (model adds none).
+  bool sweep = false;
+  std::string law = "model";
   bool json = false;
   // The short report: messages, maximum, settings and facet count.
   bool summary = false;
+  // The language of the windows and of the numbers; English, with numbers
+  // in the environment's format, when not asked for.
+  std::optional<platform::Language> language;
   bool help = false;
 };
 
@@ -58,6 +77,8 @@ struct ParsedOptions {
   // One line naming the option and what it accepts; empty when the command
   // line is good.
   std::string error;
+  // The last of --a-glossiness and --b-glossiness given, if any.
+  std::string moon_glossiness_given;
 };
 
 // Reads the arguments after the program's name. `--help` anywhere wins over

@@ -7,12 +7,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 
+#include "app/brightness_study.h"
+#include "app/classroom_view.h"
+#include "app/moon_scene.h"
 #include "app/moonshade_app.h"
 #include "app/texts.h"
 #include "platform/forwarding_canvas.h"
 #include "platform/qt/qt_host.h"
+#include "platform/recording/recording.h"
 
 namespace moonshade::render {
 
@@ -95,8 +100,6 @@ class RenderHost : public platform::QtHost {
   LoggedForm logged_moon_{moon_form(), log_};
 };
 
-using texts::kMaximumReport;
-
 platform::QtScrollBar& scroll_bar(RenderHost& host, Bar bar) {
   switch (bar) {
     case Bar::intensity:
@@ -122,18 +125,19 @@ void drag_bar(platform::QtScrollBar& bar, int value) {
 
 // Each bar's value and the value the controls window shows for it, rounded
 // to the two decimals it shows.
-QJsonObject settings(RenderHost& host) {
+// Each bar's value and the value the controls show for it, rounded as shown.
+QJsonObject settings_of(int intensity, int glossiness, int angle) {
   const auto shown = [](double value) { return std::round(value * 100.0) / 100.0; };
   const auto setting = [](int bar, double value) {
     return QJsonObject{{"bar", bar}, {"shown", value}};
   };
-  const int intensity = host.apostash().Value();
-  const int glossiness = host.glossiness().Value();
-  const int angle = host.zthesis().Value();
-  return QJsonObject{
-      {"intensity", setting(intensity, shown(MoonshadeApp::intensity_from_bar(intensity)))},
-      {"glossiness", setting(glossiness, shown(MoonshadeApp::glossiness_from_bar(glossiness)))},
-      {"angle", setting(angle, angle)}};
+  return QJsonObject{{"intensity", setting(intensity, shown(intensity_from_bar(intensity)))},
+                     {"glossiness", setting(glossiness, shown(glossiness_from_bar(glossiness)))},
+                     {"angle", setting(angle, angle)}};
+}
+
+QJsonObject settings(RenderHost& host) {
+  return settings_of(host.apostash().Value(), host.glossiness().Value(), host.zthesis().Value());
 }
 
 // The short report: what a reader looks at first.
@@ -226,7 +230,8 @@ RenderOutput run_once(const RenderOptions& options, int moon_scale) {
   MoonshadeApp app(host);
   host.set_message_box_handler([&](const std::string& text) {
     out.messages.push_back(text);
-    if (text.starts_with(kMaximumReport)) last_maximum = app.maximum_intensity();
+    if (text.starts_with(host.translate(texts::kMaximumReport)))
+      last_maximum = app.maximum_intensity();
   });
   // END is never pressed; should anything end the program, the run goes on.
   host.set_end_program_handler([] {});
@@ -250,9 +255,110 @@ RenderOutput run_once(const RenderOptions& options, int moon_scale) {
   return out;
 }
 
+QJsonObject moon_report(const ClassroomMoon& moon, const MoonSetting& s) {
+  const MoonReadout& r = moon.readout();
+  return {{"settings", settings_of(s.intensity, s.glossiness, s.angle)},
+          {"maximum_intensity", r.maximum},
+          {"mean_brightness", r.mean_brightness},
+          {"lit_share", r.lit_share},
+          {"facets", static_cast<qint64>(moon.facets().size())}};
+}
+
+ReflectionLaw law_named(const std::string& name) {
+  return name == "matte"   ? ReflectionLaw::kMatte
+         : name == "lunar" ? ReflectionLaw::kLunar
+                           : ReflectionLaw::kModel;
+}
+
+// The disc's brightness against the glossiness at one light and angle.
+RenderOutput run_sweep(const RenderOptions& options) {
+  RenderOutput out;
+  platform::RecordingMessages messages;
+  BrightnessStudy study(messages);
+  study.prepare(options.intensity, options.angle);
+  const std::vector<SweepPoint> points = study.sweep();
+  const double matte = study.readout(ReflectionLaw::kMatte, 0).mean_brightness;
+  const double lunar = study.readout(ReflectionLaw::kLunar, 0).mean_brightness;
+  if (options.json) {
+    QJsonArray rows;
+    for (const SweepPoint& p : points)
+      rows.append(QJsonObject{{"glossiness", glossiness_from_bar(p.glossiness)},
+                              {"mean_brightness", p.readout.mean_brightness},
+                              {"lit_share", p.readout.lit_share},
+                              {"maximum_intensity", p.readout.maximum}});
+    QJsonArray notices;
+    for (const std::string& text : messages.texts) notices.append(QString::fromStdString(text));
+    out.report = {
+        {"sweep", QJsonObject{{"settings", settings_of(options.intensity, 0, options.angle)},
+                              {"points", rows},
+                              {"references", QJsonObject{{"matte", matte}, {"lunar", lunar}}}}},
+        {"messages", notices}};
+    return out;
+  }
+  const ReflectionLaw law = law_named(options.law);
+  const bool reference = law != ReflectionLaw::kModel;
+  out.table = "glossiness,mean_brightness,lit_share,maximum";
+  if (reference) out.table += "," + options.law + "_mean_brightness";
+  out.table += "\n";
+  char row[160];
+  for (const SweepPoint& p : points) {
+    std::snprintf(row, sizeof row, "%.2f,%.4f,%.4f,%.2f", glossiness_from_bar(p.glossiness),
+                  p.readout.mean_brightness, p.readout.lit_share, p.readout.maximum);
+    out.table += row;
+    if (reference) {
+      std::snprintf(row, sizeof row, ",%.4f", law == ReflectionLaw::kMatte ? matte : lunar);
+      out.table += row;
+    }
+    out.table += "\n";
+  }
+  for (const std::string& text : messages.texts) out.messages.push_back(text);
+  return out;
+}
+
+// The classroom view's window at the screen's size, with both Moons set.
+RenderOutput run_classroom(const RenderOptions& options) {
+  RenderOutput out;
+  platform::QtHost host;
+  const QSize screen(options.screen_width, options.screen_height);
+  host.set_screen_size(screen);
+  host.set_message_box_handler([&](const std::string& text) { out.messages.push_back(text); });
+  host.set_end_program_handler([] {});
+  MoonshadeApp app(host);
+  platform::QtClassroomWindow& window = host.classroom_window();
+  window.setMinimumSize(0, 0);
+  window.resize(screen);
+  app.open_classroom(false);
+  ClassroomView& view = *app.classroom();
+  const ReflectionLaw law = law_named(options.law);
+  view.apply(
+      {options.a_glossiness, options.b_glossiness, options.intensity, options.angle, law, law});
+  QApplication::processEvents();
+
+  if (!options.png.empty())
+    out.moon_picture = window.picture(platform::QtClassroomWindow::Part::kWholeView, screen);
+  const ClassroomSettings& s = view.settings();
+  const QJsonObject moons{{"a", moon_report(view.moon_a(), s.moon_a())},
+                          {"b", moon_report(view.moon_b(), s.moon_b())}};
+  if (options.json || options.summary) {
+    QJsonArray messages;
+    for (const std::string& text : out.messages) messages.append(QString::fromStdString(text));
+    out.report = {{"view", "classroom"},
+                  {"screen", QJsonObject{{"width", screen.width()}, {"height", screen.height()}}},
+                  {"messages", messages},
+                  {"moons", moons}};
+  } else {
+    for (const auto& [name, moon] :
+         {std::pair{"Moon A", &view.moon_a()}, {"Moon B", &view.moon_b()}})
+      out.messages.push_back(std::string(name) + "\n" + view.readout_text(moon->readout()));
+  }
+  return out;
+}
+
 }  // namespace
 
 RenderOutput run_render(const RenderOptions& options) {
+  if (options.sweep) return run_sweep(options);
+  if (options.view == "classroom") return run_classroom(options);
   RenderOutput out = run_once(options, options.png_scale);
   // The screen shows the MOON window at its own pixels: a larger --png is
   // drawn in a run of its own.

@@ -22,6 +22,8 @@ struct RenderOutput {
   QImage screen_picture;
   // The report, when --json or --summary asks for it.
   QJsonObject report;
+  // The table --sweep prints.
+  std::string table;
 };
 
 // Needs a QApplication; the number formatting follows QLocale's default.

@@ -21,7 +21,7 @@ using platform::QtHost;
 using platform::QtLabel;
 using platform::QtScrollBar;
 
-const std::string kMaximum = texts::kMaximumReport;
+const std::string kMaximum = texts::kMaximumReport.source;
 
 struct Disc {
   int top = -1, bottom = -1, left = -1, right = -1;

@@ -1,0 +1,187 @@
+#include "app/brightness_study.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/moon_scene.h"
+
+namespace moonshade {
+
+namespace {
+
+// A point on the viewport of a picture of the package: through the viewing
+// transformation, the projection and the window-to-viewport mapping.
+void to_viewport(const Package& pkg, double x, double y, double z, double& vx, double& vy) {
+  transform_point_3d(pkg.view, x, y, z);
+  if (pkg.view.perspective)
+    project_perspective(pkg.view, x, y, z);
+  else
+    project_parallel(pkg.view, x, y, z);
+  const ClipState& c = pkg.clip;
+  vx = (x - c.current_window.xmin) * c.viewport_scale_x + c.current_viewport.xmin;
+  vy = (y - c.current_window.ymin) * c.viewport_scale_y + c.current_viewport.ymin;
+}
+
+bool inside(const DrawnFacet& f, double x, double y) {
+  bool in = false;
+  const std::size_t n = f.xs.size();
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    if ((f.ys[i] > y) != (f.ys[j] > y) &&
+        x < (f.xs[j] - f.xs[i]) * (y - f.ys[i]) / (f.ys[j] - f.ys[i]) + f.xs[i])
+      in = !in;
+  }
+  return in;
+}
+
+}  // namespace
+
+BrightnessStudy::BrightnessStudy(platform::Messages& messages) : moon_(messages) {}
+
+void BrightnessStudy::prepare(int intensity, int angle) {
+  shaded_.clear();
+  moon_.measure({0, intensity, angle, ReflectionLaw::kModel}, &shaded_);
+  const Package& pkg = moon_.package();
+  shading_ = pkg.shading;
+  intensity_ = intensity;
+  angle_ = angle;
+  prepared_ = true;
+
+  // Where each facet drawn took its grey from.
+  const HiddenState& h = pkg.hidden;
+  record_of_facet_.clear();
+  for (int j = 1; j <= h.painted_count; ++j) record_of_facet_.push_back(h.painted_indices[j]);
+  last_index_ = static_cast<int>(moon_.facets().size()) + 1;
+  last_record_ = 0;
+  for (const ShadedPolygon& p : shaded_) last_record_ = std::max(last_record_, p.record);
+  areas_.clear();
+  for (const DrawnFacet& f : moon_.facets()) areas_.push_back(facet_area(f));
+
+  // The disc and the Sun's direction on the viewport.
+  const DiscExtent& disc = const_cast<ClassroomMoon&>(moon_).disc();
+  const DiscExtent& shown = moon_.shown();
+  const auto vp_x = [&](double x) { return (x - shown.xmin) / (shown.xmax - shown.xmin); };
+  const auto vp_y = [&](double y) { return (y - shown.ymin) / (shown.ymax - shown.ymin); };
+  centre_x_ = vp_x(disc.centre_x());
+  centre_y_ = vp_y(disc.centre_y());
+  radius_ = (vp_x(disc.xmax) - vp_x(disc.xmin)) / 2;
+  double mx = 0, my = 0, sx = 0, sy = 0;
+  to_viewport(pkg, 0.0, 0.0, 0.0, mx, my);
+  const Vec3 sun = pkg.shading.light_request.x == 0 && pkg.shading.light_request.z == 0
+                       ? Vec3{1.0, 0.0, 0.0}
+                       : Vec3{pkg.shading.light_request.x, 0.0, pkg.shading.light_request.z};
+  // A point a little towards the Sun, which stays in front of the observer.
+  const double step = 0.1 / kSunDistance;
+  to_viewport(pkg, sun.x * step, sun.y * step, sun.z * step, sx, sy);
+  const double len = std::hypot(sx - mx, sy - my);
+  if (len > 0 && std::isfinite(len)) {
+    sun_x_ = (sx - mx) / len;
+    sun_y_ = (sy - my) / len;
+  }
+}
+
+double BrightnessStudy::grey_of(const FacetLight& light, const ShadingState& surface) const {
+  return painted_grey(grey_for_intensity(surface, reflected_intensity(surface, light)));
+}
+
+ShadingState BrightnessStudy::surface(ReflectionLaw law, int glossiness) const {
+  ShadingState surface = shading_;
+  surface.law = law;
+  surface.surface_glossiness = glossiness_from_bar(glossiness);
+  return surface;
+}
+
+void BrightnessStudy::greys_into(const ShadingState& surface, std::vector<double>& by_record,
+                                 std::vector<double>& out) const {
+  by_record.assign(static_cast<std::size_t>(last_record_) + 1, 0.0);
+  for (const ShadedPolygon& p : shaded_)
+    if (p.record >= 1) by_record[static_cast<std::size_t>(p.record)] = grey_of(p.light, surface);
+  out.clear();
+  double previous = 0.0;
+  for (int record : record_of_facet_) {
+    const double grey = record > 0 && record <= last_record_
+                            ? by_record[static_cast<std::size_t>(record)]
+                            : previous;
+    out.push_back(grey);
+    previous = grey;
+  }
+}
+
+std::vector<double> BrightnessStudy::greys(ReflectionLaw law, int glossiness) const {
+  std::vector<double> by_record, out;
+  greys_into(surface(law, glossiness), by_record, out);
+  return out;
+}
+
+double BrightnessStudy::maximum_of(const std::vector<double>& greys,
+                                   const ShadingState& surface) const {
+  double m = 0.0;
+  for (double g : greys) m = std::max(m, g);
+  // The report reads one entry past the facets drawn too: the grey of the
+  // polygon shaded at that index, or after the last one shaded, that one's
+  // grey again.
+  const ShadedPolygon* last = nullptr;
+  for (const ShadedPolygon& p : shaded_) {
+    if (p.record == last_index_) return std::max(m, grey_of(p.light, surface));
+    if (!last || p.record > last->record) last = &p;
+  }
+  if (last && last->record + 1 == last_index_) m = std::max(m, grey_of(last->light, surface));
+  return m;
+}
+
+MoonReadout BrightnessStudy::readout_of(const std::vector<double>& greys, double maximum) const {
+  MoonReadout r;
+  r.maximum = maximum;
+  double area = 0.0, weighted = 0.0, lit = 0.0;
+  for (std::size_t i = 0; i < greys.size() && i < areas_.size(); ++i) {
+    area += areas_[i];
+    weighted += areas_[i] * greys[i];
+    if (greys[i] > 0) lit += areas_[i];
+  }
+  if (area > 0.0) {
+    r.mean_brightness = weighted / area / kBrightestGrey * 100.0;
+    r.lit_share = lit / area * 100.0;
+  }
+  return r;
+}
+
+MoonReadout BrightnessStudy::readout(ReflectionLaw law, int glossiness) const {
+  const ShadingState s = surface(law, glossiness);
+  std::vector<double> by_record, g;
+  greys_into(s, by_record, g);
+  return readout_of(g, maximum_of(g, s));
+}
+
+std::vector<SweepPoint> BrightnessStudy::sweep() const {
+  std::vector<SweepPoint> points;
+  points.reserve(201);
+  std::vector<double> by_record, g;
+  for (int k = 0; k <= 200; ++k) {
+    const ShadingState s = surface(ReflectionLaw::kModel, k);
+    greys_into(s, by_record, g);
+    points.push_back({k, readout_of(g, maximum_of(g, s))});
+  }
+  return points;
+}
+
+std::vector<double> BrightnessStudy::profile(ReflectionLaw law, int glossiness, int samples) const {
+  const std::vector<double> g = greys(law, glossiness);
+  const std::vector<DrawnFacet>& facets = moon_.facets();
+  std::vector<double> out;
+  for (int i = 0; i < samples; ++i) {
+    // Just inside the edges, so that every sample falls on the disc.
+    const double t = samples > 1 ? -0.995 + 1.99 * i / (samples - 1) : 0.0;
+    const double x = centre_x_ + t * radius_ * sun_x_;
+    const double y = centre_y_ + t * radius_ * sun_y_;
+    double value = std::nan("");
+    for (std::size_t f = 0; f < facets.size() && f < g.size(); ++f) {
+      if (inside(facets[f], x, y)) {
+        value = g[f] / kBrightestGrey * 100.0;
+        break;
+      }
+    }
+    out.push_back(value);
+  }
+  return out;
+}
+
+}  // namespace moonshade

@@ -1,0 +1,72 @@
+// The lesson measured: how bright the whole disc looks for every surface at
+// one light and angle. The Moon is built once; the surfaces then only shade
+// the same facets again, with the package's own shading, so that every
+// figure equals what a classroom Moon with that surface reads.
+#pragma once
+
+#include <vector>
+
+#include "app/classroom_moon.h"
+#include "platform/messages.h"
+
+namespace moonshade {
+
+// One point of the curve: a glossiness bar value and what the disc reads.
+struct SweepPoint {
+  int glossiness = 0;
+  MoonReadout readout;
+};
+
+class BrightnessStudy {
+ public:
+  explicit BrightnessStudy(platform::Messages& messages);
+
+  // Builds the Moon for this intensity bar and angle (degrees).
+  void prepare(int intensity, int angle);
+  bool prepared_for(int intensity, int angle) const {
+    return prepared_ && intensity == intensity_ && angle == angle_;
+  }
+
+  // The greys of the picture's facets, in drawing order, for a surface.
+  std::vector<double> greys(ReflectionLaw law, int glossiness) const;
+  // What a classroom Moon with that surface reads.
+  MoonReadout readout(ReflectionLaw law, int glossiness) const;
+  // The model's curve, glossiness bar 0..200.
+  std::vector<SweepPoint> sweep() const;
+  // The brightness (percent of the brightest grey) at `samples` points,
+  // evenly spaced along the disc's diameter that points towards the Sun,
+  // from the edge away from the Sun to the edge towards it.
+  std::vector<double> profile(ReflectionLaw law, int glossiness, int samples) const;
+
+  const ClassroomMoon& moon() const { return moon_; }
+
+ private:
+  double maximum_of(const std::vector<double>& greys, const ShadingState& surface) const;
+  double grey_of(const FacetLight& light, const ShadingState& surface) const;
+  ShadingState surface(ReflectionLaw law, int glossiness) const;
+  // The greys of the facets drawn into `out`, with `by_record` as room for
+  // the grey recorded at each index.
+  void greys_into(const ShadingState& surface, std::vector<double>& by_record,
+                  std::vector<double>& out) const;
+  MoonReadout readout_of(const std::vector<double>& greys, double maximum) const;
+
+  ClassroomMoon moon_;
+  bool prepared_ = false;
+  int intensity_ = 0, angle_ = 0;
+  // The polygons shaded (by the index their grey was recorded at) and, for
+  // each facet drawn, the index it took its grey from (0: the facet drawn
+  // before it).
+  std::vector<ShadedPolygon> shaded_;
+  std::vector<int> record_of_facet_;
+  int last_record_ = 0;
+  // Each facet's area on the viewport.
+  std::vector<double> areas_;
+  // The index just past the last facet drawn, which the report also reads.
+  int last_index_ = 0;
+  ShadingState shading_;
+  // The disc's centre and radius on the viewport, and the direction of the
+  // Sun from the centre.
+  double centre_x_ = 0.5, centre_y_ = 0.5, radius_ = 0.5, sun_x_ = 1.0, sun_y_ = 0.0;
+};
+
+}  // namespace moonshade

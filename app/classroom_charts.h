@@ -1,0 +1,51 @@
+// The classroom view's charts, labelled: the reflection lobe of one Moon's
+// surface and the positions of Sun, Moon and Earth.
+#pragma once
+
+#include <vector>
+
+#include "app/brightness_study.h"
+#include "platform/canvas.h"
+
+namespace moonshade {
+
+// The glossiness chart for glossiness k with the incoming light, the mirror
+// direction and the surface named.
+void draw_labelled_lobe(platform::Canvas& canvas, double k);
+
+// The Sun, the Moon and the Earth seen from above, named, with the sunlight
+// and the line of sight; the same units across and down on a picture of
+// width x height pixels, the Sun inside the picture at every angle.
+void draw_labelled_positions(platform::Canvas& canvas, int angle, int width, int height);
+
+// The rectangle of diagram units draw_labelled_positions shows on a
+// picture of width x height pixels: left, top, right, bottom.
+struct DiagramRect {
+  double left, top, right, bottom;
+};
+DiagramRect positions_rect(int width, int height);
+
+// The disc's mean brightness (percent) against the glossiness bar 0..200,
+// the two reference surfaces as horizontal lines, and each Moon marked at
+// its glossiness and mean brightness.
+struct CurveMark {
+  int glossiness = 0;
+  double mean = 0.0;
+};
+struct CurveChart {
+  std::vector<SweepPoint> curve;
+  double matte = 0.0, lunar = 0.0;
+  CurveMark a, b;
+};
+void draw_brightness_curve(platform::Canvas& canvas, int width, int height,
+                           const CurveChart& chart);
+
+// The brightness (percent) along the diameter towards the Sun for both Moons
+// and both references; a sample off the disc (NaN) is left out.
+struct ProfileChart {
+  std::vector<double> a, b, matte, lunar;
+};
+void draw_brightness_profile(platform::Canvas& canvas, int width, int height,
+                             const ProfileChart& chart);
+
+}  // namespace moonshade

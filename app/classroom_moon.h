@@ -1,0 +1,110 @@
+// One Moon of the classroom view: the MOON window's scene (mesh, observer,
+// light, shading, hidden surfaces, fill) on a package of its own, framed so
+// that the disc is round, centred and as large as its picture allows, and
+// measured from the facets as they are drawn.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/moon_scene.h"
+#include "package/package.h"
+#include "platform/canvas.h"
+#include "platform/messages.h"
+
+namespace moonshade {
+
+// What a Moon is drawn with, in the controls panel's bar units: the
+// glossiness bar (value / 100), the intensity bar (value * 10) and the
+// angle of the Sun - Moon line in degrees.
+struct MoonSetting {
+  int glossiness = 5;
+  int intensity = 50;
+  int angle = 2;
+  // How the surface reflects: the model, or a reference law.
+  ReflectionLaw law = ReflectionLaw::kModel;
+
+  bool operator==(const MoonSetting&) const = default;
+};
+
+// A facet as the picture shows it: its corners on the view plane (the
+// package's normalised coordinates) and its grey.
+struct DrawnFacet {
+  std::vector<double> xs, ys;
+  double grey = 0.0;
+};
+
+// What a picture of the Moon measures, worked out from the facets' projected
+// areas and greys.
+struct MoonReadout {
+  // The largest grey, as the MOON window's report gives it.
+  double maximum = 0.0;
+  // The mean grey over the disc's area, in percent of the brightest grey.
+  double mean_brightness = 0.0;
+  // The share of the disc's area with a grey above 0, in percent.
+  double lit_share = 0.0;
+};
+
+// The brightest grey the shading gives (its top level).
+inline constexpr double kBrightestGrey = 240.0;
+
+// The disc's extent on the view plane.
+struct DiscExtent {
+  double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
+  double centre_x() const { return (xmin + xmax) / 2; }
+  double centre_y() const { return (ymin + ymax) / 2; }
+};
+
+// The grey the fill paints for a recorded grey.
+double painted_grey(double recorded);
+
+// A facet's area on the viewport.
+double facet_area(const DrawnFacet& facet);
+
+// The read-outs of a list of facets.
+MoonReadout measure_facets(const std::vector<DrawnFacet>& facets, double maximum);
+
+class ClassroomMoon {
+ public:
+  // `plane`: the classroom's view plane faces the Moon, so that its disc is
+  // round; the MOON window's plane gives the same greys (for comparisons).
+  explicit ClassroomMoon(platform::Messages& messages, ViewPlane plane = ViewPlane::kFacingMoon);
+  ClassroomMoon(const ClassroomMoon&) = delete;
+  ClassroomMoon& operator=(const ClassroomMoon&) = delete;
+
+  // Builds the scene for `setting` and draws it onto `canvas`, a picture of
+  // width x height device pixels: the night sky, the Moon, and a faint ring
+  // just outside the disc where an unlit Moon would be.
+  void draw(platform::Canvas& canvas, int width, int height, const MoonSetting& setting);
+
+  // Builds the scene for `setting` without drawing it, framed square, and
+  // measures it; every polygon shaded goes into `log` when one is given.
+  void measure(const MoonSetting& setting, std::vector<ShadedPolygon>* log = nullptr);
+
+  // The read-outs and the facets of the last picture (the facets in the
+  // order they are drawn, on the viewport: 0..1 across and down).
+  const MoonReadout& readout() const { return readout_; }
+  const std::vector<DrawnFacet>& facets() const { return facets_; }
+  // The disc's extent on the view plane (found once, the observer never
+  // moves), and the rectangle of the view plane the last picture shows.
+  const DiscExtent& disc();
+  const DiscExtent& shown() const { return shown_; }
+
+  Package& package() { return pkg_; }
+  const Package& package() const { return pkg_; }
+
+ private:
+  // The scene built into segment 1 with the view plane's window `window`.
+  void build(platform::Canvas& canvas, const DiscExtent& window, const MoonSetting& setting);
+  // The facets of segment 1 with the greys the fill gives them.
+  void collect_facets();
+
+  Package pkg_;
+  ViewPlane plane_;
+  std::optional<DiscExtent> disc_;
+  DiscExtent shown_{0.0, 1.0, 0.0, 1.0};
+  std::vector<DrawnFacet> facets_;
+  MoonReadout readout_;
+};
+
+}  // namespace moonshade

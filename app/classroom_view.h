@@ -1,0 +1,113 @@
+// The classroom view's logic: two Moons on packages of their own, side by
+// side, with the same light and angle and each its own surface; the
+// read-outs, the presets, and what each change draws again. Written against
+// the platform's interfaces; no modal box ever comes from this window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/brightness_study.h"
+#include "app/classroom_moon.h"
+#include "platform/classroom.h"
+#include "platform/messages.h"
+
+namespace moonshade {
+
+// The view's settings in the controls panel's bar units: each Moon's
+// glossiness bar, and the intensity bar and angle both share.
+struct ClassroomSettings {
+  int glossiness_a = 200;
+  int glossiness_b = 1;
+  int intensity = 10;
+  int angle = 2;
+  ReflectionLaw law_a = ReflectionLaw::kModel;
+  ReflectionLaw law_b = ReflectionLaw::kModel;
+
+  MoonSetting moon_a() const { return {glossiness_a, intensity, angle, law_a}; }
+  MoonSetting moon_b() const { return {glossiness_b, intensity, angle, law_b}; }
+  bool operator==(const ClassroomSettings&) const = default;
+};
+
+enum class Preset { kMirror, kPolished, kRough, kLowLight };
+ClassroomSettings with_preset(ClassroomSettings settings, Preset preset);
+
+// The sliders: the surface spends over a third of its travel on 0.00-0.20.
+inline constexpr platform::SettingDesign kSurfaceDesign{0, 200, 20, 5, 0.01, 2};
+inline constexpr platform::SettingDesign kIntensityDesign{10, 100, 100, 1, 10.0, 0};
+inline constexpr platform::SettingDesign kAngleDesign{-70, 70, 70, 1, 1.0, 0};
+
+// The package's notices, kept for the window's notice line instead of boxes;
+// numbers formatted as the host formats them.
+class NoticeList : public platform::Messages {
+ public:
+  explicit NoticeList(const platform::Messages& host) : host_(host) {}
+  void message_box(const std::string& text) override;
+  std::string format_number(double value, std::string_view pattern) const override {
+    return host_.format_number(value, pattern);
+  }
+  const std::vector<std::string>& texts() const { return texts_; }
+  void clear() { texts_.clear(); }
+
+ private:
+  const platform::Messages& host_;
+  std::vector<std::string> texts_;
+};
+
+class ClassroomView {
+ public:
+  ClassroomView(platform::ClassroomForm form, const platform::Messages& host);
+  ClassroomView(const ClassroomView&) = delete;
+  ClassroomView& operator=(const ClassroomView&) = delete;
+
+  // Gives the controls their texts and the current values, shows the window
+  // and draws everything.
+  void open();
+  // Moves every control to `settings` and draws again what changed.
+  void apply(const ClassroomSettings& settings);
+  const ClassroomSettings& settings() const { return settings_; }
+
+  const MoonReadout& readout_a() const { return moon_a_.readout(); }
+  const MoonReadout& readout_b() const { return moon_b_.readout(); }
+  const ClassroomMoon& moon_a() const { return moon_a_; }
+  const ClassroomMoon& moon_b() const { return moon_b_; }
+  // The study at the current light and angle.
+  const BrightnessStudy& study();
+  // The read-out under a Moon, three lines.
+  std::string readout_text(const MoonReadout& r) const;
+
+  // Draws the whole view with the current settings onto `form`: this
+  // window, or a copy of it at another size.
+  void paint(platform::ClassroomForm& form);
+
+ private:
+  // What a change draws again.
+  enum Part : unsigned {
+    kMoonA = 1,
+    kMoonB = 2,
+    kLobeA = 4,
+    kLobeB = 8,
+    kPositions = 16,
+    kCurve = 32,
+    kProfile = 64
+  };
+  void draw(platform::ClassroomForm& form, unsigned parts);
+  void give_texts(platform::ClassroomForm& form);
+  void show_values(platform::ClassroomForm& form);
+  void read_controls();
+  void changed(unsigned parts);
+  void draw_study(platform::ClassroomForm& form, unsigned parts);
+  // The mean brightness of a Moon with this setting at the current light.
+  double moon_mean(const MoonSetting& m);
+
+  platform::ClassroomForm form_;
+  const platform::Messages& host_;
+  NoticeList notices_;
+  ClassroomMoon moon_a_;
+  ClassroomMoon moon_b_;
+  BrightnessStudy study_;
+  std::vector<SweepPoint> sweep_;
+  ClassroomSettings settings_;
+};
+
+}  // namespace moonshade
