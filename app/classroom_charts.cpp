@@ -19,7 +19,7 @@ namespace tc = texts::classroom;
 constexpr platform::Colour kLabelColour = RGB(20, 20, 20);
 constexpr platform::Colour kRayColour = RGB(200, 0, 0);
 
-void label(platform::Canvas& canvas, double x, double y, const char* text,
+void label(platform::Canvas& canvas, double x, double y, const std::string& text,
            platform::Colour colour = kLabelColour) {
   canvas.ForeColor(colour);
   canvas.CurrentX(static_cast<float>(x));
@@ -61,7 +61,7 @@ struct Plot {
   double y(double percent) const { return bottom - percent / 100.0 * (bottom - top); }
 };
 
-Plot plot_frame(platform::Canvas& canvas, int width, int height, const char* title) {
+Plot plot_frame(platform::Canvas& canvas, int width, int height, const std::string& title) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   canvas.Cls();
@@ -103,23 +103,47 @@ constexpr platform::Colour kColourLunar = RGB(210, 120, 0);
 
 }  // namespace
 
-void draw_brightness_curve(platform::Canvas& canvas, int width, int height,
-                           const CurveChart& chart) {
-  const Plot p = plot_frame(canvas, width, height, tc::kCurveTitle);
+ChartLabels chart_labels(const std::function<std::string(const platform::Text&)>& translate) {
+  ChartLabels l;
+  l.sun = translate(tc::kSun);
+  l.moon = translate(tc::kMoon);
+  l.earth = translate(tc::kEarth);
+  l.sunlight = translate(tc::kSunlight);
+  l.incoming = translate(tc::kIncoming);
+  l.mirror_direction = translate(tc::kMirrorDirection);
+  l.surface = translate(tc::kSurface);
+  l.lobe = translate(tc::kLobe);
+  l.moon_a = translate(tc::kMoonA);
+  l.moon_b = translate(tc::kMoonB);
+  l.mark_a = translate(tc::kMarkA);
+  l.mark_b = translate(tc::kMarkB);
+  l.matte = translate(tc::kLawMatte);
+  l.lunar = translate(tc::kLawLunar);
+  l.curve_title = translate(tc::kCurveTitle);
+  l.profile_title = translate(tc::kProfileTitle);
+  l.away_from_sun = translate(tc::kAwayFromSun);
+  l.towards_sun = translate(tc::kTowardsSun);
+  l.glossiness_axis = translate(tc::kGlossinessAxis);
+  return l;
+}
+
+void draw_brightness_curve(platform::Canvas& canvas, int width, int height, const CurveChart& chart,
+                           const ChartLabels& labels) {
+  const Plot p = plot_frame(canvas, width, height, labels.curve_title);
   const double line = std::clamp(height / 9.0, 10.0, 40.0);
   // The references, with their names at the right.
   canvas.DrawWidth(2);
   canvas.DrawStyle(1);
-  for (const auto& [mean, colour, name] : {std::tuple{chart.matte, kColourMatte, tc::kLawMatte},
-                                           std::tuple{chart.lunar, kColourLunar, tc::kLawLunar}}) {
+  for (const auto& [mean, colour] :
+       {std::pair{chart.matte, kColourMatte}, std::pair{chart.lunar, kColourLunar}}) {
     segment(canvas, p.left, p.y(mean), p.right, p.y(mean), colour);
   }
   canvas.DrawStyle(0);
   const bool lunar_above = chart.lunar >= chart.matte;
   label(canvas, p.right - 6.0 * line, p.y(chart.lunar) - (lunar_above ? 1.1 * line : -0.1 * line),
-        tc::kLawLunar, kColourLunar);
+        labels.lunar, kColourLunar);
   label(canvas, p.right - 6.0 * line, p.y(chart.matte) + (lunar_above ? 0.1 * line : -1.1 * line),
-        tc::kLawMatte, kColourMatte);
+        labels.matte, kColourMatte);
 
   // The model's curve.
   std::vector<double> means;
@@ -129,13 +153,13 @@ void draw_brightness_curve(platform::Canvas& canvas, int width, int height,
 
   // The Moons, marked where they stand.
   canvas.FillStyle(0);
-  for (const auto& [mark, colour, name] :
-       {std::tuple{chart.a, kColourA, "A"}, std::tuple{chart.b, kColourB, "B"}}) {
+  for (const auto& [mark, colour, name] : {std::tuple{chart.a, kColourA, &labels.mark_a},
+                                           std::tuple{chart.b, kColourB, &labels.mark_b}}) {
     const double x = p.x(mark.glossiness / 200.0), y = p.y(mark.mean);
     canvas.FillColor(colour);
     canvas.Circle(static_cast<float>(x), static_cast<float>(y), static_cast<float>(line / 4),
                   colour);
-    label(canvas, x + line / 3, y - 1.1 * line, name, colour);
+    label(canvas, x + line / 3, y - 1.1 * line, *name, colour);
   }
   // The glossiness scale.
   for (const auto& [t, text] :
@@ -147,12 +171,12 @@ void draw_brightness_curve(platform::Canvas& canvas, int width, int height,
                               : 0.0),
           p.bottom + 0.2 * line, text);
   }
-  label(canvas, p.x(0.5) + 1.4 * line, p.bottom + 0.2 * line, tc::kGlossinessAxis);
+  label(canvas, p.x(0.5) + 1.4 * line, p.bottom + 0.2 * line, labels.glossiness_axis);
 }
 
 void draw_brightness_profile(platform::Canvas& canvas, int width, int height,
-                             const ProfileChart& chart) {
-  const Plot p = plot_frame(canvas, width, height, tc::kProfileTitle);
+                             const ProfileChart& chart, const ChartLabels& labels) {
+  const Plot p = plot_frame(canvas, width, height, labels.profile_title);
   const double line = std::clamp(height / 9.0, 10.0, 40.0);
   canvas.DrawWidth(2);
   canvas.DrawStyle(1);
@@ -163,27 +187,27 @@ void draw_brightness_profile(platform::Canvas& canvas, int width, int height,
   polyline(canvas, p, chart.b, kColourB);
   canvas.DrawWidth(1);
   // The legend, in a row under the title.
-  const std::tuple<const char*, platform::Colour> names[] = {{tc::kMoonA, kColourA},
-                                                             {tc::kMoonB, kColourB},
-                                                             {tc::kLawMatte, kColourMatte},
-                                                             {tc::kLawLunar, kColourLunar}};
+  const std::tuple<const std::string&, platform::Colour> names[] = {{labels.moon_a, kColourA},
+                                                                    {labels.moon_b, kColourB},
+                                                                    {labels.matte, kColourMatte},
+                                                                    {labels.lunar, kColourLunar}};
   double x = p.left + 0.3 * line;
   for (const auto& [name, colour] : names) {
     label(canvas, x, p.top - 0.1 * line, name, colour);
     x += (p.right - p.left) / 4;
   }
-  label(canvas, p.left, p.bottom + 0.2 * line, tc::kAwayFromSun);
-  label(canvas, p.right - 7.5 * line, p.bottom + 0.2 * line, tc::kTowardsSun);
+  label(canvas, p.left, p.bottom + 0.2 * line, labels.away_from_sun);
+  label(canvas, p.right - 7.5 * line, p.bottom + 0.2 * line, labels.towards_sun);
 }
 
-void draw_labelled_lobe(platform::Canvas& canvas, double k) {
+void draw_labelled_lobe(platform::Canvas& canvas, double k, const ChartLabels& labels) {
   draw_glossiness_chart(canvas, k);
   const double max = glossiness_lobe(k).max;
   canvas.DrawWidth(1);
-  label(canvas, 0.12 * max, 1.08 * max, tc::kIncoming, kRayColour);
-  label(canvas, -1.08 * max, 1.08 * max, tc::kMirrorDirection, kRayColour);
-  label(canvas, 0.45 * max, -0.03 * max, tc::kSurface);
-  label(canvas, -1.08 * max, -0.03 * max, tc::kLobe);
+  label(canvas, 0.12 * max, 1.08 * max, labels.incoming, kRayColour);
+  label(canvas, -1.08 * max, 1.08 * max, labels.mirror_direction, kRayColour);
+  label(canvas, 0.45 * max, -0.03 * max, labels.surface);
+  label(canvas, -1.08 * max, -0.03 * max, labels.lobe);
 }
 
 DiagramRect positions_rect(int width, int height) {
@@ -198,7 +222,8 @@ DiagramRect positions_rect(int width, int height) {
   return {cx - half_w, half_h, cx + half_w, -half_h};
 }
 
-void draw_labelled_positions(platform::Canvas& canvas, int angle, int width, int height) {
+void draw_labelled_positions(platform::Canvas& canvas, int angle, int width, int height,
+                             const ChartLabels& labels) {
   const DiagramRect r = positions_rect(width, height);
   canvas.Cls();
   canvas.Scale(static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
@@ -228,17 +253,17 @@ void draw_labelled_positions(platform::Canvas& canvas, int angle, int width, int
 
   // The names beside the bodies (text hangs down from its point), the
   // Sun's below it, or above it when it is low in the diagram.
-  label(canvas, -24.0, 8.0, tc::kMoon);
-  label(canvas, -24.0, kEarthY + 2.5, tc::kEarth);
+  label(canvas, -24.0, 8.0, labels.moon);
+  label(canvas, -24.0, kEarthY + 2.5, labels.earth);
   // The Sun's name below it, or above it when it is low in the diagram.
   const double name_y = sy > -20 ? sy - kSunRadius - 1.0 : sy + kSunRadius + 6.0;
-  label(canvas, sx - 4.0, name_y, tc::kSun);
+  label(canvas, sx - 4.0, name_y, labels.sun);
   // The light's name above its arrow, or on its right when the arrow is
   // steep, away from the Earth.
   if (std::abs(sy) < 8.0)
-    label(canvas, sx / 2 - 10.0, sy / 2 + 13.0, tc::kSunlight, RGB(190, 110, 0));
+    label(canvas, sx / 2 - 10.0, sy / 2 + 13.0, labels.sunlight, RGB(190, 110, 0));
   else
-    label(canvas, sx / 2 + 4.0, sy / 2 + 4.0, tc::kSunlight, RGB(190, 110, 0));
+    label(canvas, sx / 2 + 4.0, sy / 2 + 4.0, labels.sunlight, RGB(190, 110, 0));
 }
 
 }  // namespace moonshade

@@ -2,21 +2,35 @@
 // surface and the positions of Sun, Moon and Earth.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/brightness_study.h"
 #include "platform/canvas.h"
+#include "platform/text.h"
 
 namespace moonshade {
 
+// The words the charts print, in the language the view speaks.
+struct ChartLabels {
+  std::string sun, moon, earth, sunlight;
+  std::string incoming, mirror_direction, surface, lobe;
+  std::string moon_a, moon_b, mark_a, mark_b, matte, lunar;
+  std::string curve_title, profile_title, away_from_sun, towards_sun, glossiness_axis;
+};
+// Every label as `translate` gives it.
+ChartLabels chart_labels(const std::function<std::string(const platform::Text&)>& translate);
+
 // The glossiness chart for glossiness k with the incoming light, the mirror
 // direction and the surface named.
-void draw_labelled_lobe(platform::Canvas& canvas, double k);
+void draw_labelled_lobe(platform::Canvas& canvas, double k, const ChartLabels& labels);
 
 // The Sun, the Moon and the Earth seen from above, named, with the sunlight
 // and the line of sight; the same units across and down on a picture of
 // width x height pixels, the Sun inside the picture at every angle.
-void draw_labelled_positions(platform::Canvas& canvas, int angle, int width, int height);
+void draw_labelled_positions(platform::Canvas& canvas, int angle, int width, int height,
+                             const ChartLabels& labels);
 
 // The rectangle of diagram units draw_labelled_positions shows on a
 // picture of width x height pixels: left, top, right, bottom.
@@ -37,8 +51,8 @@ struct CurveChart {
   double matte = 0.0, lunar = 0.0;
   CurveMark a, b;
 };
-void draw_brightness_curve(platform::Canvas& canvas, int width, int height,
-                           const CurveChart& chart);
+void draw_brightness_curve(platform::Canvas& canvas, int width, int height, const CurveChart& chart,
+                           const ChartLabels& labels);
 
 // The brightness (percent) along the diameter towards the Sun for both Moons
 // and both references; a sample off the disc (NaN) is left out.
@@ -46,6 +60,6 @@ struct ProfileChart {
   std::vector<double> a, b, matte, lunar;
 };
 void draw_brightness_profile(platform::Canvas& canvas, int width, int height,
-                             const ProfileChart& chart);
+                             const ProfileChart& chart, const ChartLabels& labels);
 
 }  // namespace moonshade

@@ -47,9 +47,10 @@ void NoticeList::message_box(const std::string& text) {
   if (std::find(texts_.begin(), texts_.end(), text) == texts_.end()) texts_.push_back(text);
 }
 
-ClassroomView::ClassroomView(platform::ClassroomForm form, const platform::Messages& host)
+ClassroomView::ClassroomView(platform::ClassroomForm form, const platform::Host& host)
     : form_(form),
       host_(host),
+      labels_(chart_labels([&host](const platform::Text& text) { return host.translate(text); })),
       notices_(host),
       moon_a_(notices_),
       moon_b_(notices_),
@@ -86,25 +87,30 @@ void ClassroomView::paint(platform::ClassroomForm& form) {
 }
 
 void ClassroomView::give_texts(platform::ClassroomForm& form) {
-  form.window.Caption(tc::kWindowTitle);
-  form.title_a.Caption(tc::kMoonA);
-  form.title_b.Caption(tc::kMoonB);
+  form.window.Caption(shown(tc::kWindowTitle));
+  form.title_a.Caption(shown(tc::kMoonA));
+  form.title_b.Caption(shown(tc::kMoonB));
+  const std::string smooth = shown(tc::kSmooth), rough = shown(tc::kRough),
+                    surface_tip = shown(tc::kSurfaceTip);
   form.glossiness_a.describe(kSurfaceDesign,
-                             {tc::kSurfaceA, "", tc::kSmooth, tc::kRough, tc::kSurfaceTip});
+                             {shown(tc::kSurfaceA), "", smooth, rough, surface_tip});
   form.glossiness_b.describe(kSurfaceDesign,
-                             {tc::kSurfaceB, "", tc::kSmooth, tc::kRough, tc::kSurfaceTip});
-  form.intensity.describe(kIntensityDesign, {tc::kIntensity, tc::kIntensityUnit, tc::kDim,
-                                             tc::kBright, tc::kIntensityTip});
-  form.angle.describe(kAngleDesign,
-                      {tc::kAngle, tc::kDegreeUnit, tc::kAngleLow, tc::kAngleHigh, tc::kAngleTip});
-  const std::vector<std::string> laws{tc::kLawModel, tc::kLawMatte, tc::kLawLunar};
-  form.law_a.describe(tc::kSurfaceLaw, laws, tc::kSurfaceLawTip);
-  form.law_b.describe(tc::kSurfaceLaw, laws, tc::kSurfaceLawTip);
-  form.mirror.texts(tc::kMirror, tc::kMirrorTip);
-  form.polished.texts(tc::kPolished, tc::kPolishedTip);
-  form.rough.texts(tc::kRoughPreset, tc::kRoughTip);
-  form.low_light.texts(tc::kLowLight, tc::kLowLightTip);
-  form.guide.Caption(tc::kGuide);
+                             {shown(tc::kSurfaceB), "", smooth, rough, surface_tip});
+  form.intensity.describe(kIntensityDesign,
+                          {shown(tc::kIntensity), tc::kIntensityUnit, shown(tc::kDim),
+                           shown(tc::kBright), shown(tc::kIntensityTip)});
+  form.angle.describe(kAngleDesign, {shown(tc::kAngle), tc::kDegreeUnit, tc::kAngleLow,
+                                     tc::kAngleHigh, shown(tc::kAngleTip)});
+  const std::vector<std::string> laws{shown(tc::kLawModel), shown(tc::kLawMatte),
+                                      shown(tc::kLawLunar)};
+  const std::string law_title = shown(tc::kSurfaceLaw), law_tip = shown(tc::kSurfaceLawTip);
+  form.law_a.describe(law_title, laws, law_tip);
+  form.law_b.describe(law_title, laws, law_tip);
+  form.mirror.texts(shown(tc::kMirror), shown(tc::kMirrorTip));
+  form.polished.texts(shown(tc::kPolished), shown(tc::kPolishedTip));
+  form.rough.texts(shown(tc::kRoughPreset), shown(tc::kRoughTip));
+  form.low_light.texts(shown(tc::kLowLight), shown(tc::kLowLightTip));
+  form.guide.Caption(shown(tc::kGuide));
 }
 
 void ClassroomView::show_values(platform::ClassroomForm& form) {
@@ -163,7 +169,7 @@ void ClassroomView::draw_study(platform::ClassroomForm& form, unsigned parts) {
     chart.a = {settings_.glossiness_a, moon_mean(settings_.moon_a())};
     chart.b = {settings_.glossiness_b, moon_mean(settings_.moon_b())};
     draw_brightness_curve(form.curve.canvas(), form.curve.pixel_width(), form.curve.pixel_height(),
-                          chart);
+                          chart, labels_);
   }
   if (parts & kProfile) {
     constexpr int kSamples = 121;
@@ -173,7 +179,7 @@ void ClassroomView::draw_study(platform::ClassroomForm& form, unsigned parts) {
     chart.matte = s.profile(ReflectionLaw::kMatte, 0, kSamples);
     chart.lunar = s.profile(ReflectionLaw::kLunar, 0, kSamples);
     draw_brightness_profile(form.profile.canvas(), form.profile.pixel_width(),
-                            form.profile.pixel_height(), chart);
+                            form.profile.pixel_height(), chart, labels_);
   }
 }
 
@@ -182,9 +188,9 @@ double ClassroomView::moon_mean(const MoonSetting& m) {
 }
 
 std::string ClassroomView::readout_text(const MoonReadout& r) const {
-  return std::string(tc::kMaximum) + host_.format_number(r.maximum, "0.00") + "\n" +
-         tc::kMeanBrightness + host_.format_number(r.mean_brightness, "0.0") + tc::kPercent + "\n" +
-         tc::kLitShare + host_.format_number(r.lit_share, "0.0") + tc::kPercent;
+  return shown(tc::kMaximum) + host_.format_number(r.maximum, "0.00") + "\n" +
+         shown(tc::kMeanBrightness) + host_.format_number(r.mean_brightness, "0.0") + tc::kPercent +
+         "\n" + shown(tc::kLitShare) + host_.format_number(r.lit_share, "0.0") + tc::kPercent;
 }
 
 void ClassroomView::draw(platform::ClassroomForm& form, unsigned parts) {
@@ -202,12 +208,12 @@ void ClassroomView::draw(platform::ClassroomForm& form, unsigned parts) {
     form.readout_b.Caption(readout_text(moon_b_.readout()));
   }
   if (parts & kLobeA)
-    draw_labelled_lobe(form.lobe_a.canvas(), glossiness_from_bar(settings_.glossiness_a));
+    draw_labelled_lobe(form.lobe_a.canvas(), glossiness_from_bar(settings_.glossiness_a), labels_);
   if (parts & kLobeB)
-    draw_labelled_lobe(form.lobe_b.canvas(), glossiness_from_bar(settings_.glossiness_b));
+    draw_labelled_lobe(form.lobe_b.canvas(), glossiness_from_bar(settings_.glossiness_b), labels_);
   if (parts & kPositions)
     draw_labelled_positions(form.positions.canvas(), settings_.angle, form.positions.pixel_width(),
-                            form.positions.pixel_height());
+                            form.positions.pixel_height(), labels_);
   if (parts & (kCurve | kProfile)) draw_study(form, parts);
   std::string notices;
   for (const std::string& t : notices_.texts()) notices += (notices.empty() ? "" : "\n") + t;

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/brightness_study.h"
+#include "app/classroom_charts.h"
 #include "app/classroom_moon.h"
 #include "platform/classroom.h"
 #include "platform/messages.h"
+#include "platform/windows.h"
 
 namespace moonshade {
 
@@ -56,7 +58,9 @@ class NoticeList : public platform::Messages {
 
 class ClassroomView {
  public:
-  ClassroomView(platform::ClassroomForm form, const platform::Messages& host);
+  // Every text the view shows is `host`'s translation of it; its numbers
+  // are formatted as `host` formats them.
+  ClassroomView(platform::ClassroomForm form, const platform::Host& host);
   ClassroomView(const ClassroomView&) = delete;
   ClassroomView& operator=(const ClassroomView&) = delete;
 
@@ -100,8 +104,12 @@ class ClassroomView {
   // The mean brightness of a Moon with this setting at the current light.
   double moon_mean(const MoonSetting& m);
 
+  std::string shown(const platform::Text& text) const { return host_.translate(text); }
+
   platform::ClassroomForm form_;
-  const platform::Messages& host_;
+  const platform::Host& host_;
+  // The charts' words, translated once.
+  ChartLabels labels_;
   NoticeList notices_;
   ClassroomMoon moon_a_;
   ClassroomMoon moon_b_;

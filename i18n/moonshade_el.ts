@@ -2,6 +2,239 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR">
 <context>
+    <name>Classroom</name>
+    <message>
+        <source>Moonshade – classroom view</source>
+        <translation>Moonshade – προβολή για την τάξη</translation>
+    </message>
+    <message>
+        <source>Moon A</source>
+        <translation>Σελήνη Α</translation>
+    </message>
+    <message>
+        <source>Moon B</source>
+        <translation>Σελήνη Β</translation>
+    </message>
+    <message>
+        <source>Maximum reflected intensity: </source>
+        <extracomment>Its number follows.</extracomment>
+        <translation>Μέγιστη ένταση ανακλώμενου φωτός: </translation>
+    </message>
+    <message>
+        <source>Mean brightness of the disc: </source>
+        <extracomment>Its number of percent follows.</extracomment>
+        <translation>Μέση φωτεινότητα του δίσκου: </translation>
+    </message>
+    <message>
+        <source>Lit share of the disc: </source>
+        <extracomment>Its number of percent follows.</extracomment>
+        <translation>Φωτισμένο μέρος του δίσκου: </translation>
+    </message>
+    <message>
+        <source>Moon A: surface (glossiness)</source>
+        <translation>Σελήνη Α: επιφάνεια (στιλπνότητα)</translation>
+    </message>
+    <message>
+        <source>Moon B: surface (glossiness)</source>
+        <translation>Σελήνη Β: επιφάνεια (στιλπνότητα)</translation>
+    </message>
+    <message>
+        <source>smooth (mirror-like)</source>
+        <translation>λεία (σαν καθρέφτης)</translation>
+    </message>
+    <message>
+        <source>rough</source>
+        <translation>τραχιά</translation>
+    </message>
+    <message>
+        <source>Sets how rough this Moon&apos;s surface is: a low value is a smooth, mirror-like surface, a high value a rough one.</source>
+        <translation>Ρυθμίζει πόσο τραχιά είναι η επιφάνεια αυτής της Σελήνης: μικρή τιμή σημαίνει λεία επιφάνεια, σαν καθρέφτη, μεγάλη τιμή σημαίνει τραχιά επιφάνεια.</translation>
+    </message>
+    <message>
+        <source>Light intensity (both Moons)</source>
+        <translation>Ένταση του φωτός (και οι δύο Σελήνες)</translation>
+    </message>
+    <message>
+        <source>dim</source>
+        <translation>αμυδρό</translation>
+    </message>
+    <message>
+        <source>bright</source>
+        <translation>έντονο</translation>
+    </message>
+    <message>
+        <source>Sets how strong the sunlight is; at low intensity the difference between the two surfaces shows best.</source>
+        <translation>Ρυθμίζει πόσο δυνατό είναι το φως του Ήλιου· σε χαμηλή ένταση η διαφορά ανάμεσα στις δύο επιφάνειες φαίνεται καλύτερα.</translation>
+    </message>
+    <message>
+        <source>Sun – Moon angle (both Moons)</source>
+        <translation>Γωνία Ήλιου – Σελήνης (και οι δύο Σελήνες)</translation>
+    </message>
+    <message>
+        <source>Sets the angle of the Sun – Moon line with the X axis, as in the position diagram.</source>
+        <translation>Ρυθμίζει τη γωνία της ευθείας Ήλιου – Σελήνης με τον άξονα x, όπως στο διάγραμμα των θέσεων.</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Καθρέφτης</translation>
+    </message>
+    <message>
+        <source>Makes Moon B a perfect mirror (glossiness 0.00) beside the rough Moon A.</source>
+        <translation>Κάνει τη Σελήνη Β τέλειο καθρέφτη (στιλπνότητα 0,00) δίπλα στην τραχιά Σελήνη Α.</translation>
+    </message>
+    <message>
+        <source>Polished</source>
+        <translation>Γυαλισμένη</translation>
+    </message>
+    <message>
+        <source>Makes Moon B polished (glossiness 0.01) beside the rough Moon A, in low light.</source>
+        <translation>Κάνει τη Σελήνη Β γυαλισμένη (στιλπνότητα 0,01) δίπλα στην τραχιά Σελήνη Α, σε χαμηλό φως.</translation>
+    </message>
+    <message>
+        <source>Rough</source>
+        <translation>Τραχιά</translation>
+    </message>
+    <message>
+        <source>Makes Moon B as rough as Moon A (glossiness 2.00), so both look alike.</source>
+        <translation>Κάνει τη Σελήνη Β τόσο τραχιά όσο και η Σελήνη Α (στιλπνότητα 2,00), ώστε να φαίνονται ίδιες.</translation>
+    </message>
+    <message>
+        <source>Low light</source>
+        <translation>Χαμηλό φως</translation>
+    </message>
+    <message>
+        <source>Turns the light down to its lowest intensity, where the effect shows best.</source>
+        <translation>Χαμηλώνει το φως στη μικρότερη ένταση, όπου η διαφορά φαίνεται καλύτερα.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Ήλιος</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Σελήνη</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Γη</translation>
+    </message>
+    <message>
+        <source>sunlight</source>
+        <translation>ηλιακό φως</translation>
+    </message>
+    <message>
+        <source>incoming light</source>
+        <translation>προσπίπτον φως</translation>
+    </message>
+    <message>
+        <source>mirror direction</source>
+        <translation>κατοπτρική διεύθυνση</translation>
+    </message>
+    <message>
+        <source>surface</source>
+        <translation>επιφάνεια</translation>
+    </message>
+    <message>
+        <source>reflection lobe</source>
+        <translation>λοβός ανάκλασης</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>The mark of Moon A on the brightness curve: the letter that names it in &quot;Moon A&quot;.</extracomment>
+        <translation>Α</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>The mark of Moon B on the brightness curve: the letter that names it in &quot;Moon B&quot;.</extracomment>
+        <translation>Β</translation>
+    </message>
+    <message>
+        <source>Surface:</source>
+        <translation>Επιφάνεια:</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>μοντέλο</translation>
+    </message>
+    <message>
+        <source>matte</source>
+        <translation>ματ</translation>
+    </message>
+    <message>
+        <source>real Moon</source>
+        <translation>πραγματική Σελήνη</translation>
+    </message>
+    <message>
+        <source>Chooses how this Moon reflects: the program&apos;s model, a matte surface, or the law that describes the real Moon.</source>
+        <translation>Επιλέγει πώς ανακλά το φως αυτή η Σελήνη: όπως το μοντέλο του προγράμματος, όπως μια ματ επιφάνεια ή με τον νόμο που περιγράφει την πραγματική Σελήνη.</translation>
+    </message>
+    <message>
+        <source>Mean brightness against glossiness</source>
+        <translation>Μέση φωτεινότητα ως προς τη στιλπνότητα</translation>
+    </message>
+    <message>
+        <source>Brightness across the disc</source>
+        <translation>Φωτεινότητα κατά μήκος του δίσκου</translation>
+    </message>
+    <message>
+        <source>away from the Sun</source>
+        <translation>μακριά από τον Ήλιο</translation>
+    </message>
+    <message>
+        <source>towards the Sun</source>
+        <translation>προς τον Ήλιο</translation>
+    </message>
+    <message>
+        <source>glossiness</source>
+        <translation>στιλπνότητα</translation>
+    </message>
+    <message>
+        <source>What to look for: both Moons are lit by the same Sun and seen from the Earth. Moon A is rough: its many small facets send the light in every direction, so the whole sunlit side shines. Moon B is polished like a mirror: it sends the light back in one narrow direction, so only a small spot shines and the rest of its disc stays dark. A mirror-like Moon would be almost invisible from the Earth; the Moon we see is bright all over, so its surface must be rough.</source>
+        <translation>Τι να προσέξετε: και οι δύο Σελήνες φωτίζονται από τον ίδιο Ήλιο και φαίνονται από τη Γη. Η Σελήνη Α είναι τραχιά: τα πολλά μικρά κομμάτια της επιφάνειάς της στέλνουν το φως προς κάθε κατεύθυνση, γι’ αυτό λάμπει όλη η φωτισμένη πλευρά της. Η Σελήνη Β είναι γυαλισμένη σαν καθρέφτης: στέλνει το φως πίσω προς μία μόνο στενή κατεύθυνση, γι’ αυτό λάμπει μόνο ένα μικρό σημείο και ο υπόλοιπος δίσκος της μένει σκοτεινός. Μια Σελήνη σαν καθρέφτης θα ήταν σχεδόν αόρατη από τη Γη· η Σελήνη που βλέπουμε είναι φωτεινή παντού, άρα η επιφάνειά της πρέπει να είναι τραχιά.</translation>
+    </message>
+    <message>
+        <source>What to look for</source>
+        <translation>Τι να προσέξετε</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Αποθήκευση εικόνας…</translation>
+    </message>
+    <message>
+        <source>Saves the whole view or one Moon as a PNG picture (Ctrl+S); Ctrl+C copies the view.</source>
+        <translation>Αποθηκεύει όλη την προβολή ή μία Σελήνη ως εικόνα PNG (Ctrl+S)· με Ctrl+C αντιγράφεται η προβολή.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Αποθήκευση εικόνας</translation>
+    </message>
+    <message>
+        <source>The whole view</source>
+        <translation>Όλη η προβολή</translation>
+    </message>
+    <message>
+        <source>As on screen</source>
+        <translation>Όπως στην οθόνη</translation>
+    </message>
+    <message>
+        <source>Picture of:</source>
+        <translation>Τι να αποθηκευτεί:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Μέγεθος:</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Εικόνες PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <extracomment>%1 is the file, %2 what went wrong.</extracomment>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>Intensity = </source>
@@ -62,6 +295,10 @@
         <source>START</source>
         <translation>ΕΝΑΡΞΗ</translation>
     </message>
+    <message>
+        <source>CLASSROOM VIEW</source>
+        <translation>ΠΡΟΒΟΛΗ ΓΙΑ ΤΗΝ ΤΑΞΗ</translation>
+    </message>
 </context>
 <context>
     <name>Moon</name>
@@ -88,6 +325,10 @@
         <source>&amp;OK</source>
         <translation>&amp;Εντάξει</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Άκυρο</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -105,6 +346,10 @@
     <message>
         <source>OK</source>
         <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>

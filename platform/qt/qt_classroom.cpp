@@ -22,6 +22,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/qt_language.h"
+#include "platform/text.h"
+
 namespace moonshade::platform {
 
 namespace {
@@ -30,6 +33,28 @@ const QColor kNightSky(8, 12, 28);
 
 QString qs(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+// The window's own texts (the application gives the rest), shown as
+// Qt's translators give them.
+constexpr Text kGuideSwitch = MOONSHADE_TEXT("Classroom", "What to look for");
+constexpr Text kSaveButton = MOONSHADE_TEXT("Classroom", "Save picture\u2026");
+constexpr Text kSaveTip = MOONSHADE_TEXT(
+    "Classroom",
+    "Saves the whole view or one Moon as a PNG picture (Ctrl+S); Ctrl+C copies the view.");
+constexpr Text kSaveTitle = MOONSHADE_TEXT("Classroom", "Save picture");
+constexpr Text kWholeView = MOONSHADE_TEXT("Classroom", "The whole view");
+constexpr Text kMoonA = MOONSHADE_TEXT("Classroom", "Moon A");
+constexpr Text kMoonB = MOONSHADE_TEXT("Classroom", "Moon B");
+constexpr Text kAsOnScreen = MOONSHADE_TEXT("Classroom", "As on screen");
+constexpr Text kPictureOf = MOONSHADE_TEXT("Classroom", "Picture of:");
+constexpr Text kSize = MOONSHADE_TEXT("Classroom", "Size:");
+constexpr Text kPngFilter = MOONSHADE_TEXT("Classroom", "PNG pictures (*.png)");
+//: %1 is the file, %2 what went wrong.
+constexpr Text kCannotWrite = MOONSHADE_TEXT("Classroom", "Could not write %1: %2");
+
+QString shown(const Text& text) {
+  return qs(translated(text));
 }
 
 }  // namespace
@@ -244,7 +269,7 @@ QtClassroomWindow::QtClassroomWindow() {
   polished_ = new QtAction(this);
   rough_ = new QtAction(this);
   low_light_ = new QtAction(this);
-  guide_switch_ = new QCheckBox(tr("What to look for"), this);
+  guide_switch_ = new QCheckBox(shown(kGuideSwitch), this);
   guide_switch_->setChecked(true);
   guide_ = new QtLabel(this);
   guide_->setWordWrap(true);
@@ -252,10 +277,8 @@ QtClassroomWindow::QtClassroomWindow() {
   notices_ = new QtLabel(this);
   notices_->setWordWrap(true);
   notices_->setStyleSheet(QStringLiteral("color: #a00000"));
-  save_ = new QPushButton(tr("Save picture\u2026"), this);
-  save_->setToolTip(
-      tr("Saves the whole view or one Moon as a PNG picture (Ctrl+S); "
-         "Ctrl+C copies the view."));
+  save_ = new QPushButton(shown(kSaveButton), this);
+  save_->setToolTip(shown(kSaveTip));
 
   auto* moons = new QGridLayout;
   moons->addWidget(title_a_, 0, 0);
@@ -465,32 +488,31 @@ bool QtClassroomWindow::save_picture(const QString& path, Part part, QSize size,
 
 void QtClassroomWindow::save_dialog() {
   QDialog ask(this);
-  ask.setWindowTitle(tr("Save picture"));
+  ask.setWindowTitle(shown(kSaveTitle));
   auto* what = new QComboBox(&ask);
-  what->addItem(tr("The whole view"));
-  what->addItem(tr("Moon A"));
-  what->addItem(tr("Moon B"));
+  what->addItem(shown(kWholeView));
+  what->addItem(shown(kMoonA));
+  what->addItem(shown(kMoonB));
   auto* size = new QComboBox(&ask);
-  size->addItem(tr("As on screen"), QSize());
+  size->addItem(shown(kAsOnScreen), QSize());
   size->addItem(QStringLiteral("1920 \u00D7 1080"), QSize(1920, 1080));
   size->addItem(QStringLiteral("3840 \u00D7 2160"), QSize(3840, 2160));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
   connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
   auto* layout = new QFormLayout(&ask);
-  layout->addRow(tr("Picture of:"), what);
-  layout->addRow(tr("Size:"), size);
+  layout->addRow(shown(kPictureOf), what);
+  layout->addRow(shown(kSize), size);
   layout->addRow(buttons);
   if (ask.exec() != QDialog::Accepted) return;
 
-  const QString path = QFileDialog::getSaveFileName(this, tr("Save picture"),
-                                                    QStringLiteral("moonshade-classroom.png"),
-                                                    tr("PNG pictures (*.png)"));
+  const QString path = QFileDialog::getSaveFileName(
+      this, shown(kSaveTitle), QStringLiteral("moonshade-classroom.png"), shown(kPngFilter));
   if (path.isEmpty()) return;
   QString error;
   if (!save_picture(path, static_cast<Part>(what->currentIndex()), size->currentData().toSize(),
                     &error))
-    QMessageBox::warning(this, tr("Save picture"), tr("Could not write %1: %2").arg(path, error));
+    QMessageBox::warning(this, shown(kSaveTitle), shown(kCannotWrite).arg(path, error));
 }
 
 void QtClassroomWindow::copy_picture() {

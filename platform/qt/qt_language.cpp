@@ -10,9 +10,12 @@ namespace moonshade::platform {
 namespace {
 
 constexpr Text kQtTexts[] = {
-    // The message box's button, as Qt's own theme and the GNOME theme name it.
+    // The message box's button, as Qt's own theme and the GNOME theme name it,
+    // and the save dialog's other button.
     MOONSHADE_TEXT("QPlatformTheme", "OK"),
     MOONSHADE_TEXT("QGnomeTheme", "&OK"),
+    MOONSHADE_TEXT("QPlatformTheme", "Cancel"),
+    MOONSHADE_TEXT("QGnomeTheme", "&Cancel"),
     // A horizontal scroll bar's context menu.
     MOONSHADE_TEXT("QScrollBar", "Scroll here"),
     MOONSHADE_TEXT("QScrollBar", "Left edge"),
