@@ -180,15 +180,15 @@ double first_line_of(const FillEdge& e, double top, double spacing) {
 // (the table's leading run of edges whose tops the line has reached), less
 // those that ended above the line before it, each moved on from its top's x
 // by dx for every line since it was taken up.
-void sample_scan_line(const FillContext& ctx, Canvas& canvas, int edges, double top, double line,
-                      double y) {
+void sample_scan_line(const FillContext& ctx, Canvas& canvas, int edges,
+                      const std::array<double, kMaxFillEdges>& first_lines, double line, double y) {
   const FillState& f = ctx.fill;
   std::array<double, kMaxFillEdges> xs;
   int count = 0;
   for (int e = 1; e <= edges && count < kMaxFillEdges; ++e) {
     const FillEdge& edge = f.edges[e];
     if (!(edge.ymax >= y)) break;
-    const double first = first_line_of(edge, top, f.scan_spacing);
+    const double first = first_lines[static_cast<std::size_t>(e - 1)];
     if (edge.ymin < y || first == line) xs[count++] = edge.x + (line - first) * edge.dx;
   }
   // Sorted by x as the walk keeps its active edges, then paired.
@@ -208,10 +208,13 @@ void sample_polygon(const FillContext& ctx, Canvas& canvas, int edges,
   const double top = f.edges[1].ymax;
   const double step = stride * spacing;
   // The walk ends below the lowest bottom, once every edge has been taken up.
+  std::array<double, kMaxFillEdges> first_lines;
   double bottom = top, last_first_line = 0.0;
   for (int e = 1; e <= edges; ++e) {
+    const double first_line = first_line_of(f.edges[e], top, spacing);
+    first_lines[static_cast<std::size_t>(e - 1)] = first_line;
     bottom = std::fmin(bottom, f.edges[e].ymin);
-    last_first_line = std::fmax(last_first_line, first_line_of(f.edges[e], top, spacing));
+    last_first_line = std::fmax(last_first_line, first_line);
   }
   // The sampled lines (first + j) * stride, j = 0..count-1, from the first at
   // or below shown.high down to shown.low.
@@ -225,18 +228,18 @@ void sample_polygon(const FillContext& ctx, Canvas& canvas, int edges,
     const double line = (first + j) * stride;
     const double y = first_y - j * step;
     if (y < bottom && line > last_first_line) break;
-    sample_scan_line(ctx, canvas, edges, top, line, y);
+    sample_scan_line(ctx, canvas, edges, first_lines, line, y);
   }
 }
 
-// The lines the fill walks: every one down from the top, unless the canvas
-// shows fewer than them (more than kLinesPerRow lines would fall into one
-// of its device rows) or the walk would first go through more than
-// kUnseenLines lines that the canvas does not show. Then only the lines
-// that show are drawn, about kLinesPerRow to a row, each worked out on its
-// own: the same spans there, up to the rounding of the x that the walk
-// would have added up line by line.
-constexpr double kLinesPerRow = 4.0;
+// The lines the fill walks: every one down from the top, unless twice
+// kLinesPerRow of them or more fall into one device row of the canvas, or
+// the walk would first go through more than kUnseenLines lines that the
+// canvas does not show. Then only lines that show are drawn: every one, or
+// where they are that dense every stride-th (kLinesPerRow to half as many
+// again to a row), each worked out on its own, the same spans there up to
+// the rounding of the x that the walk would have added up line by line.
+constexpr double kLinesPerRow = 2.0;
 constexpr double kUnseenLines = 4096.0;
 
 void scan_polygon(const FillContext& ctx, Canvas& canvas, int edges) {
@@ -245,8 +248,8 @@ void scan_polygon(const FillContext& ctx, Canvas& canvas, int edges) {
   const double spacing = ctx.fill.scan_spacing;
   const double top = ctx.fill.edges[1].ymax;
   if (spacing > 0.0 && std::isfinite(spacing) && std::isfinite(top)) {
-    // Lines per sampled line: whole ones, kLinesPerRow samples to a row at
-    // most; past 2^52 a line number is no longer a whole number in any case.
+    // Lines per sampled line: whole ones, at least kLinesPerRow samples to a
+    // row; past 2^52 a line number is no longer a whole number in any case.
     const double per_sample = shown.row / (kLinesPerRow * spacing);
     const double stride = per_sample <= 0x1p52 ? std::floor(per_sample) : per_sample;
     const double unseen = (top - shown.high) / spacing;

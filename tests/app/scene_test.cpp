@@ -418,7 +418,7 @@ TEST_F(Scene, ManyRedisplaysLeaveOnePictureInSegmentOne) {
 }
 
 // Screens and settings that blow the Moon up far past its window: the fill
-// draws only on what the window shows, at most about four of its lines to a
+// draws only on what the window shows, at most a few of its lines to a
 // pixel row, however far the polygons reach.
 struct Blowup {
   const char* name;

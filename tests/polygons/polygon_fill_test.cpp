@@ -289,7 +289,7 @@ void PrintTo(const ShownCase& c, std::ostream* os) {
 class FillShownRows : public FillTest, public ::testing::WithParamInterface<ShownCase> {};
 
 // On the canvas the fill draws the spans that walking every line would draw
-// there, and nothing outside it; at most about four lines fall into one of
+// there, and nothing outside it; at most a few lines fall into one of
 // its rows.
 TEST_P(FillShownRows, SpansOnTheCanvasAreThoseOfTheWholeWalk) {
   const ShownCase& c = GetParam();
@@ -342,15 +342,15 @@ INSTANTIATE_TEST_SUITE_P(
         // drawn.
         ShownCase{
             "TallerThanTheCanvas", {{8, -100}, {40, -100}, {30, 400}, {8, 400}}, 512, true, 1},
-        // Lines a tenth of a row apart: every tenth is drawn.
-        ShownCase{"LinesFinerThanTheRows", {{8, 10}, {200, 10}, {90, 250}, {8, 200}}, 6, false, 10},
+        // 42 lines and a bit to a row: every 21st is drawn.
+        ShownCase{"LinesFinerThanTheRows", {{8, 10}, {200, 10}, {90, 250}, {8, 200}}, 6, false, 21},
         // The polygon's top is 10000 lines above the canvas; the lines on
         // the canvas are worked out without walking those.
         ShownCase{"TopFarAboveTheCanvas", {{-40, -20}, {300, -20}, {100, 10000}}, 512, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Settings that once made the fill walk a line for every unit of a
-// polygon's enormous height: it draws at most about four lines a row of
+// polygon's enormous height: it draws at most a few lines a row of
 // what the canvas shows, all of them on it.
 struct HostileCase {
   const char* name;
