@@ -23,6 +23,8 @@ class BlankCanvas final : public platform::StatefulCanvas {
   void Line(float, float, float, float, platform::Colour) override {}
   void Circle(float, float, float, platform::Colour) override {}
   void Print(const std::string&) override {}
+  // No picture: the fill walks no scan line.
+  platform::ShownRows shown_rows() override { return {}; }
 };
 
 // The view plane's rectangle searched for the disc.

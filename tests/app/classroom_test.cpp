@@ -121,6 +121,7 @@ TEST_P(RoundDisc, IsRoundCentredAndFillsItsPicture) {
   RecordingMessages messages;
   ClassroomMoon moon(messages);
   RecordingCanvas canvas;
+  canvas.picture_rows = c.height;
   // Glossiness 0 at angle 2 lights no facet: the whole disc is drawn dark,
   // which shows its outline. Take the lit disc too.
   for (MoonSetting s : {MoonSetting{200, 100, 70}, MoonSetting{200, 100, -2}}) {

@@ -2,6 +2,8 @@
 // file and its interpreter on a recording canvas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "kernel/notices.h"
 #include "package/package.h"
+#include "platform/forwarding_canvas.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -251,11 +254,160 @@ TEST_F(FillTest, FillIsNotClampedToTheCanvas) {
   enter_polygon({{-8, kSide - 4}, {16, kSide - 4}, {16, kSide + 4}, {-8, kSide + 4}});
   draw_all();
 
+  // The lines above the canvas would not be seen; the first one on it
+  // starts left of the canvas, where the polygon does.
   const std::vector<Span> drawn = spans();
-  ASSERT_EQ(drawn.size(), 8u);
-  EXPECT_EQ(drawn.front().y, kSide + 4);
+  ASSERT_EQ(drawn.size(), 4u);
+  EXPECT_EQ(drawn.front().y, kSide);
   EXPECT_EQ(drawn.front().xa, -8.0);
 }
+
+// A surface that shows every y, and so lets the fill walk each of a
+// polygon's scan lines from its top down: what the fill drew before it
+// left out what a canvas does not show.
+class ShowingEverything : public platform::ForwardingCanvas {
+ public:
+  using ForwardingCanvas::ForwardingCanvas;
+  platform::ShownRows shown_rows() override { return {-1e300, 1e300, 1e-300}; }
+};
+
+// A polygon, the canvas it is drawn on and how it is drawn there.
+struct ShownCase {
+  const char* name;
+  std::vector<Vertex> polygon;  // in canvas units
+  int picture_rows;
+  // Whether the spans on the canvas are the walk's own, or those of every
+  // `stride`-th line worked out alone (the same up to rounding).
+  bool walked;
+  int stride;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FillShownRows : public FillTest, public ::testing::WithParamInterface<ShownCase> {};
+
+// On the canvas the fill draws the spans that walking every line would draw
+// there, and nothing outside it; at most a few lines fall into one of
+// its rows.
+TEST_P(FillShownRows, SpansOnTheCanvasAreThoseOfTheWholeWalk) {
+  const ShownCase& c = GetParam();
+  canvas.picture_rows = c.picture_rows;
+  record_intensity(pkg.fill, 1, 100);
+  record_intensity(pkg.fill, 2, 100);
+  enter_polygon(c.polygon);
+  draw_all();
+  const std::vector<Span> drawn = spans();
+  EXPECT_EQ(pkg.fill.polygon_counter, 2);
+
+  platform::RecordingCanvas whole_canvas;
+  whole_canvas.Scale(0, static_cast<float>(kSide), static_cast<float>(kSide), 0);
+  ShowingEverything everything(whole_canvas);
+  interpret_display_file(pkg, everything, 1, pkg.display.free_index - 1);
+  // The walk's lines are one unit apart from the polygon's top, which lies
+  // on a whole unit.
+  double top = c.polygon.front().y;
+  for (const Vertex& v : c.polygon) top = std::max(top, v.y);
+  std::vector<Span> expected;
+  for (const CanvasCall& call : whole_canvas.calls_named("Line")) {
+    if (call.args.size() != 5) continue;
+    const double y = call.args[1];
+    const bool sampled = std::lround(top - y) % c.stride == 0;
+    if (y >= 0 && y <= kSide && sampled)
+      expected.push_back({call.args[0], call.args[2], y, call.args[4]});
+  }
+
+  ASSERT_GT(expected.size(), 10u);
+  ASSERT_EQ(drawn.size(), expected.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(drawn[i].y, expected[i].y);
+    EXPECT_EQ(drawn[i].colour, expected[i].colour);
+    if (c.walked) {
+      EXPECT_EQ(drawn[i].xa, expected[i].xa);
+      EXPECT_EQ(drawn[i].xb, expected[i].xb);
+    } else {
+      EXPECT_NEAR(drawn[i].xa, expected[i].xa, 1e-9);
+      EXPECT_NEAR(drawn[i].xb, expected[i].xb, 1e-9);
+    }
+  }
+  EXPECT_LE(static_cast<double>(drawn.size()), 4.0 * (c.picture_rows + 1.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Polygons, FillShownRows,
+    ::testing::Values(
+        // Rows of 0.5 units: every line is walked, those off the canvas not
+        // drawn.
+        ShownCase{
+            "TallerThanTheCanvas", {{8, -100}, {40, -100}, {30, 400}, {8, 400}}, 512, true, 1},
+        // 42 lines and a bit to a row: every 21st is drawn.
+        ShownCase{"LinesFinerThanTheRows", {{8, 10}, {200, 10}, {90, 250}, {8, 200}}, 6, false, 21},
+        // The polygon's top is 10000 lines above the canvas; the lines on
+        // the canvas are worked out without walking those.
+        ShownCase{"TopFarAboveTheCanvas", {{-40, -20}, {300, -20}, {100, 10000}}, 512, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Settings that once made the fill walk a line for every unit of a
+// polygon's enormous height: it draws at most a few lines a row of
+// what the canvas shows, all of them on it.
+struct HostileCase {
+  const char* name;
+  void (*set_up)(Package&, platform::RecordingCanvas&);
+  bool draws;
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FillBounded : public FillTest, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(FillBounded, DrawsOnlyWhatTheRowsShow) {
+  GetParam().set_up(pkg, canvas);
+  // A quadrilateral around the normalised origin, one edge slanting.
+  enter_polygon({{-kSide, -kSide}, {kSide, -kSide}, {kSide / 2, kSide}, {-kSide, kSide}});
+  draw_all();
+
+  const platform::ShownRows shown = canvas.shown_rows();
+  const std::vector<Span> drawn = spans();
+  if (!GetParam().draws) {
+    EXPECT_TRUE(drawn.empty());
+    return;
+  }
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_LE(static_cast<double>(drawn.size()), 4.0 * (canvas.picture_rows + 2.0));
+  for (const Span& s : drawn) {
+    EXPECT_GE(s.y, static_cast<float>(shown.low));
+    EXPECT_LE(s.y, static_cast<float>(shown.high));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, FillBounded,
+    ::testing::Values(
+        HostileCase{"ImageScaleOfABillion",
+                    [](Package& pkg, platform::RecordingCanvas&) {
+                      set_scale(pkg, 1e9, 1e9);
+                      build_transformation(pkg);
+                    },
+                    true},
+        HostileCase{"ScanSpacingABillionthOfAUnit",
+                    [](Package& pkg, platform::RecordingCanvas&) { pkg.fill.scan_spacing = 1e-9; },
+                    true},
+        HostileCase{
+            "CanvasOfNoWidthAndHuge",
+            [](Package&, platform::RecordingCanvas& canvas) { canvas.Scale(0, 0, 0, -3.4e38f); },
+            false},
+        HostileCase{
+            "CanvasNarrowAndHuge",
+            [](Package&, platform::RecordingCanvas& canvas) { canvas.Scale(-1, 1e12f, 1, -1e12f); },
+            true},
+        HostileCase{"NoPicture",
+                    [](Package&, platform::RecordingCanvas& canvas) { canvas.picture_rows = 0; },
+                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FillTest, SpanSetsPenWidthOneAroundTheLine) {
   canvas.DrawWidth(3);
@@ -358,10 +510,44 @@ TEST(IntensityList, ReadsAndWritesOutsideTheListAreHarmless) {
   EXPECT_EQ(intensity_at(pkg, kIntensityListSize), 22);
 }
 
+// The polygons of a picture take the greys from the counter on; once the
+// list is used up the counter stays one past its end, and the first polygon
+// that finds no grey says that the list is full, once in each picture.
+TEST_F(FillTest, AFullIntensityListIsSaidOncePerPicture) {
+  pkg.segments.visible[0] = true;
+  record_intensity(pkg.fill, kIntensityListSize - 1, 60);
+  record_intensity(pkg.fill, kIntensityListSize, 70);
+  const std::string full(notice_text(Notice::kIntensityListFull));
+  for (int picture = 1; picture <= 2; ++picture) {
+    SCOPED_TRACE(picture);
+    msgs.texts.clear();
+    canvas.clear_log();
+    pkg.fill.polygon_counter = kIntensityListSize - 1;
+    for (int p = 0; p < 4; ++p) enter_rectangle(20.0 * p);
+    refresh_picture(pkg, canvas);
+
+    EXPECT_EQ(msgs.texts, std::vector<std::string>{full});
+    EXPECT_EQ(pkg.fill.polygon_counter, kIntensityListSize + 1);
+    std::vector<double> colours;
+    for (const Span& s : spans())
+      if (colours.empty() || colours.back() != s.colour) colours.push_back(s.colour);
+    EXPECT_EQ(colours, (std::vector<double>{grey_colour(60), grey_colour(70), grey_colour(0)}));
+  }
+
+  // However many polygons come, the counter stays within the list's reach.
+  for (int polygon = 0; polygon < 40000; ++polygon) {
+    advance_polygon_counter(pkg.fill, msgs);
+    ASSERT_GE(pkg.fill.polygon_counter, 1);
+    ASSERT_LE(pkg.fill.polygon_counter, kIntensityListSize + 1);
+  }
+  EXPECT_EQ(msgs.texts, (std::vector<std::string>{full, full}));
+}
+
 struct CounterCase {
   const char* name;
   std::int16_t before;
   std::int16_t after;
+  bool list_full;  // the notice that the intensity list is full
 };
 
 void PrintTo(const CounterCase& c, std::ostream* os) {
@@ -370,7 +556,7 @@ void PrintTo(const CounterCase& c, std::ostream* os) {
 
 class FillCounterTest : public FillTest, public ::testing::WithParamInterface<CounterCase> {};
 
-TEST_P(FillCounterTest, CounterOutsideTheListFillsInGreyZero) {
+TEST_P(FillCounterTest, CounterOutsideTheListFillsInGreyZeroAndStaysInRange) {
   const CounterCase& c = GetParam();
   for (int i = 0; i <= kIntensityListSize; ++i) record_intensity(pkg.fill, i, 90);
   pkg.fill.polygon_counter = c.before;
@@ -381,14 +567,19 @@ TEST_P(FillCounterTest, CounterOutsideTheListFillsInGreyZero) {
   ASSERT_EQ(drawn.size(), 10u);
   for (const Span& s : drawn) EXPECT_EQ(s.colour, grey_colour(0));
   EXPECT_EQ(pkg.fill.polygon_counter, c.after);
+  std::vector<std::string> said;
+  if (c.list_full) said.emplace_back(notice_text(Notice::kIntensityListFull));
+  EXPECT_EQ(msgs.texts, said);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counters, FillCounterTest,
-    ::testing::Values(CounterCase{"PastTheList", kIntensityListSize + 1, kIntensityListSize + 2},
-                      CounterCase{"Negative", -1, 0}, CounterCase{"WrapsAtTheTop", 32767, -32768},
-                      CounterCase{"Lowest", -32768, -32767}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counters, FillCounterTest,
+                         ::testing::Values(CounterCase{"PastTheList", kIntensityListSize + 1,
+                                                       kIntensityListSize + 1, true},
+                                           CounterCase{"Negative", -1, 0, false},
+                                           CounterCase{"FarPastTheList", 32767,
+                                                       kIntensityListSize + 1, true},
+                                           CounterCase{"Lowest", -32768, -32767, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace moonshade

@@ -1,10 +1,13 @@
 // Timings of the Moon redraw on the real Qt windows, offscreen, on a
 // 1920 x 1080 screen: the whole redisplay, the picture's build alone, the
 // refresh alone, and Qt's own polygon fill of the same finished facets as a
-// yardstick; the classroom view's two Moons redrawn full screen, and the
-// brightness curve from 0 to 200 glossiness. The
-// last line printed is the ratio of the redisplay's median to the
-// yardstick's median from the same run.
+// yardstick; then the worst cases the fill meets: the Moon under an image
+// scale of a billion, a display file filled to its last entry, and the
+// redisplay on a screen one pixel wide and 8192 high; and the classroom
+// view's two Moons redrawn full screen, and the brightness curve from 0 to
+// 200 glossiness. The last lines printed are the ratio of the redisplay's
+// median to the yardstick's, and each worst case's median as a multiple of
+// the redisplay's, from the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -66,13 +69,15 @@ using moonshade::platform::QtHost;
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 
-// The program after START, with message boxes answered at once.
+// The program after START, with message boxes answered at once, on the
+// screen the platform has or on one of the given size.
 struct Scene {
   QtHost host;
   MoonshadeApp app{host};
 
-  Scene() {
+  explicit Scene(QSize screen = {}) {
     host.set_message_box_handler([](const std::string&) {});
+    host.set_screen_size(screen);
     app.EISAGOGI_Form_Load();
     app.EISAGOGI_Command1_Click();
   }
@@ -250,6 +255,62 @@ void qt_yardstick(benchmark::State& state) {
   benchmark::DoNotOptimize(image.constBits());
 }
 
+// The worst cases, each a scene of its own.
+Scene* g_magnified = nullptr;
+Scene* g_full_file = nullptr;
+Scene* g_narrow_screen = nullptr;
+
+// The Moon's picture redrawn as refresh does, on `scene`.
+void refresh_scene(benchmark::State& state, Scene& scene) {
+  Package& pkg = scene.pkg();
+  QtCanvas& canvas = scene.moon();
+  for (auto _ : state) {
+    moonshade::request_new_frame(pkg);
+    pkg.fill.polygon_counter = 1;
+    moonshade::refresh_picture(pkg, canvas);
+  }
+  benchmark::DoNotOptimize(canvas.image().constBits());
+}
+
+// The Moon magnified a billion times about its centre by the image
+// transformation: its facets reach far past the window on every side.
+void worst_image_scale(benchmark::State& state) {
+  refresh_scene(state, *g_magnified);
+}
+
+// The display file filled to its last entry with copies of the Moon.
+void worst_full_display_file(benchmark::State& state) {
+  refresh_scene(state, *g_full_file);
+  state.counters["entries"] =
+      static_cast<double>(moonshade::last_stored_entry(g_full_file->pkg().display));
+}
+
+// The whole redisplay on a screen one pixel wide and 8192 high, where the
+// Moon window's scale puts hundreds of the fill's lines into a pixel row.
+void worst_narrow_screen(benchmark::State& state) {
+  for (auto _ : state) g_narrow_screen->app.redisplay_scene();
+  benchmark::DoNotOptimize(g_narrow_screen->moon().image().constBits());
+}
+
+// The scene after START with segment 1 drawn under an image scale of a
+// billion about the Moon's centre.
+void magnify(Scene& scene) {
+  Package& pkg = scene.pkg();
+  moonshade::set_scale(pkg, 1e9, 1e9);
+  moonshade::set_translation(pkg, 0.5 - 0.5e9, 0.5 - 0.5e9);
+  scene.app.redisplay_scene();
+}
+
+// The scene after START with copies of the Moon's facets, hidden surfaces
+// off, entered into segment 3 until the display file is full.
+void fill_display_file(Scene& scene) {
+  Package& pkg = scene.pkg();
+  moonshade::set_hidden_surface(pkg, false);
+  moonshade::create_segment(pkg, 3);
+  while (pkg.display.free_index <= moonshade::kDisplayFileCapacity) moonshade::build_moon_mesh(pkg);
+  moonshade::close_segment(pkg);
+}
+
 // Prints the usual table and keeps each benchmark's median real time.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
@@ -322,6 +383,12 @@ int main(int argc, char** argv) {
 
   Scene scene;
   g_scene = &scene;
+  Scene magnified, full_file, narrow_screen(QSize(1, 8192));
+  magnify(magnified);
+  fill_display_file(full_file);
+  g_magnified = &magnified;
+  g_full_file = &full_file;
+  g_narrow_screen = &narrow_screen;
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
   const QSize picture = scene.moon().image().size();
   std::printf("Screen %dx%d, Moon picture %dx%d pixels\n", screen.width(), screen.height(),
@@ -333,6 +400,12 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("refresh", refresh)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("qt_yardstick", qt_yardstick)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("worst_image_scale", worst_image_scale)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("worst_full_display_file", worst_full_display_file)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("worst_narrow_screen", worst_narrow_screen)
+      ->Unit(benchmark::kMicrosecond);
 
   ClassroomScene classroom;
   g_classroom = &classroom;
@@ -354,6 +427,13 @@ int main(int argc, char** argv) {
   if (r != times.end() && q != times.end() && q->second > 0.0) {
     std::printf("redisplay / qt_yardstick (%s): %.3f\n", medians ? "medians" : "single runs",
                 r->second / q->second);
+  }
+  for (const char* worst :
+       {"worst_image_scale", "worst_full_display_file", "worst_narrow_screen"}) {
+    const auto w = times.find(worst);
+    if (r != times.end() && w != times.end() && r->second > 0.0)
+      std::printf("%s / redisplay (%s): %.3f\n", worst, medians ? "medians" : "single runs",
+                  w->second / r->second);
   }
   return 0;
 }
