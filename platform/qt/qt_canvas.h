@@ -55,6 +55,7 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   void Line(float x1, float y1, float x2, float y2, Colour colour) override;
   void Circle(float x, float y, float radius, Colour colour) override;
   void Print(const std::string& text) override;
+  float TextWidth(const std::string& text) override;
 
  protected:
   // The spans kept so far are drawn, already in device pixels, and the
@@ -77,6 +78,8 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   // height in pixel rows (0 without a band), after a change of the band, the
   // scale or the image's size.
   void update_mapping();
+  // The face and size Print prints in.
+  QFont print_font() const;
   void draw_line(float x1, float y1, float x2, float y2, Colour colour);
   void draw_span(double x1, double x2, double y, QRgb rgb);
   // Draws the spans kept in run_ and empties it.
