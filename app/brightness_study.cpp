@@ -151,11 +151,12 @@ MoonReadout BrightnessStudy::readout(ReflectionLaw law, int glossiness) const {
   return readout_of(g, maximum_of(g, s));
 }
 
-std::vector<SweepPoint> BrightnessStudy::sweep() const {
+std::vector<SweepPoint> BrightnessStudy::sweep(int step) const {
   std::vector<SweepPoint> points;
-  points.reserve(201);
+  step = std::max(step, 1);
+  points.reserve(static_cast<std::size_t>(200 / step + 1));
   std::vector<double> by_record, g;
-  for (int k = 0; k <= 200; ++k) {
+  for (int k = 0; k <= 200; k += step) {
     const ShadingState s = surface(ReflectionLaw::kModel, k);
     greys_into(s, by_record, g);
     points.push_back({k, readout_of(g, maximum_of(g, s))});
@@ -164,23 +165,38 @@ std::vector<SweepPoint> BrightnessStudy::sweep() const {
 }
 
 std::vector<double> BrightnessStudy::profile(ReflectionLaw law, int glossiness, int samples) const {
-  const std::vector<double> g = greys(law, glossiness);
   const std::vector<DrawnFacet>& facets = moon_.facets();
-  std::vector<double> out;
-  for (int i = 0; i < samples; ++i) {
-    // Just inside the edges, so that every sample falls on the disc.
-    const double t = samples > 1 ? -0.995 + 1.99 * i / (samples - 1) : 0.0;
-    const double x = centre_x_ + t * radius_ * sun_x_;
-    const double y = centre_y_ + t * radius_ * sun_y_;
-    double value = std::nan("");
-    for (std::size_t f = 0; f < facets.size() && f < g.size(); ++f) {
-      if (inside(facets[f], x, y)) {
-        value = g[f] / kBrightestGrey * 100.0;
-        break;
+  const bool same =
+      static_cast<int>(sample_facets_.size()) == samples && sampled_sun_x_ == sun_x_ &&
+      sampled_sun_y_ == sun_y_ && sampled_facets_.size() == facets.size() &&
+      std::equal(
+          facets.begin(), facets.end(), sampled_facets_.begin(),
+          [](const DrawnFacet& a, const DrawnFacet& b) { return a.xs == b.xs && a.ys == b.ys; });
+  if (!same) {
+    sample_facets_.assign(static_cast<std::size_t>(std::max(samples, 0)), -1);
+    for (int i = 0; i < samples; ++i) {
+      // Just inside the edges, so that every sample falls on the disc.
+      const double t = samples > 1 ? -0.995 + 1.99 * i / (samples - 1) : 0.0;
+      const double x = centre_x_ + t * radius_ * sun_x_;
+      const double y = centre_y_ + t * radius_ * sun_y_;
+      for (std::size_t f = 0; f < facets.size(); ++f) {
+        if (inside(facets[f], x, y)) {
+          sample_facets_[static_cast<std::size_t>(i)] = static_cast<int>(f);
+          break;
+        }
       }
     }
-    out.push_back(value);
+    sampled_facets_ = facets;
+    sampled_sun_x_ = sun_x_;
+    sampled_sun_y_ = sun_y_;
   }
+  const std::vector<double> g = greys(law, glossiness);
+  std::vector<double> out;
+  out.reserve(sample_facets_.size());
+  for (int f : sample_facets_)
+    out.push_back(f >= 0 && static_cast<std::size_t>(f) < g.size()
+                      ? g[static_cast<std::size_t>(f)] / kBrightestGrey * 100.0
+                      : std::nan(""));
   return out;
 }
 

@@ -31,8 +31,8 @@ class BrightnessStudy {
   std::vector<double> greys(ReflectionLaw law, int glossiness) const;
   // What a classroom Moon with that surface reads.
   MoonReadout readout(ReflectionLaw law, int glossiness) const;
-  // The model's curve, glossiness bar 0..200.
-  std::vector<SweepPoint> sweep() const;
+  // The model's curve, glossiness bar 0..200 in steps of `step`.
+  std::vector<SweepPoint> sweep(int step = 1) const;
   // The brightness (percent of the brightest grey) at `samples` points,
   // evenly spaced along the disc's diameter that points towards the Sun,
   // from the edge away from the Sun to the edge towards it.
@@ -67,6 +67,12 @@ class BrightnessStudy {
   // The disc's centre and radius on the viewport, and the direction of the
   // Sun from the centre.
   double centre_x_ = 0.5, centre_y_ = 0.5, radius_ = 0.5, sun_x_ = 1.0, sun_y_ = 0.0;
+  // The facet under each sample of the last profile (-1: none), kept while
+  // the facets and the line stay the same: the observer never moves, so a
+  // new light only moves the line.
+  mutable std::vector<int> sample_facets_;
+  mutable std::vector<DrawnFacet> sampled_facets_;
+  mutable double sampled_sun_x_ = 0.0, sampled_sun_y_ = 0.0;
 };
 
 }  // namespace moonshade

@@ -154,7 +154,8 @@ void ClassroomView::apply(const ClassroomSettings& settings) {
 const BrightnessStudy& ClassroomView::study() {
   if (!study_.prepared_for(settings_.intensity, settings_.angle)) {
     study_.prepare(settings_.intensity, settings_.angle);
-    sweep_ = study_.sweep();
+    // Every other glossiness step: 101 points, as fine as the chart shows.
+    sweep_ = study_.sweep(2);
   }
   return study_;
 }

@@ -207,8 +207,8 @@ double reflected_intensity(const ShadingState& s, const FacetLight& f) {
         reflected = 2.0 * f.nl / (f.nl + f.nv);
         break;
     }
-    intensity = s.light_intensity *
-                (ambient + (1.0 - s.ambient_fraction) * reflected / (1.0 + f.distance));
+    intensity =
+        s.light_intensity * (ambient + (1.0 - s.ambient_fraction) * reflected / (1.0 + f.distance));
   }
   return min_of(1.0, intensity);
 }

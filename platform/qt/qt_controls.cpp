@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/qt/vector_state.h"
@@ -44,63 +45,118 @@ QFont control_font() {
   return font;
 }
 
-QtForm::QtForm(const std::string& caption, QColor background)
-    : window_(std::make_unique<QtCanvas>(background)) {
+namespace {
+
+// How often and how long a shown window looks for its frame. Under X11 the
+// window manager frames a window within milliseconds of it being shown; the
+// watch ends as soon as the frame is seen and is as it was placed.
+constexpr int kFrameCheckMs = 20;
+constexpr int kFrameChecks = 250;
+
+}  // namespace
+
+QtForm::QtForm(const std::string& caption, QColor background, FrameMargins* frames)
+    : window_(std::make_unique<QtCanvas>(background)), frames_(frames) {
   window_->setWindowTitle(QString::fromStdString(caption));
+  settle_timer_.setInterval(kFrameCheckMs);
+  QObject::connect(&settle_timer_, &QTimer::timeout, window_.get(), [this] { check_frame(); });
+}
+
+QRect QtForm::frame() const {
+  return window_->geometry().marginsAdded(margins_);
 }
 
 int QtForm::Left() const {
-  return pixels_to_twips(window_->frameGeometry().x());
+  return pixels_to_twips(frame().x());
 }
 int QtForm::Top() const {
-  return pixels_to_twips(window_->frameGeometry().y());
+  return pixels_to_twips(frame().y());
 }
 int QtForm::Width() const {
-  return pixels_to_twips(window_->frameGeometry().width());
+  return pixels_to_twips(frame().width());
 }
 int QtForm::Height() const {
-  return pixels_to_twips(window_->frameGeometry().height());
+  return pixels_to_twips(frame().height());
 }
 
-void QtForm::set_frame(const QRect& frame) {
-  const QRect outer = window_->frameGeometry();
-  const QRect inner = window_->geometry();
-  const int extra_w = outer.width() - inner.width();
-  const int extra_h = outer.height() - inner.height();
-  window_->move(frame.topLeft());
-  window_->resize(std::max(1, frame.width() - extra_w), std::max(1, frame.height() - extra_h));
+void QtForm::place(const QRect& frame) {
+  placed_ = frame;
+  if (!margins_seen_ && frames_) margins_ = frames_->last_seen;
+  // The client area is placed, not the frame: where the frame goes then
+  // depends only on the margins, which are known or corrected below, and not
+  // on what the toolkit remembers of an earlier frame of the window.
+  const QRect client = frame.marginsRemoved(margins_);
+  window_->setGeometry(client.x(), client.y(), std::max(1, client.width()),
+                       std::max(1, client.height()));
+  if (window_->isVisible()) settle();
+}
+
+void QtForm::settle() {
+  checks_left_ = kFrameChecks;
+  // Some platforms frame a window as it is shown.
+  check_frame();
+  if (checks_left_ > 0) settle_timer_.start();
+}
+
+void QtForm::stop_settling() {
+  checks_left_ = 0;
+  settle_timer_.stop();
+}
+
+void QtForm::check_frame() {
+  // Only a shown window in its normal state is placed again (one the user
+  // has maximised or minimised is left alone).
+  const QWindow* handle = window_->windowHandle();
+  if (checks_left_ <= 0 || !window_->isVisible() || !handle ||
+      window_->windowState() != Qt::WindowNoState) {
+    stop_settling();
+    return;
+  }
+  --checks_left_;
+  const QMargins seen = handle->frameMargins();
+  if (seen.isNull()) {
+    // Not framed yet, or never (no window manager).
+    if (checks_left_ == 0) stop_settling();
+    return;
+  }
+  margins_seen_ = true;
+  if (frames_) frames_->last_seen = seen;
+  if (seen == margins_) {
+    stop_settling();
+    return;
+  }
+  margins_ = seen;
+  place(placed_);
 }
 
 void QtForm::Left(int twips) {
-  QRect frame = window_->frameGeometry();
-  frame.moveLeft(twips_to_pixels(twips));
-  set_frame(frame);
+  QRect outer = frame();
+  outer.moveLeft(twips_to_pixels(twips));
+  place(outer);
 }
 
 void QtForm::Top(int twips) {
-  QRect frame = window_->frameGeometry();
-  frame.moveTop(twips_to_pixels(twips));
-  set_frame(frame);
+  QRect outer = frame();
+  outer.moveTop(twips_to_pixels(twips));
+  place(outer);
 }
 
 void QtForm::Width(int twips) {
-  QRect frame = window_->frameGeometry();
-  frame.setWidth(twips_to_pixels(twips));
-  set_frame(frame);
+  QRect outer = frame();
+  outer.setWidth(twips_to_pixels(twips));
+  place(outer);
 }
 
 void QtForm::Height(int twips) {
-  QRect frame = window_->frameGeometry();
-  frame.setHeight(twips_to_pixels(twips));
-  set_frame(frame);
+  QRect outer = frame();
+  outer.setHeight(twips_to_pixels(twips));
+  place(outer);
 }
 
 void QtForm::Show() {
-  const bool was_hidden = !window_->isVisible();
-  const QRect before = window_->frameGeometry();
   window_->show();
   window_->raise();
-  if (was_hidden && window_->frameGeometry() != before) set_frame(before);
+  settle();
 }
 
 QtLabel::QtLabel(QWidget* parent) : QLabel(parent) {

@@ -5,8 +5,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,11 +32,27 @@ QFont sans_font(double points, bool bold = false, bool italic = false);
 // their designed widths.
 QFont control_font();
 
+// The frame a window manager puts around the program's windows, as last seen
+// on any of them. A window it has not framed yet is placed with these
+// margins, so that it is already the right size when it is first drawn.
+struct FrameMargins {
+  QMargins last_seen;
+};
+
 // A top-level window whose client area is a drawing surface. Left, Top,
 // Width and Height describe the whole window, frame included.
+//
+// A window manager frames a window only after it is shown, and under X11 the
+// frame's size arrives a little later still. The window is placed with the
+// margins known or guessed; once shown, it watches for its frame for a short
+// while and, should the margins differ, places its client area again so that
+// the outer rectangle is the one asked for. Without a window manager
+// (offscreen, or a bare X server) the client area is the whole rectangle.
 class QtForm : public Form {
  public:
-  QtForm(const std::string& caption, QColor background);
+  // `frames`, when given, is shared by the program's windows and outlives
+  // them.
+  QtForm(const std::string& caption, QColor background, FrameMargins* frames = nullptr);
 
   int Left() const override;
   int Top() const override;
@@ -44,8 +62,8 @@ class QtForm : public Form {
   void Top(int twips) override;
   void Width(int twips) override;
   void Height(int twips) override;
-  // Shows and raises the window. Showing it for the first time keeps its
-  // outer placement even when the frame only appears then.
+  // Shows and raises the window, at the outer rectangle last placed, however
+  // often it has been closed and shown again.
   void Show() override;
   bool Visible() const override { return window_->isVisible(); }
   std::string Caption() const override { return window_->windowTitle().toStdString(); }
@@ -54,9 +72,24 @@ class QtForm : public Form {
   QtCanvas& widget() { return *window_; }
 
  private:
-  // Sets the outer rectangle in pixels, keeping the frame's current margins.
-  void set_frame(const QRect& frame);
+  // The outer rectangle in pixels: the client area with the frame's margins.
+  QRect frame() const;
+  // Places the outer rectangle, in pixels.
+  void place(const QRect& frame);
+  // Watches a shown window for its frame, from now for a short while, and
+  // places it again when the frame's margins are not those it was placed
+  // with.
+  void settle();
+  void stop_settling();
+  void check_frame();
+
   std::unique_ptr<QtCanvas> window_;
+  FrameMargins* frames_;
+  QMargins margins_;           // the margins the client area was placed with
+  bool margins_seen_ = false;  // seen on this window, not guessed
+  QRect placed_;               // the outer rectangle last asked for
+  int checks_left_ = 0;        // while above 0 the frame is being watched
+  QTimer settle_timer_;
 };
 
 class QtLabel : public QLabel, public Label {

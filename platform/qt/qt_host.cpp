@@ -33,11 +33,11 @@ QSize screen_pixels() {
 }  // namespace
 
 QtHost::QtHost()
-    : intro_(translated(kIntroductionCaption), default_background()),
-      moon_(translated(kMoonCaption), default_background()),
-      panel_(translated(kControlsCaption), default_background()),
-      position_(translated(kPositionCaption), Qt::white),
-      chart_(translated(kGlossinessCaption), Qt::white) {
+    : intro_(translated(kIntroductionCaption), default_background(), &frames_),
+      moon_(translated(kMoonCaption), default_background(), &frames_),
+      panel_(translated(kControlsCaption), default_background(), &frames_),
+      position_(translated(kPositionCaption), Qt::white, &frames_),
+      chart_(translated(kGlossinessCaption), Qt::white, &frames_) {
   QWidget* intro = &intro_.widget();
   intro_label1_ = place(new QtLabel(intro), 840, 360, 6615, 1935, sans_font(13.5));
   intro_label2_ = place(new QtLabel(intro), 840, 2640, 6495, 495);

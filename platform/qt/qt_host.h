@@ -82,6 +82,8 @@ class QtHost : public Host {
   std::function<void(const std::string&)> message_handler_;
   std::function<void()> end_handler_;
   QSize screen_override_;
+  // Shared by the windows below, so declared before them.
+  FrameMargins frames_;
 
   QtForm intro_;
   QtLabel* intro_label1_;

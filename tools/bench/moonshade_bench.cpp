@@ -1,7 +1,8 @@
 // Timings of the Moon redraw on the real Qt windows, offscreen, on a
 // 1920 x 1080 screen: the whole redisplay, the picture's build alone, the
 // refresh alone, and Qt's own polygon fill of the same finished facets as a
-// yardstick; and the classroom view's two Moons redrawn full screen. The
+// yardstick; the classroom view's two Moons redrawn full screen, and the
+// brightness curve from 0 to 200 glossiness. The
 // last line printed is the ratio of the redisplay's median to the
 // yardstick's median from the same run.
 #include <benchmark/benchmark.h>
@@ -27,12 +28,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/brightness_study.h"
 #include "app/moon_mesh.h"
 #include "app/moonshade_app.h"
 #include "package/package.h"
 #include "platform/device_mapping.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_host.h"
+#include "platform/recording/recording.h"
 
 // Every heap allocation through operator new is counted, so that the
 // benchmarks can show how many the redraw makes.
@@ -170,6 +173,21 @@ void classroom_redisplay(benchmark::State& state) {
     view.apply(settings);
     benchmark::DoNotOptimize(g_classroom->window().moon_a().image().constBits());
     benchmark::DoNotOptimize(g_classroom->window().moon_b().image().constBits());
+  }
+}
+
+// The curve of the disc's mean brightness against the glossiness, 0..200,
+// at the default light and angle: the Moon built once, then shaded again
+// for every surface.
+void brightness_sweep(benchmark::State& state) {
+  moonshade::platform::RecordingMessages messages;
+  moonshade::BrightnessStudy study(messages);
+  int intensity = 50;
+  for (auto _ : state) {
+    // Another light each time, so that every run builds the Moon afresh.
+    intensity = intensity == 50 ? 51 : 50;
+    study.prepare(intensity, 2);
+    benchmark::DoNotOptimize(study.sweep());
   }
 }
 
@@ -323,6 +341,7 @@ int main(int argc, char** argv) {
               classroom.window().height(), moon_a.width(), moon_a.height());
   benchmark::RegisterBenchmark("classroom_redisplay", classroom_redisplay)
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("brightness_sweep", brightness_sweep)->Unit(benchmark::kMicrosecond);
 
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

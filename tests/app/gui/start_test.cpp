@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,47 @@ TEST_F(Program, StartTilesTheScreenWithTheWorkingWindows) {
   EXPECT_LE(std::abs(moon.height() - 0.52 * screen.height()), 1.0);
   EXPECT_LE(std::abs(moon.width() - 1.25 * moon.height()), 1.0);
 }
+
+// Windows closed through their frames and START pressed again: every window
+// is where the first START put it, frame and client area alike.
+struct Closing {
+  const char* name;
+  bool only_moon;
+};
+
+void PrintTo(const Closing& closing, std::ostream* out) {
+  *out << closing.name;
+}
+
+class StartAgain : public Program, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(StartAgain, LaysTheWindowsOutAsTheFirstStart) {
+  QtForm* forms[] = {&host.moon_form(), &host.panel_form(), &host.position_form(),
+                     &host.chart_form()};
+  press_start();
+  std::vector<QRect> frames, clients;
+  for (QtForm* form : forms) {
+    frames.push_back(form->widget().frameGeometry());
+    clients.push_back(form->widget().geometry());
+  }
+  for (QtForm* form : forms)
+    if (!GetParam().only_moon || form == &host.moon_form()) form->widget().close();
+  QApplication::processEvents();
+  press_start();
+  for (std::size_t i = 0; i < std::size(forms); ++i) {
+    SCOPED_TRACE(forms[i]->Caption());
+    EXPECT_TRUE(forms[i]->Visible());
+    EXPECT_EQ(forms[i]->widget().frameGeometry(), frames[i]);
+    EXPECT_EQ(forms[i]->widget().geometry(), clients[i]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, StartAgain,
+                         ::testing::Values(Closing{"AllFourClosed", false},
+                                           Closing{"OnlyMoonClosed", true}),
+                         [](const ::testing::TestParamInfo<Closing>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(Program, StartDrawsThePositionDiagram) {
   host.zthesis().Value(-70);

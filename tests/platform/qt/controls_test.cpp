@@ -90,6 +90,62 @@ TEST(Form, PlacesTheWholeWindowFrameIncludedAndReadsBackWhatItGot) {
   EXPECT_EQ(form.Width(), qRound(px(6000) * expected_twips_per_pixel()));
 }
 
+// A window manager's frame seen on one window is taken off the next window's
+// client area before that window is shown, so that it is drawn at its final
+// size. (The offscreen platform frames a shown window at once.)
+TEST(Form, AWindowNotYetShownIsPlacedWithTheFrameSeenOnAnother) {
+  FrameMargins frames;
+  QtForm first("First", Qt::white, &frames);
+  first.Left(0);
+  first.Top(0);
+  first.Width(3000);
+  first.Height(3000);
+  first.Show();
+  ASSERT_FALSE(frames.last_seen.isNull()) << "the platform puts no frame around a window";
+
+  QtForm second("Second", Qt::white, &frames);
+  const QRect outer(px(1500), px(3000), px(4500), px(1000));
+  second.Left(1500);
+  second.Top(3000);
+  second.Width(4500);
+  second.Height(1000);
+  EXPECT_EQ(second.widget().geometry(), outer.marginsRemoved(frames.last_seen));
+  EXPECT_EQ(second.Height(), qRound(px(1000) * expected_twips_per_pixel()));
+  second.Show();
+  EXPECT_EQ(second.widget().frameGeometry(), outer);
+  EXPECT_EQ(second.widget().geometry(), outer.marginsRemoved(frames.last_seen));
+}
+
+// A window closed through its frame and placed and shown again, as each
+// START does, comes back exactly where it was the first time.
+TEST(Form, ClosedAndShownAgainComesBackAtItsPlace) {
+  FrameMargins frames;
+  QtForm form("A window", Qt::white, &frames);
+  const QRect outer(px(1500), px(3000), px(4500), px(1000));
+  const auto place_and_show = [&] {
+    form.Top(3000);
+    form.Left(1500);
+    form.Height(1000);
+    form.Width(4500);
+    form.Show();
+    QApplication::processEvents();
+  };
+  place_and_show();
+  ASSERT_EQ(form.widget().frameGeometry(), outer);
+  const QRect client = form.widget().geometry();
+  for (int again = 1; again <= 2; ++again) {
+    SCOPED_TRACE(again);
+    form.widget().close();
+    QApplication::processEvents();
+    ASSERT_FALSE(form.Visible());
+    place_and_show();
+    EXPECT_EQ(form.widget().frameGeometry(), outer);
+    EXPECT_EQ(form.widget().geometry(), client);
+    EXPECT_EQ(QRect(px(form.Left()), px(form.Top()), px(form.Width()), px(form.Height())),
+              QRect(px(1500), px(3000), px(4500), px(1000)));
+  }
+}
+
 class Controls : public ::testing::Test {
  protected:
   void SetUp() override {
