@@ -27,6 +27,12 @@ void label(platform::Canvas& canvas, double x, double y, const std::string& text
   canvas.Print(text);
 }
 
+// Where a label starting at x must start instead so as to end by `right`:
+// further left only when it would run past it (a longer translation).
+double fitted(platform::Canvas& canvas, double x, const std::string& text, double right) {
+  return std::min(x, right - canvas.TextWidth(text));
+}
+
 void segment(platform::Canvas& canvas, double x1, double y1, double x2, double y2,
              platform::Colour colour) {
   canvas.Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
@@ -71,7 +77,9 @@ Plot plot_frame(platform::Canvas& canvas, int width, int height, const std::stri
   const double line = std::clamp(height / 9.0, 10.0, 40.0);
   const Plot p{std::min(0.16 * width, 4.0 * line), 1.6 * line, width - 0.04 * width,
                height - 1.5 * line};
-  label(canvas, p.left, 0.2 * line, title);
+  // The title from the plot's left edge, or nearer the picture's when it is
+  // too long for that.
+  label(canvas, std::max(2.0, fitted(canvas, p.left, title, width - 2.0)), 0.2 * line, title);
   const platform::Colour axis = RGB(60, 60, 60);
   segment(canvas, p.left, p.top, p.left, p.bottom, axis);
   segment(canvas, p.left, p.bottom, p.right, p.bottom, axis);
@@ -140,10 +148,10 @@ void draw_brightness_curve(platform::Canvas& canvas, int width, int height, cons
   }
   canvas.DrawStyle(0);
   const bool lunar_above = chart.lunar >= chart.matte;
-  label(canvas, p.right - 6.0 * line, p.y(chart.lunar) - (lunar_above ? 1.1 * line : -0.1 * line),
-        labels.lunar, kColourLunar);
-  label(canvas, p.right - 6.0 * line, p.y(chart.matte) + (lunar_above ? 0.1 * line : -1.1 * line),
-        labels.matte, kColourMatte);
+  label(canvas, fitted(canvas, p.right - 6.0 * line, labels.lunar, p.right),
+        p.y(chart.lunar) - (lunar_above ? 1.1 * line : -0.1 * line), labels.lunar, kColourLunar);
+  label(canvas, fitted(canvas, p.right - 6.0 * line, labels.matte, p.right),
+        p.y(chart.matte) + (lunar_above ? 0.1 * line : -1.1 * line), labels.matte, kColourMatte);
 
   // The model's curve.
   std::vector<double> means;
@@ -163,15 +171,20 @@ void draw_brightness_curve(platform::Canvas& canvas, int width, int height, cons
   }
   // The glossiness scale.
   for (const auto& [t, text] :
-       {std::pair{0.0, "0.00"}, std::pair{0.5, "1.00"}, std::pair{1.0, "2.00"}}) {
+       {std::pair{0.0, &labels.glossiness_scale[0]}, std::pair{0.5, &labels.glossiness_scale[1]},
+        std::pair{1.0, &labels.glossiness_scale[2]}}) {
     segment(canvas, p.x(t), p.bottom, p.x(t), p.bottom + 4, RGB(60, 60, 60));
     label(canvas,
           p.x(t) - (t > 0.9   ? 1.8 * line
                     : t > 0.1 ? 0.9 * line
                               : 0.0),
-          p.bottom + 0.2 * line, text);
+          p.bottom + 0.2 * line, *text);
   }
-  label(canvas, p.x(0.5) + 1.4 * line, p.bottom + 0.2 * line, labels.glossiness_axis);
+  // The axis's name between the middle number and the last, clear of the
+  // last.
+  label(canvas,
+        fitted(canvas, p.x(0.5) + 1.4 * line, labels.glossiness_axis, p.x(1.0) - 2.1 * line),
+        p.bottom + 0.2 * line, labels.glossiness_axis);
 }
 
 void draw_brightness_profile(platform::Canvas& canvas, int width, int height,
@@ -186,27 +199,42 @@ void draw_brightness_profile(platform::Canvas& canvas, int width, int height,
   polyline(canvas, p, chart.a, kColourA);
   polyline(canvas, p, chart.b, kColourB);
   canvas.DrawWidth(1);
-  // The legend, in a row under the title.
-  const std::tuple<const std::string&, platform::Colour> names[] = {{labels.moon_a, kColourA},
-                                                                    {labels.moon_b, kColourB},
-                                                                    {labels.matte, kColourMatte},
-                                                                    {labels.lunar, kColourLunar}};
+  // The legend, in a row under the title: a quarter of the width each; when
+  // a name would run into the next one or, the last, off the picture, one
+  // after the other with the Moons named by their letters, as on the curve.
+  const double quarter = (p.right - p.left) / 4;
   double x = p.left + 0.3 * line;
+  const bool crowded = canvas.TextWidth(labels.moon_a) > quarter ||
+                       canvas.TextWidth(labels.moon_b) > quarter ||
+                       canvas.TextWidth(labels.matte) > quarter ||
+                       x + 3 * quarter + canvas.TextWidth(labels.lunar) > width - 2.0;
+  const std::tuple<const std::string&, platform::Colour> names[] = {
+      {crowded ? labels.mark_a : labels.moon_a, kColourA},
+      {crowded ? labels.mark_b : labels.moon_b, kColourB},
+      {labels.matte, kColourMatte},
+      {labels.lunar, kColourLunar}};
   for (const auto& [name, colour] : names) {
     label(canvas, x, p.top - 0.1 * line, name, colour);
-    x += (p.right - p.left) / 4;
+    x += crowded ? canvas.TextWidth(name) + line : quarter;
   }
   label(canvas, p.left, p.bottom + 0.2 * line, labels.away_from_sun);
-  label(canvas, p.right - 7.5 * line, p.bottom + 0.2 * line, labels.towards_sun);
+  // Pulled in from the right edge, but never over the other end's name.
+  const double away_end = p.left + canvas.TextWidth(labels.away_from_sun) + 0.5 * line;
+  label(canvas,
+        std::max(std::min(away_end, p.right - 7.5 * line),
+                 fitted(canvas, p.right - 7.5 * line, labels.towards_sun, width - 2.0)),
+        p.bottom + 0.2 * line, labels.towards_sun);
 }
 
 void draw_labelled_lobe(platform::Canvas& canvas, double k, const ChartLabels& labels) {
   draw_glossiness_chart(canvas, k);
   const double max = glossiness_lobe(k).max;
   canvas.DrawWidth(1);
-  label(canvas, 0.12 * max, 1.08 * max, labels.incoming, kRayColour);
+  const double right = canvas.ScaleLeft() + canvas.ScaleWidth();
+  label(canvas, fitted(canvas, 0.12 * max, labels.incoming, right), 1.08 * max, labels.incoming,
+        kRayColour);
   label(canvas, -1.08 * max, 1.08 * max, labels.mirror_direction, kRayColour);
-  label(canvas, 0.45 * max, -0.03 * max, labels.surface);
+  label(canvas, fitted(canvas, 0.45 * max, labels.surface, right), -0.03 * max, labels.surface);
   label(canvas, -1.08 * max, -0.03 * max, labels.lobe);
 }
 
@@ -253,7 +281,12 @@ void draw_labelled_positions(platform::Canvas& canvas, int angle, int width, int
 
   // The names beside the bodies (text hangs down from its point), the
   // Sun's below it, or above it when it is low in the diagram.
-  label(canvas, -24.0, 8.0, labels.moon);
+  // The Moon's name left of it, further left when it would cover the Moon's
+  // middle.
+  const double moon_width = canvas.TextWidth(labels.moon);
+  const double moon_x =
+      -24.0 + moon_width > 0.0 ? std::max(r.left, -kMoonRadius - 0.5 - moon_width) : -24.0;
+  label(canvas, moon_x, 8.0, labels.moon);
   label(canvas, -24.0, kEarthY + 2.5, labels.earth);
   // The Sun's name below it, or above it when it is low in the diagram.
   const double name_y = sy > -20 ? sy - kSunRadius - 1.0 : sy + kSunRadius + 6.0;

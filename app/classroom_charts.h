@@ -2,6 +2,7 @@
 // surface and the positions of Sun, Moon and Earth.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@ struct ChartLabels {
   std::string incoming, mirror_direction, surface, lobe;
   std::string moon_a, moon_b, mark_a, mark_b, matte, lunar;
   std::string curve_title, profile_title, away_from_sun, towards_sun, glossiness_axis;
+  // The numbers under the brightness curve: the glossiness 0, 1 and 2.
+  std::array<std::string, 3> glossiness_scale{"0.00", "1.00", "2.00"};
 };
-// Every label as `translate` gives it.
+// Every label as `translate` gives it, the numbers as the English show them.
 ChartLabels chart_labels(const std::function<std::string(const platform::Text&)>& translate);
 
 // The glossiness chart for glossiness k with the incoming light, the mirror

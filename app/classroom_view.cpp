@@ -55,6 +55,7 @@ ClassroomView::ClassroomView(platform::ClassroomForm form, const platform::Host&
       moon_a_(notices_),
       moon_b_(notices_),
       study_(notices_) {
+  for (int i = 0; i < 3; ++i) labels_.glossiness_scale[i] = host.format_number(i, "0.00");
   form_.glossiness_a.on_change([this] { changed(kMoonA | kLobeA | kCurve | kProfile); });
   form_.glossiness_b.on_change([this] { changed(kMoonB | kLobeB | kCurve | kProfile); });
   form_.intensity.on_change([this] { changed(kMoonA | kMoonB | kCurve | kProfile); });

@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>mirror direction</source>
-        <translation>κατοπτρική διεύθυνση</translation>
+        <translation>κατοπτρισμός</translation>
     </message>
     <message>
         <source>surface</source>

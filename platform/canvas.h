@@ -59,6 +59,12 @@ class Canvas {
   virtual float CurrentX() const = 0;
   virtual float CurrentY() const = 0;
   virtual void Print(const std::string& text) = 0;
+  // How wide Print would print `text`, in user units across; 0 on a canvas
+  // that does not measure its text.
+  virtual float TextWidth(const std::string& text) {
+    static_cast<void>(text);
+    return 0.0f;
+  }
 
   virtual void ForeColor(Colour colour) = 0;
   virtual Colour ForeColor() const = 0;

@@ -34,6 +34,7 @@ class ForwardingCanvas : public Canvas {
   float CurrentX() const override { return target_.CurrentX(); }
   float CurrentY() const override { return target_.CurrentY(); }
   void Print(const std::string& text) override { target_.Print(text); }
+  float TextWidth(const std::string& text) override { return target_.TextWidth(text); }
   void ForeColor(Colour colour) override { target_.ForeColor(colour); }
   Colour ForeColor() const override { return target_.ForeColor(); }
   void FillColor(Colour colour) override { target_.FillColor(colour); }

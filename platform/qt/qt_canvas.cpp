@@ -369,15 +369,28 @@ void QtCanvas::Circle(float x, float y, float radius, Colour colour) {
   schedule_update();
 }
 
+QFont QtCanvas::print_font() const {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(std::max(1, qRound(text_points_ * logicalDpiY() / 72.0 * pixel_ratio_)));
+  return font;
+}
+
+float QtCanvas::TextWidth(const std::string& text) {
+  ensure_image();
+  const double pixels_per_unit = std::abs(mapping_.x(1.0f) - mapping_.x(0.0f));
+  if (image_.isNull() || !(pixels_per_unit > 0.0) || !std::isfinite(pixels_per_unit)) return 0.0f;
+  const double pixels = QFontMetricsF(print_font()).horizontalAdvance(QString::fromStdString(text));
+  return static_cast<float>(pixels / pixels_per_unit);
+}
+
 void QtCanvas::Print(const std::string& text) {
   ensure_image();
   flush_run();
   if (image_.isNull()) return;
   const double x = mapping_.x(state().current_x), y = mapping_.y(state().current_y);
   if (!std::isfinite(x) || !std::isfinite(y)) return;
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(std::max(1, qRound(text_points_ * logicalDpiY() / 72.0 * pixel_ratio_)));
+  const QFont font = print_font();
   QPainter& p = painter();
   line_pen_set_ = false;
   p.setFont(font);

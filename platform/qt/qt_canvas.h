@@ -60,6 +60,7 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   // band joins the spans before and after it depends on the two on either
   // side.
   ShownRows shown_rows() override;
+  float TextWidth(const std::string& text) override;
 
  protected:
   // The spans kept so far are drawn, already in device pixels, and the
@@ -82,6 +83,8 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   // height in pixel rows (0 without a band), after a change of the band, the
   // scale or the image's size.
   void update_mapping();
+  // The face and size Print prints in.
+  QFont print_font() const;
   void draw_line(float x1, float y1, float x2, float y2, Colour colour);
   void draw_span(double x1, double x2, double y, QRgb rgb);
   // Draws the spans kept in run_ and empties it.

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/brightness_study.h"
+#include "app/classroom_texts.h"
 #include "app/classroom_view.h"
 #include "app/moon_scene.h"
 #include "app/moonshade_app.h"
@@ -347,9 +348,10 @@ RenderOutput run_classroom(const RenderOptions& options) {
                   {"messages", messages},
                   {"moons", moons}};
   } else {
-    for (const auto& [name, moon] :
-         {std::pair{"Moon A", &view.moon_a()}, {"Moon B", &view.moon_b()}})
-      out.messages.push_back(std::string(name) + "\n" + view.readout_text(moon->readout()));
+    // Each Moon named as the window names it.
+    for (const auto& [name, moon] : {std::pair{&texts::classroom::kMoonA, &view.moon_a()},
+                                     {&texts::classroom::kMoonB, &view.moon_b()}})
+      out.messages.push_back(host.translate(*name) + "\n" + view.readout_text(moon->readout()));
   }
   return out;
 }

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -187,6 +188,45 @@ class GreekEnvironment : public ::testing::Test {
 TEST_F(GreekEnvironment, WindowsReadOutsAndReportsAreGreek) {
   Session run(std::nullopt);
   expect_greek_windows(run);
+}
+
+// The classroom view opened from the introduction: its title, every label,
+// button and choice, and the read-outs and number boxes with the decimal
+// comma. (The notice line is empty when the package has nothing to say.)
+TEST_F(GreekEnvironment, ClassroomViewIsGreek) {
+  Session run(std::nullopt);
+  EXPECT_EQ(run.host.classroom_button().Caption(), "ΠΡΟΒΟΛΗ ΓΙΑ ΤΗΝ ΤΑΞΗ");
+  run.host.classroom_button().click();
+  QApplication::processEvents();
+  platform::QtClassroomWindow& window = run.host.classroom_window();
+  ASSERT_TRUE(window.isVisible());
+  EXPECT_EQ(window.windowTitle().toStdString(), "Moonshade – προβολή για την τάξη");
+
+  std::vector<std::string> texts;
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    if (!label->text().isEmpty()) texts.push_back(label->text().toStdString());
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+    texts.push_back(button->text().toStdString());
+  for (const QComboBox* box : window.findChildren<QComboBox*>())
+    for (int i = 0; i < box->count(); ++i) texts.push_back(box->itemText(i).toStdString());
+  // The tooltips too, but for the keys and the file format, Latin on a
+  // Greek keyboard and in a file's name as well.
+  static const QRegularExpression keys_and_format(QStringLiteral("Ctrl\\+[A-Z]|PNG"));
+  for (const QWidget* widget : window.findChildren<QWidget*>())
+    if (!widget->toolTip().isEmpty())
+      texts.push_back(QString(widget->toolTip()).remove(keys_and_format).toStdString());
+  EXPECT_GT(texts.size(), 20u);
+  expect_greek(texts);
+
+  static const QRegularExpression readout(
+      QStringLiteral("^Μέγιστη ένταση ανακλώμενου φωτός: \\d+,\\d\\d\n"
+                     "Μέση φωτεινότητα του δίσκου: \\d+,\\d %\n"
+                     "Φωτισμένο μέρος του δίσκου: \\d+,\\d %$"));
+  for (const QLabel* label : {&window.readout_a(), &window.readout_b()})
+    EXPECT_TRUE(label->text().contains(readout)) << label->text().toStdString();
+  EXPECT_EQ(window.glossiness_a().box().text().toStdString(), "2,00");
+  EXPECT_EQ(window.glossiness_b().box().text().toStdString(), "0,01");
+  EXPECT_EQ(window.guide_switch().text().toStdString(), "Τι να προσέξετε");
 }
 
 TEST_F(GreekEnvironment, QtsOwnButtonAndMenusAreGreek) {
