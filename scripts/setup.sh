@@ -4,9 +4,12 @@
 # install and fails.
 set -eu
 
+# clang, its runtime libraries and llvm are for the fuzzing build (libFuzzer,
+# the sanitizers, llvm-profdata and llvm-cov); the program itself is built
+# with the default compiler.
 PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
 libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-fonts-dejavu-core clang-format"
+fonts-dejavu-core clang-format clang libclang-rt-dev llvm"
 
 missing=""
 for p in $PACKAGES; do

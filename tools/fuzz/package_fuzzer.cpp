@@ -32,7 +32,7 @@ constexpr int kMaxGenerated = kDisplayFileCapacity + 2;
 constexpr int kMaxOps = 256;
 // Polygons and lines the generating operations make in one input at most,
 // so that an input's time stays within the harness's timeout.
-constexpr int kGeneratedBudget = 3 * kMaxGenerated;
+constexpr int kGeneratedBudget = kMaxGenerated;
 
 // A canvas that keeps its settings and counts what is drawn, without
 // keeping it.

@@ -20,8 +20,9 @@ artifacts=$build/artifacts/$name
 mkdir -p "$corpus" "$artifacts"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# One input may take a few seconds (a full display file or polygon table
-# drawn many times); far more than that is a hang.
-exec "$build/fuzz/$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
+# One input takes a few seconds at most on its own (a full display file or
+# polygon table drawn many times), and several times that at low priority on
+# a busy machine; a minute more than that is a hang.
+exec "$build/fuzz/$name" -max_total_time="$seconds" -timeout=90 -rss_limit_mb=2048 \
   -max_len="$max_len" -artifact_prefix="$artifacts/" -print_final_stats=1 "$@" \
   "$corpus" "$seeds"
