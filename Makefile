@@ -13,7 +13,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_GEN   = $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
 .PHONY: all setup build program run test test-sanitize check bench fuzz fuzz-build fuzz-seeds \
-        fuzz-coverage soak format clean
+        fuzz-campaign fuzz-coverage soak format clean
 
 all: build
 
@@ -75,6 +75,11 @@ fuzz: fuzz-build
 	  echo "== $$f for $(FUZZ_SECONDS) s"; \
 	  tools/fuzz/run_fuzzer.sh $(FUZZ_BUILD) $$f $(FUZZ_SECONDS) || exit 1; \
 	done
+
+# Both harnesses at once at the lowest priority, FUZZ_SECONDS each, and a
+# summary of the runs.
+fuzz-campaign: fuzz-build
+	tools/fuzz/campaign.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 fuzz-seeds: fuzz-build
 	rm -rf tools/fuzz/seeds && ./$(FUZZ_BUILD)/fuzz/make_seeds tools/fuzz/seeds
