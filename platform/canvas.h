@@ -17,6 +17,20 @@ constexpr Colour RGB(std::int64_t r, std::int64_t g, std::int64_t b) {
   return r + 256 * g + 65536 * b;
 }
 
+// The part of a surface's user y range that its picture shows, and how high
+// one of its device rows is: what a polygon fill needs to leave out the scan
+// lines nobody would see and to walk no more of them than the rows can show.
+struct ShownRows {
+  // A horizontal line drawn at DrawWidth 1 can put pixels on the picture only
+  // where low <= y <= high; nothing shows when low > high (no picture, or a
+  // scale of no width or height).
+  double low = 1.0, high = 0.0;
+  // The height of one device row in user units, above 0 when anything shows.
+  double row = 0.0;
+
+  bool shows_nothing() const { return !(low <= high); }
+};
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -54,6 +68,10 @@ class Canvas {
   virtual void DrawWidth(int width) = 0;
   virtual int DrawWidth() const = 0;
   virtual void AutoRedraw(bool on) = 0;
+
+  // What the surface's picture shows of its user y (see ShownRows), brought
+  // up to date with the surface's size and scale.
+  virtual ShownRows shown_rows() = 0;
 };
 
 }  // namespace moonshade::platform

@@ -3,6 +3,8 @@
 // once, with one rule each, for the Qt surface and the recording one alike.
 #pragma once
 
+#include <cmath>
+
 #include "platform/canvas.h"
 
 namespace moonshade::platform {
@@ -25,6 +27,22 @@ struct CanvasState {
   // Only remembered: a surface keeps its picture either way.
   bool auto_redraw = false;
 };
+
+// What a surface with the scale in `state` shows on a picture `rows` device
+// rows high, where a horizontal line reaches `reach` rows beyond the row its
+// y falls in: the scale's y range widened by `reach` rows at either end.
+// Nothing shows without rows, or with a scale of no width or height or one
+// that is not finite.
+inline ShownRows rows_shown(const CanvasState& state, int rows, double reach) {
+  const double left = state.left, top = state.top, width = state.width, height = state.height;
+  if (rows <= 0 || width == 0.0 || height == 0.0 || !std::isfinite(left) || !std::isfinite(top) ||
+      !std::isfinite(width) || !std::isfinite(height) || !(reach >= 0.0))
+    return {};
+  // One row in user units, signed as the scale's height.
+  const double unit = height / rows;
+  const double first = top - unit * reach, last = top + height + unit * reach;
+  return {std::fmin(first, last), std::fmax(first, last), std::fabs(unit)};
+}
 
 // A surface whose settings are a CanvasState. It answers every setting of
 // the Canvas interface itself; a surface that draws adds the drawing, and

@@ -42,6 +42,7 @@ class ForwardingCanvas : public Canvas {
   void DrawWidth(int width) override { target_.DrawWidth(width); }
   int DrawWidth() const override { return target_.DrawWidth(); }
   void AutoRedraw(bool on) override { target_.AutoRedraw(on); }
+  ShownRows shown_rows() override { return target_.shown_rows(); }
 
  private:
   Canvas& target_;

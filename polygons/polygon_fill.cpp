@@ -6,6 +6,7 @@
 #include "polygons/polygon_fill.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -146,15 +147,18 @@ float to_float(double v) {
 }
 
 // Walks the scan lines of a polygon whose edge table holds its `edges`
-// edges, from its top down, one span pair at a time.
-void scan_polygon(const FillContext& ctx, Canvas& canvas, int edges) {
+// edges, from its top down, one span pair at a time; only the lines within
+// what the canvas shows are drawn, and the walk ends below them.
+void walk_polygon(const FillContext& ctx, Canvas& canvas, int edges,
+                  const platform::ShownRows& shown) {
   FillState& f = ctx.fill;
   double y = f.edges[1].ymax;  // the top of the polygon
   int start = 1, end = 1;
   include_edges(f, end, edges, y);
   while (start != end) {
+    if (y < shown.low) break;
     sort_active_edges(f, start, end - 1);
-    fill_scan_line(f, ctx.primitives, canvas, end, start, y);
+    if (y <= shown.high) fill_scan_line(f, ctx.primitives, canvas, end, start, y);
     const double next = y - f.scan_spacing;
     // A scan line that no longer moves down would never finish.
     if (!(next < y)) break;
@@ -162,6 +166,98 @@ void scan_polygon(const FillContext& ctx, Canvas& canvas, int edges) {
     update_active_edges(f, end - 1, start, y);
     include_edges(f, end, edges, y);
   }
+}
+
+// The scan lines of the walk down from the polygon's top are numbered from
+// 0 there; line i lies at top - i * spacing. The first line at or below the
+// top of edge e, where the walk takes it up with the x of its top.
+double first_line_of(const FillEdge& e, double top, double spacing) {
+  return std::max(0.0, std::ceil((top - e.ymax) / spacing));
+}
+
+// The spans of scan line `line`, at y, worked out from the edge table as
+// the walk down would have them there: the edges it has taken up by then
+// (the table's leading run of edges whose tops the line has reached), less
+// those that ended above the line before it, each moved on from its top's x
+// by dx for every line since it was taken up.
+void sample_scan_line(const FillContext& ctx, Canvas& canvas, int edges, double top, double line,
+                      double y) {
+  const FillState& f = ctx.fill;
+  std::array<double, kMaxFillEdges> xs;
+  int count = 0;
+  for (int e = 1; e <= edges && count < kMaxFillEdges; ++e) {
+    const FillEdge& edge = f.edges[e];
+    if (!(edge.ymax >= y)) break;
+    const double first = first_line_of(edge, top, f.scan_spacing);
+    if (edge.ymin < y || first == line) xs[count++] = edge.x + (line - first) * edge.dx;
+  }
+  // Sorted by x as the walk keeps its active edges, then paired.
+  for (int k = 1; k < count; ++k)
+    for (int j = k; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
+  for (int a = 0; a + 1 < count; a += 2) draw_span(ctx.primitives, canvas, xs[a], xs[a + 1], y);
+}
+
+// Draws the polygon on the scan lines that the canvas shows, `stride` lines
+// apart from the top's line on, each one as the walk down would draw it,
+// without walking the lines in between. However far the polygon reaches,
+// only the lines within what shows are counted.
+void sample_polygon(const FillContext& ctx, Canvas& canvas, int edges,
+                    const platform::ShownRows& shown, double stride) {
+  const FillState& f = ctx.fill;
+  const double spacing = f.scan_spacing;
+  const double top = f.edges[1].ymax;
+  const double step = stride * spacing;
+  // The walk ends below the lowest bottom, once every edge has been taken up.
+  double bottom = top, last_first_line = 0.0;
+  for (int e = 1; e <= edges; ++e) {
+    bottom = std::fmin(bottom, f.edges[e].ymin);
+    last_first_line = std::fmax(last_first_line, first_line_of(f.edges[e], top, spacing));
+  }
+  // The sampled lines (first + j) * stride, j = 0..count-1, from the first at
+  // or below shown.high down to shown.low.
+  const double first = std::max(0.0, std::ceil((top - shown.high) / step));
+  const double last = std::floor((top - shown.low) / step);
+  const double count =
+      std::fmin(last - first + 1.0, std::floor((shown.high - shown.low) / step) + 2.0);
+  if (!(count >= 1.0)) return;
+  const double first_y = std::fma(-first * stride, spacing, top);
+  for (double j = 0.0; j < count; ++j) {
+    const double line = (first + j) * stride;
+    const double y = first_y - j * step;
+    if (y < bottom && line > last_first_line) break;
+    sample_scan_line(ctx, canvas, edges, top, line, y);
+  }
+}
+
+// The lines the fill walks: every one down from the top, unless the canvas
+// shows fewer than them (more than kLinesPerRow lines would fall into one
+// of its device rows) or the walk would first go through more than
+// kUnseenLines lines that the canvas does not show. Then only the lines
+// that show are drawn, about kLinesPerRow to a row, each worked out on its
+// own: the same spans there, up to the rounding of the x that the walk
+// would have added up line by line.
+constexpr double kLinesPerRow = 4.0;
+constexpr double kUnseenLines = 4096.0;
+
+void scan_polygon(const FillContext& ctx, Canvas& canvas, int edges) {
+  const platform::ShownRows shown = canvas.shown_rows();
+  if (shown.shows_nothing()) return;
+  const double spacing = ctx.fill.scan_spacing;
+  const double top = ctx.fill.edges[1].ymax;
+  if (spacing > 0.0 && std::isfinite(spacing) && std::isfinite(top)) {
+    // Lines per sampled line: whole ones, kLinesPerRow samples to a row at
+    // most; past 2^52 a line number is no longer a whole number in any case.
+    const double per_sample = shown.row / (kLinesPerRow * spacing);
+    const double stride = per_sample <= 0x1p52 ? std::floor(per_sample) : per_sample;
+    const double unseen = (top - shown.high) / spacing;
+    if (stride >= 2.0 || unseen > kUnseenLines) {
+      // A spacing so fine that the lines of one row cannot be counted draws
+      // nothing.
+      if (std::isfinite(stride)) sample_polygon(ctx, canvas, edges, shown, std::max(stride, 1.0));
+      return;
+    }
+  }
+  walk_polygon(ctx, canvas, edges, shown);
 }
 
 }  // namespace

@@ -191,6 +191,12 @@ void QtCanvas::update_mapping() {
   run_.set_height(2.0 * band_half_);
 }
 
+ShownRows QtCanvas::shown_rows() {
+  ensure_image();
+  if (image_width_ == 0) return {};
+  return rows_shown(state(), image_height_, 1.0 + 4.0 * (2.0 * band_half_));
+}
+
 void QtCanvas::Cls() {
   ensure_image();
   run_.clear();

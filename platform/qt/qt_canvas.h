@@ -52,6 +52,11 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   void Line(float x1, float y1, float x2, float y2, Colour colour) override;
   void Circle(float x, float y, float radius, Colour colour) override;
   void Print(const std::string& text) override;
+  // The image's rows, and beyond its edges as far as a span drawn there
+  // still changes a pixel: one row, and with a band four bands, since how a
+  // band joins the spans before and after it depends on the two on either
+  // side.
+  ShownRows shown_rows() override;
 
  protected:
   // The spans kept so far are drawn, already in device pixels, and the

@@ -82,6 +82,10 @@ void RecordingCanvas::AutoRedraw(bool on) {
   log("AutoRedraw", {on ? 1.0 : 0.0});
 }
 
+ShownRows RecordingCanvas::shown_rows() {
+  return rows_shown(state(), picture_rows, 0.0);
+}
+
 std::string format_number_c(double value, std::string_view pattern) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", pattern_decimals(pattern), value);

@@ -3,6 +3,7 @@
 // screen size is whatever the test says.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,9 @@
 #include "platform/windows.h"
 
 namespace moonshade::platform {
+
+// The recording platform's pixels: 15 twips a pixel, as at 96 dots an inch.
+constexpr int kTwipsPerPixel = 15;
 
 // One logged canvas call: its name, its numeric arguments in order, and its
 // text for Print.
@@ -29,6 +33,9 @@ struct CanvasCall {
 class RecordingCanvas : public StatefulCanvas {
  public:
   std::vector<CanvasCall> calls;
+  // The height of the picture the canvas stands for, in pixels; its form
+  // sets it from its own height.
+  int picture_rows = 600;
 
   // Calls named `name`, in order.
   std::vector<CanvasCall> calls_named(const std::string& name) const;
@@ -54,6 +61,9 @@ class RecordingCanvas : public StatefulCanvas {
   void DrawStyle(int style) override;
   void DrawWidth(int width) override;
   void AutoRedraw(bool on) override;
+  // The scale's y range on picture_rows rows: everything drawn is logged,
+  // but only what lies there would be seen. Not logged.
+  ShownRows shown_rows() override;
 
  private:
   void log(std::string name, std::vector<double> args, std::string text = {});
@@ -81,7 +91,10 @@ class RecordingForm : public Form {
   void Left(int twips) override { left_ = twips; }
   void Top(int twips) override { top_ = twips; }
   void Width(int twips) override { width_ = twips; }
-  void Height(int twips) override { height_ = twips; }
+  void Height(int twips) override {
+    height_ = twips;
+    canvas_.picture_rows = static_cast<int>(std::lround(twips / double{kTwipsPerPixel}));
+  }
   void Show() override {
     visible_ = true;
     ++show_count;

@@ -417,6 +417,71 @@ TEST_F(Scene, ManyRedisplaysLeaveOnePictureInSegmentOne) {
   EXPECT_EQ(frame_picture(host), first);
 }
 
+// Screens and settings that blow the Moon up far past its window: the fill
+// draws only on what the window shows, at most about four of its lines to a
+// pixel row, however far the polygons reach.
+struct Blowup {
+  const char* name;
+  int screen_w, screen_h;  // twips
+  void (*after_start)(MoonshadeApp&);
+};
+
+void PrintTo(const Blowup& b, std::ostream* os) {
+  *os << b.name;
+}
+
+class BlownUpScene : public testing::TestWithParam<Blowup> {};
+
+TEST_P(BlownUpScene, FillsOnlyTheRowsTheWindowShows) {
+  const Blowup& b = GetParam();
+  RecordingHost host(b.screen_w, b.screen_h);
+  MoonshadeApp app{host};
+  host.start.click();
+  if (b.after_start) b.after_start(app);
+
+  platform::RecordingCanvas& moon = host.moon.recording();
+  const platform::ShownRows shown = moon.shown_rows();
+  ASSERT_EQ(moon.picture_rows, std::lround(host.moon.Height() / 15.0));
+  int spans = 0;
+  // A polygon's spans come together, before its outline.
+  double previous_y = INFINITY;
+  for (const CanvasCall& c : frame_lines(host)) {
+    if (c.args.size() != 5) {
+      previous_y = INFINITY;
+      continue;
+    }
+    ++spans;
+    const double y = c.args[1];
+    EXPECT_GE(y, static_cast<float>(shown.low));
+    EXPECT_LE(y, static_cast<float>(shown.high));
+    // Down one polygon the lines lie an eighth of a row apart or more.
+    if (y < previous_y) {
+      EXPECT_GE(previous_y - y, shown.row / 8) << "span " << spans;
+    }
+    previous_y = y;
+  }
+  EXPECT_GT(spans, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BlownUpScene,
+                         ::testing::Values(
+                             // One pixel wide: the window's scale has 385 units to a pixel row.
+                             Blowup{"ScreenOnePixelWide", 15, 8192 * 15, nullptr},
+                             // About the Moon's centre, magnified a billion times.
+                             Blowup{"ViewportOfABillion", 12000, 9000,
+                                    [](MoonshadeApp& app) {
+                                      set_viewport(app.pkg, 0.5 - 0.5e9, 0.5 + 0.5e9, 0.5 - 0.5e9,
+                                                   0.5 + 0.5e9);
+                                      app.redisplay_scene();
+                                    }},
+                             Blowup{"ImageScaleOfABillion", 12000, 9000,
+                                    [](MoonshadeApp& app) {
+                                      set_scale(app.pkg, 1e9, 1e9);
+                                      set_translation(app.pkg, 0.5 - 0.5e9, 0.5 - 0.5e9);
+                                      app.redisplay_scene();
+                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Scene, EndEndsTheProgram) {
   start();
   EXPECT_FALSE(host.ended);

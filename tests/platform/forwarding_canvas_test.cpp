@@ -77,6 +77,11 @@ TEST(ForwardingCanvas, ReadsTheTargetsSettings) {
   EXPECT_EQ(forwarding.CurrentY(), 2.5f);
   EXPECT_EQ(forwarding.ForeColor(), RGB(7, 8, 9));
   EXPECT_EQ(forwarding.DrawWidth(), 1);
+  target.picture_rows = 220;
+  const ShownRows shown = forwarding.shown_rows();
+  EXPECT_EQ(shown.low, -55.0);
+  EXPECT_EQ(shown.high, 55.0);
+  EXPECT_EQ(shown.row, 0.5);
   EXPECT_EQ(&forwarding.target(), &target);
 }
 

@@ -2,6 +2,8 @@
 // file and its interpreter on a recording canvas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "kernel/notices.h"
 #include "package/package.h"
+#include "platform/forwarding_canvas.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -251,11 +254,160 @@ TEST_F(FillTest, FillIsNotClampedToTheCanvas) {
   enter_polygon({{-8, kSide - 4}, {16, kSide - 4}, {16, kSide + 4}, {-8, kSide + 4}});
   draw_all();
 
+  // The lines above the canvas would not be seen; the first one on it
+  // starts left of the canvas, where the polygon does.
   const std::vector<Span> drawn = spans();
-  ASSERT_EQ(drawn.size(), 8u);
-  EXPECT_EQ(drawn.front().y, kSide + 4);
+  ASSERT_EQ(drawn.size(), 4u);
+  EXPECT_EQ(drawn.front().y, kSide);
   EXPECT_EQ(drawn.front().xa, -8.0);
 }
+
+// A surface that shows every y, and so lets the fill walk each of a
+// polygon's scan lines from its top down: what the fill drew before it
+// left out what a canvas does not show.
+class ShowingEverything : public platform::ForwardingCanvas {
+ public:
+  using ForwardingCanvas::ForwardingCanvas;
+  platform::ShownRows shown_rows() override { return {-1e300, 1e300, 1e-300}; }
+};
+
+// A polygon, the canvas it is drawn on and how it is drawn there.
+struct ShownCase {
+  const char* name;
+  std::vector<Vertex> polygon;  // in canvas units
+  int picture_rows;
+  // Whether the spans on the canvas are the walk's own, or those of every
+  // `stride`-th line worked out alone (the same up to rounding).
+  bool walked;
+  int stride;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FillShownRows : public FillTest, public ::testing::WithParamInterface<ShownCase> {};
+
+// On the canvas the fill draws the spans that walking every line would draw
+// there, and nothing outside it; at most about four lines fall into one of
+// its rows.
+TEST_P(FillShownRows, SpansOnTheCanvasAreThoseOfTheWholeWalk) {
+  const ShownCase& c = GetParam();
+  canvas.picture_rows = c.picture_rows;
+  record_intensity(pkg.fill, 1, 100);
+  record_intensity(pkg.fill, 2, 100);
+  enter_polygon(c.polygon);
+  draw_all();
+  const std::vector<Span> drawn = spans();
+  EXPECT_EQ(pkg.fill.polygon_counter, 2);
+
+  platform::RecordingCanvas whole_canvas;
+  whole_canvas.Scale(0, static_cast<float>(kSide), static_cast<float>(kSide), 0);
+  ShowingEverything everything(whole_canvas);
+  interpret_display_file(pkg, everything, 1, pkg.display.free_index - 1);
+  // The walk's lines are one unit apart from the polygon's top, which lies
+  // on a whole unit.
+  double top = c.polygon.front().y;
+  for (const Vertex& v : c.polygon) top = std::max(top, v.y);
+  std::vector<Span> expected;
+  for (const CanvasCall& call : whole_canvas.calls_named("Line")) {
+    if (call.args.size() != 5) continue;
+    const double y = call.args[1];
+    const bool sampled = std::lround(top - y) % c.stride == 0;
+    if (y >= 0 && y <= kSide && sampled)
+      expected.push_back({call.args[0], call.args[2], y, call.args[4]});
+  }
+
+  ASSERT_GT(expected.size(), 10u);
+  ASSERT_EQ(drawn.size(), expected.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(drawn[i].y, expected[i].y);
+    EXPECT_EQ(drawn[i].colour, expected[i].colour);
+    if (c.walked) {
+      EXPECT_EQ(drawn[i].xa, expected[i].xa);
+      EXPECT_EQ(drawn[i].xb, expected[i].xb);
+    } else {
+      EXPECT_NEAR(drawn[i].xa, expected[i].xa, 1e-9);
+      EXPECT_NEAR(drawn[i].xb, expected[i].xb, 1e-9);
+    }
+  }
+  EXPECT_LE(static_cast<double>(drawn.size()), 4.0 * (c.picture_rows + 1.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Polygons, FillShownRows,
+    ::testing::Values(
+        // Rows of 0.5 units: every line is walked, those off the canvas not
+        // drawn.
+        ShownCase{
+            "TallerThanTheCanvas", {{8, -100}, {40, -100}, {30, 400}, {8, 400}}, 512, true, 1},
+        // Lines a tenth of a row apart: every tenth is drawn.
+        ShownCase{"LinesFinerThanTheRows", {{8, 10}, {200, 10}, {90, 250}, {8, 200}}, 6, false, 10},
+        // The polygon's top is 10000 lines above the canvas; the lines on
+        // the canvas are worked out without walking those.
+        ShownCase{"TopFarAboveTheCanvas", {{-40, -20}, {300, -20}, {100, 10000}}, 512, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Settings that once made the fill walk a line for every unit of a
+// polygon's enormous height: it draws at most about four lines a row of
+// what the canvas shows, all of them on it.
+struct HostileCase {
+  const char* name;
+  void (*set_up)(Package&, platform::RecordingCanvas&);
+  bool draws;
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FillBounded : public FillTest, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(FillBounded, DrawsOnlyWhatTheRowsShow) {
+  GetParam().set_up(pkg, canvas);
+  // A quadrilateral around the normalised origin, one edge slanting.
+  enter_polygon({{-kSide, -kSide}, {kSide, -kSide}, {kSide / 2, kSide}, {-kSide, kSide}});
+  draw_all();
+
+  const platform::ShownRows shown = canvas.shown_rows();
+  const std::vector<Span> drawn = spans();
+  if (!GetParam().draws) {
+    EXPECT_TRUE(drawn.empty());
+    return;
+  }
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_LE(static_cast<double>(drawn.size()), 4.0 * (canvas.picture_rows + 2.0));
+  for (const Span& s : drawn) {
+    EXPECT_GE(s.y, static_cast<float>(shown.low));
+    EXPECT_LE(s.y, static_cast<float>(shown.high));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, FillBounded,
+    ::testing::Values(
+        HostileCase{"ImageScaleOfABillion",
+                    [](Package& pkg, platform::RecordingCanvas&) {
+                      set_scale(pkg, 1e9, 1e9);
+                      build_transformation(pkg);
+                    },
+                    true},
+        HostileCase{"ScanSpacingABillionthOfAUnit",
+                    [](Package& pkg, platform::RecordingCanvas&) { pkg.fill.scan_spacing = 1e-9; },
+                    true},
+        HostileCase{
+            "CanvasOfNoWidthAndHuge",
+            [](Package&, platform::RecordingCanvas& canvas) { canvas.Scale(0, 0, 0, -3.4e38f); },
+            false},
+        HostileCase{
+            "CanvasNarrowAndHuge",
+            [](Package&, platform::RecordingCanvas& canvas) { canvas.Scale(-1, 1e12f, 1, -1e12f); },
+            true},
+        HostileCase{"NoPicture",
+                    [](Package&, platform::RecordingCanvas& canvas) { canvas.picture_rows = 0; },
+                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FillTest, SpanSetsPenWidthOneAroundTheLine) {
   canvas.DrawWidth(3);

@@ -237,7 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
                                0,
                                -70,
                                {{"intensity", 10}, {"intensity", 10}, {"angle", 70}}},
-                      Scenario{"StartOnly", 800, 600, 100, 200, 30, {}}),
+                      Scenario{"StartOnly", 800, 600, 100, 200, 30, {}},
+                      // Hundreds of the fill's lines to a pixel row of the Moon
+                      // window: both platforms draw the same few of them.
+                      Scenario{"NarrowTallScreen", 1, 8192, 50, 5, 2, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Render, EightHundredBySixHundredScreenGivesItsLayout) {

@@ -331,6 +331,67 @@ INSTANTIATE_TEST_SUITE_P(Heights, SpanBandHeight,
                                            BandCase{"eight_rows", 8.0, 46, 54}),
                          RowName());
 
+// Spans one unit apart, as the fill draws a polygon, running from far above
+// the picture to far below it: those that lie outside the rows the canvas
+// says it shows leave the picture as it is without them.
+class ShownRowsOfCanvas : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(ShownRowsOfCanvas, SpansOutsideThemChangeNoPixel) {
+  const double half = 50 / GetParam().pixels_per_unit;
+  const auto draw = [half](QtCanvas& canvas, double band, bool only_shown) {
+    canvas.resize(60, 100);
+    canvas.Scale(-30, float(half), 30, float(-half));
+    canvas.set_span_band(band);
+    canvas.Cls();
+    const ShownRows shown = canvas.shown_rows();
+    int drawn = 0;
+    // A polygon whose sides wander and turn, then another one below it.
+    const struct {
+      double top, bottom;
+      Colour colour;
+    } polygons[] = {{half + 60, -half - 60, RGB(255, 0, 0)},
+                    {half / 3, -half - 60, RGB(0, 0, 255)}};
+    for (const auto& p : polygons) {
+      for (double y = p.top; y >= p.bottom; y -= 1.0) {
+        const double left = -20 + 6 * std::sin(y / 7), right = 10 + 8 * std::cos(y / 5);
+        if (only_shown && !(y >= shown.low && y <= shown.high)) continue;
+        canvas.Line(float(left), float(y), float(right), float(y), p.colour);
+        ++drawn;
+      }
+    }
+    return drawn;
+  };
+  for (double band : {0.0, 1.0}) {
+    SCOPED_TRACE(band);
+    QtCanvas all{QColor(Qt::white)}, shown{QColor(Qt::white)};
+    const int every_span = draw(all, band, false);
+    const int shown_spans = draw(shown, band, true);
+    EXPECT_LT(shown_spans, every_span);
+    EXPECT_GT(shown_spans, 0);
+    EXPECT_EQ(shown.image(), all.image());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ShownRowsOfCanvas,
+                         ::testing::Values(BandCase{"fifth_of_a_row", 0.2, 0, 0},
+                                           BandCase{"row_and_a_half", 1.6, 0, 0},
+                                           BandCase{"two_and_a_half_rows", 2.4, 0, 0},
+                                           BandCase{"eight_rows", 8.0, 0, 0}),
+                         RowName());
+
+TEST(ShownRowsOfCanvas, NothingShowsWithoutAPictureOrOnAScaleOfNoWidth) {
+  QtCanvas canvas{QColor(Qt::white)};
+  canvas.resize(60, 100);
+  canvas.Scale(0, 10, 0, -10);
+  EXPECT_TRUE(canvas.shown_rows().shows_nothing());
+  canvas.Scale(0, 10, 10, -10);
+  const ShownRows shown = canvas.shown_rows();
+  EXPECT_FALSE(shown.shows_nothing());
+  EXPECT_DOUBLE_EQ(shown.row, 0.2);
+  EXPECT_DOUBLE_EQ(shown.low, -10.2);
+  EXPECT_DOUBLE_EQ(shown.high, 10.2);
+}
+
 struct ColourCase {
   const char* name;
   Colour colour;
