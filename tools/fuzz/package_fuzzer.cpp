@@ -35,15 +35,21 @@ constexpr int kMaxOps = 256;
 constexpr int kGeneratedBudget = kMaxGenerated;
 
 // A canvas that keeps its settings and counts what is drawn, without
-// keeping it.
+// keeping it; its picture is `picture_rows` device rows high, as a window's
+// would be (the reach of a line beyond its row, as the recording platform
+// has it, is none).
 class CountingCanvas final : public platform::StatefulCanvas {
  public:
   long drawn = 0;
+  int picture_rows = 600;
   void Cls() override { drawn = 0; }
   void Line(float, float, float, float) override { ++drawn; }
   void Line(float, float, float, float, platform::Colour) override { ++drawn; }
   void Circle(float, float, float, platform::Colour) override { ++drawn; }
   void Print(const std::string&) override { ++drawn; }
+  platform::ShownRows shown_rows() override {
+    return platform::rows_shown(state(), picture_rows, 0.0);
+  }
 };
 
 // A double as the float a canvas takes: out of range becomes an infinity
@@ -411,6 +417,9 @@ struct Session {
       case PackageOp::kAwaitPolygon:
         await_new_polygon(pkg.clip);
         return "await_new_polygon";
+      case PackageOp::kCanvasRows:
+        canvas.picture_rows = in.integer();
+        return "the canvas's picture height";
       case PackageOp::kOpCount:
         break;
     }

@@ -62,6 +62,7 @@ enum class PackageOp : std::uint8_t {
   kEnterCommand,         // i op, r x, r y
   kFetch,                // i n
   kAwaitPolygon,         //
+  kCanvasRows,           // i rows of the canvas's picture
   kOpCount
 };
 
