@@ -15,6 +15,7 @@ enum class Notice {
   // Fill
   kTooFewEdges,
   kTooManyEdges,
+  kIntensityListFull,
   // Segments
   kSegmentStillOpen,
   kCreateInvalidName,
@@ -23,6 +24,7 @@ enum class Notice {
   kInvalidSegmentName,
   kSegmentExists,
   kInvalidSegmentNameCaps,
+  kInvalidImageTransformation,
   // Window, viewport and clipping
   kBadWindow,
   kBadViewport,
@@ -36,6 +38,14 @@ enum class Notice {
   kViewUpAlongNormal,
   kCentreBehindViewPlane,
   kProjectionParallelViewPlane,
+  kInvalidViewReferencePoint,
+  kInvalidViewDistance,
+  kInvalidCentreOfProjection,
+  kInvalidViewTransformation,
+  kInvalidPoint,
+  // Light and surface
+  kInvalidLight,
+  kInvalidSurface,
   // Hidden surfaces
   kPolygonTableOverflow,
   kVertexBufferOverflow,

@@ -56,15 +56,15 @@ void set_visibility(Package& pkg, int n, bool on) {
 }
 
 void set_translation(Package& pkg, double tx, double ty) {
-  set_translation(pkg.segments, pkg.display, tx, ty);
+  set_translation(pkg.segments, pkg.display, pkg.messages, tx, ty);
 }
 
 void set_scale(Package& pkg, double sx, double sy) {
-  set_scale(pkg.segments, pkg.display, sx, sy);
+  set_scale(pkg.segments, pkg.display, pkg.messages, sx, sy);
 }
 
 void set_rotation(Package& pkg, double angle) {
-  set_rotation(pkg.segments, pkg.display, angle);
+  set_rotation(pkg.segments, pkg.display, pkg.messages, angle);
 }
 
 void build_transformation(Package& pkg, int s) {
@@ -86,7 +86,7 @@ void set_viewport(Package& pkg, double xmin, double xmax, double ymin, double ym
 }
 
 void set_view_reference_point(Package& pkg, double x, double y, double z) {
-  set_view_reference_point(pkg.view, x, y, z);
+  set_view_reference_point(pkg.view, pkg.messages, x, y, z);
 }
 
 void set_view_plane_normal(Package& pkg, double a, double b, double c) {
@@ -94,7 +94,7 @@ void set_view_plane_normal(Package& pkg, double a, double b, double c) {
 }
 
 void set_view_distance(Package& pkg, double d) {
-  set_view_distance(pkg.view, d);
+  set_view_distance(pkg.view, pkg.messages, d);
 }
 
 void set_view_up(Package& pkg, double x, double y, double z) {
@@ -106,7 +106,7 @@ void set_parallel(Package& pkg, double x, double y, double z) {
 }
 
 void set_perspective(Package& pkg, double x, double y, double z) {
-  set_perspective(pkg.view, x, y, z);
+  set_perspective(pkg.view, pkg.messages, x, y, z);
 }
 
 void set_view_depth(Package& pkg, double front, double back) {
@@ -131,11 +131,11 @@ void set_shading(Package& pkg, bool on) {
 
 void set_surface(Package& pkg, double reflectivity, double refraction_index,
                  double surface_glossiness) {
-  set_surface(pkg.shading, reflectivity, refraction_index, surface_glossiness);
+  set_surface(pkg.shading, pkg.messages, reflectivity, refraction_index, surface_glossiness);
 }
 
 void set_light(Package& pkg, double x, double y, double z, double intensity, double ambient) {
-  set_light(pkg.shading, x, y, z, intensity, ambient);
+  set_light(pkg.shading, pkg.messages, x, y, z, intensity, ambient);
 }
 
 double intensity_at(const Package& pkg, int index) {
@@ -151,15 +151,15 @@ void record_last_grey(Package& pkg) {
 }
 
 void set_surface_glossiness(Package& pkg, double surface_glossiness) {
-  set_surface_glossiness(pkg.shading, surface_glossiness);
+  set_surface_glossiness(pkg.shading, pkg.messages, surface_glossiness);
 }
 
 void set_light_position(Package& pkg, double x, double y, double z) {
-  set_light_position(pkg.shading, x, y, z);
+  set_light_position(pkg.shading, pkg.messages, x, y, z);
 }
 
 void set_light_intensity(Package& pkg, double intensity) {
-  set_light_intensity(pkg.shading, intensity);
+  set_light_intensity(pkg.shading, pkg.messages, intensity);
 }
 
 }  // namespace moonshade

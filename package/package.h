@@ -101,7 +101,8 @@ void route_command(Package& pkg, int op);
 void set_colour_index(Package& pkg, int n);
 void set_line_style(Package& pkg, int n);
 // The 3D drawing primitives. A polygon's vertices are elements 1..n of the
-// three arrays (element 0 is not read).
+// three arrays (element 0 is not read). A point or a vertex with a NaN or
+// infinite coordinate is refused with a notice, and nothing is drawn.
 void line_abs_3d(Package& pkg, double x, double y, double z);
 void polygon_abs_3d(Package& pkg, const double* xs, const double* ys, const double* zs, int n);
 

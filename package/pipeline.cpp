@@ -1,6 +1,7 @@
 // The command pipeline and the display file's interpreter: the one place
 // where the modules meet.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "kernel/opcodes.h"
@@ -23,9 +24,9 @@ void shade_completed_polygon(Package& pkg) {
   set_colour_index(pkg, level_number(level));
 
   pkg.shading.last_record_index = record >= 1 && record <= kIntensityListSize ? record : 0;
-  // A 16-bit counter: past 32767 it wraps, and the records at indices
-  // outside the list are dropped.
-  advance_polygon_counter(pkg.fill);
+  // Records at indices outside the list are dropped; past its end the
+  // counter stays there and says once that the list is full.
+  advance_polygon_counter(pkg.fill, pkg.messages);
 }
 
 // A clipped polygon of n vertices goes to the hidden-surface removal while
@@ -78,6 +79,8 @@ void set_line_style(Package& pkg, int n) {
 }
 
 void line_abs_3d(Package& pkg, double x, double y, double z) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+    return notify(pkg.messages, Notice::kInvalidPoint);
   pkg.primitives.pen_x = x;
   pkg.primitives.pen_y = y;
   pkg.primitives.pen_z = z;
@@ -86,6 +89,10 @@ void line_abs_3d(Package& pkg, double x, double y, double z) {
 
 void polygon_abs_3d(Package& pkg, const double* xs, const double* ys, const double* zs, int n) {
   if (n < opcode::kFirstPolygon) return notify(pkg.messages, Notice::kBadPolygon);
+  for (int i = 1; i <= n; ++i) {
+    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]) || !std::isfinite(zs[i]))
+      return notify(pkg.messages, Notice::kBadPolygon);
+  }
   // The polygon command carries the vertex count and sits at the last
   // vertex; the vertices follow as lines.
   pkg.primitives.pen_x = xs[n];
@@ -149,6 +156,9 @@ void refresh_picture(Package& pkg, Canvas& canvas) {
   }
   // The unnamed segment's commands are drawn once only.
   delete_segment(pkg, 0);
+  // The picture is drawn: the next one says again if it finds the intensity
+  // list full.
+  pkg.fill.list_full_said = false;
 }
 
 void request_new_frame(Package& pkg) {

@@ -274,10 +274,15 @@ void record_intensity(FillState& fill, int index, double grey) {
   list[static_cast<std::size_t>(index)] = grey;
 }
 
-void advance_polygon_counter(FillState& fill) {
-  // A 16-bit counter: 32767 wraps to -32768, as the type does.
-  const auto bits = static_cast<std::uint16_t>(fill.polygon_counter);
-  fill.polygon_counter = static_cast<std::int16_t>(static_cast<std::uint16_t>(bits + 1u));
+void advance_polygon_counter(FillState& fill, platform::Messages& messages) {
+  constexpr int kPastTheList = kIntensityListSize + 1;
+  if (fill.polygon_counter < kPastTheList) {
+    fill.polygon_counter = static_cast<std::int16_t>(fill.polygon_counter + 1);
+    return;
+  }
+  fill.polygon_counter = kPastTheList;
+  if (!fill.list_full_said) notify(messages, Notice::kIntensityListFull);
+  fill.list_full_said = true;
 }
 
 void draw_polygon_command(const FillContext& ctx, Canvas& canvas, double x, double y, int n) {
@@ -304,7 +309,7 @@ void fill_polygon(const FillContext& ctx, Canvas& canvas, int n) {
   }
 
   ctx.primitives.grey_level = 0;
-  advance_polygon_counter(ctx.fill);
+  advance_polygon_counter(ctx.fill, ctx.messages);
 }
 
 void draw_span(PrimitivesState& primitives, Canvas& canvas, double xa, double xb, double y) {

@@ -34,8 +34,12 @@ struct FillEdge {
 struct FillState {
   bool polygon_fill_on = false;
   double scan_spacing = 1.0;
-  // Index of the grey for the next polygon filled (a 16-bit counter).
+  // Index of the grey for the next polygon shaded or filled, at most one
+  // past the list's end.
   std::int16_t polygon_counter = 1;
+  // Whether a polygon of the picture being made has found the list full and
+  // said so; the refresh that draws the picture clears it.
+  bool list_full_said = false;
   // One grey per shaded polygon, entries 0..5000.
   std::vector<double> polygon_intensity_list = std::vector<double>(kIntensityListSize + 1, 0.0);
   // Edge table, entries 1..kEdgeTableSize, sorted by their tops from the
@@ -48,8 +52,11 @@ struct FillState {
 double intensity_at(const FillState& fill, int index);
 void record_intensity(FillState& fill, int index, double grey);
 
-// polygon_counter += 1 as a 16-bit integer: 32767 wraps to -32768.
-void advance_polygon_counter(FillState& fill);
+// polygon_counter moves on to the next polygon's grey, up to one past the
+// list's end (kIntensityListSize + 1), where it stays: the polygon that
+// moved it on had no room for its grey there. The first such polygon of a
+// picture says that the list is full.
+void advance_polygon_counter(FillState& fill, platform::Messages& messages);
 
 // What the fill works with besides its own state: the display file it reads
 // (and whose device pen a polygon command moves), the image transformation

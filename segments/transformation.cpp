@@ -8,21 +8,29 @@
 
 namespace moonshade {
 
-void set_translation(SegmentState& segs, DisplayFileState& df, double tx, double ty) {
+void set_translation(SegmentState& segs, DisplayFileState& df, platform::Messages& messages,
+                     double tx, double ty) {
+  if (!std::isfinite(tx) || !std::isfinite(ty))
+    return notify(messages, Notice::kInvalidImageTransformation);
   SegmentRow& current = segs.segment_table[0];
   current.tx = tx;
   current.ty = ty;
   request_new_frame(df);
 }
 
-void set_scale(SegmentState& segs, DisplayFileState& df, double sx, double sy) {
+void set_scale(SegmentState& segs, DisplayFileState& df, platform::Messages& messages, double sx,
+               double sy) {
+  if (!std::isfinite(sx) || !std::isfinite(sy))
+    return notify(messages, Notice::kInvalidImageTransformation);
   SegmentRow& current = segs.segment_table[0];
   current.sx = sx;
   current.sy = sy;
   request_new_frame(df);
 }
 
-void set_rotation(SegmentState& segs, DisplayFileState& df, double angle) {
+void set_rotation(SegmentState& segs, DisplayFileState& df, platform::Messages& messages,
+                  double angle) {
+  if (!std::isfinite(angle)) return notify(messages, Notice::kInvalidImageTransformation);
   segs.segment_table[0].angle = angle;
   request_new_frame(df);
 }

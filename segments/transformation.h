@@ -39,10 +39,14 @@ inline Command transformed_command(const DisplayFileState& df, const ImageMatrix
 }
 
 // The current image transformation (row 0 of the segment table); each
-// change asks for a new frame.
-void set_translation(SegmentState& segs, DisplayFileState& df, double tx, double ty);
-void set_scale(SegmentState& segs, DisplayFileState& df, double sx, double sy);
-void set_rotation(SegmentState& segs, DisplayFileState& df, double angle);
+// change asks for a new frame. A NaN or infinite value is refused with a
+// notice and changes nothing.
+void set_translation(SegmentState& segs, DisplayFileState& df, platform::Messages& messages,
+                     double tx, double ty);
+void set_scale(SegmentState& segs, DisplayFileState& df, platform::Messages& messages, double sx,
+               double sy);
+void set_rotation(SegmentState& segs, DisplayFileState& df, platform::Messages& messages,
+                  double angle);
 // The image matrix of segment s: scale, then rotation, then translation.
 void build_transformation(TransformState& transform, const SegmentState& segs,
                           platform::Messages& messages, int s);

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 #include "kernel/display_file.h"
+#include "kernel/notices.h"
 #include "kernel/opcodes.h"
 
 namespace moonshade {
@@ -22,6 +24,12 @@ constexpr double kDiffuseWeight = 0.05;
 // settings) are quantised as this magnitude, so that the level index and
 // the grey stay finite.
 constexpr double kIntensityBound = 1e6;
+
+bool all_finite(std::initializer_list<double> values) {
+  for (const double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
 
 double dot(const Vec3& a, const Vec3& b) {
   return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -56,14 +64,18 @@ inline Vec3 normalized(Vec3 v, double& length) {
 
 }  // namespace
 
-void set_surface(ShadingState& s, double reflectivity, double refraction_index,
-                 double surface_glossiness) {
+void set_surface(ShadingState& s, platform::Messages& messages, double reflectivity,
+                 double refraction_index, double surface_glossiness) {
+  if (!all_finite({reflectivity, refraction_index, surface_glossiness}))
+    return notify(messages, Notice::kInvalidSurface);
   s.reflectivity = reflectivity;
   s.refraction_index = refraction_index;
   s.surface_glossiness = surface_glossiness;
 }
 
-void set_light(ShadingState& s, double x, double y, double z, double intensity, double ambient) {
+void set_light(ShadingState& s, platform::Messages& messages, double x, double y, double z,
+               double intensity, double ambient) {
+  if (!all_finite({x, y, z, intensity, ambient})) return notify(messages, Notice::kInvalidLight);
   LightRequest& request = s.light_request;
   request.x = x;
   request.y = y;
@@ -72,17 +84,22 @@ void set_light(ShadingState& s, double x, double y, double z, double intensity, 
   request.ambient = max_of(0.0, min_of(1.0, ambient));
 }
 
-void set_surface_glossiness(ShadingState& s, double surface_glossiness) {
+void set_surface_glossiness(ShadingState& s, platform::Messages& messages,
+                            double surface_glossiness) {
+  if (!std::isfinite(surface_glossiness)) return notify(messages, Notice::kInvalidSurface);
   s.surface_glossiness = surface_glossiness;
 }
 
-void set_light_position(ShadingState& s, double x, double y, double z) {
+void set_light_position(ShadingState& s, platform::Messages& messages, double x, double y,
+                        double z) {
+  if (!all_finite({x, y, z})) return notify(messages, Notice::kInvalidLight);
   s.light_request.x = x;
   s.light_request.y = y;
   s.light_request.z = z;
 }
 
-void set_light_intensity(ShadingState& s, double intensity) {
+void set_light_intensity(ShadingState& s, platform::Messages& messages, double intensity) {
+  if (!std::isfinite(intensity)) return notify(messages, Notice::kInvalidLight);
   s.light_request.intensity = intensity;
 }
 

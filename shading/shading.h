@@ -53,15 +53,19 @@ struct ShadingState {
   int last_record_index = 0;
 };
 
-void set_surface(ShadingState& s, double reflectivity, double refraction_index,
-                 double surface_glossiness);
-// The light asked for; new_view_3d brings it into view coordinates.
-void set_light(ShadingState& s, double x, double y, double z, double intensity, double ambient);
-// One part of the request at a time: the surface's glossiness, the light's
-// position, the light's intensity.
-void set_surface_glossiness(ShadingState& s, double surface_glossiness);
-void set_light_position(ShadingState& s, double x, double y, double z);
-void set_light_intensity(ShadingState& s, double intensity);
+// The surface and the light asked for (new_view_3d brings the light into
+// view coordinates), whole or one part at a time: the surface's glossiness,
+// the light's position, the light's intensity. A NaN or infinite value is
+// refused with a notice and changes nothing.
+void set_surface(ShadingState& s, platform::Messages& messages, double reflectivity,
+                 double refraction_index, double surface_glossiness);
+void set_light(ShadingState& s, platform::Messages& messages, double x, double y, double z,
+               double intensity, double ambient);
+void set_surface_glossiness(ShadingState& s, platform::Messages& messages,
+                            double surface_glossiness);
+void set_light_position(ShadingState& s, platform::Messages& messages, double x, double y,
+                        double z);
+void set_light_intensity(ShadingState& s, platform::Messages& messages, double intensity);
 void make_light(ShadingState& s, const ViewState& v);
 
 // Watches the commands of a polygon on their way down the pipeline (in view

@@ -25,7 +25,9 @@ bool usable_direction(const ViewState& v, double x, double y, double z) {
 
 // ---------------------------------------------------------------- parameters
 
-void set_view_reference_point(ViewState& v, double x, double y, double z) {
+void set_view_reference_point(ViewState& v, platform::Messages& messages, double x, double y,
+                              double z) {
+  if (!all_finite(x, y, z)) return notify(messages, Notice::kInvalidViewReferencePoint);
   v.view_reference_point = {x, y, z};
 }
 
@@ -37,7 +39,8 @@ void set_view_plane_normal(ViewState& v, platform::Messages& messages, double a,
   v.view_plane_normal = {a / length, b / length, c / length};
 }
 
-void set_view_distance(ViewState& v, double d) {
+void set_view_distance(ViewState& v, platform::Messages& messages, double d) {
+  if (!std::isfinite(d)) return notify(messages, Notice::kInvalidViewDistance);
   v.view_distance = d;
 }
 
@@ -52,7 +55,8 @@ void set_parallel(ViewState& v, platform::Messages& messages, double x, double y
   v.perspective = false;
 }
 
-void set_perspective(ViewState& v, double x, double y, double z) {
+void set_perspective(ViewState& v, platform::Messages& messages, double x, double y, double z) {
+  if (!all_finite(x, y, z)) return notify(messages, Notice::kInvalidCentreOfProjection);
   v.center_of_projection = {x, y, z};
   v.perspective = true;
 }
@@ -81,7 +85,8 @@ void new_transformation_3d(ViewState& v) {
     for (int j = 1; j <= 3; ++j) m[i][j] = (i == j) ? 1.0 : 0.0;
 }
 
-void translate_3d(ViewState& v, double tx, double ty, double tz) {
+void translate_3d(ViewState& v, platform::Messages& messages, double tx, double ty, double tz) {
+  if (!all_finite(tx, ty, tz)) return notify(messages, Notice::kInvalidViewTransformation);
   auto& m = v.view_matrix;
   m[4][1] += tx;
   m[4][2] += ty;
@@ -92,7 +97,9 @@ namespace {
 
 // Multiplies the matrix on the right by a rotation in the plane of columns
 // a and b: column a gets a·c − b·s, column b gets a·s + b·c.
-void rotate_columns(ViewState& v, int a, int b, double s, double c) {
+void rotate_columns(ViewState& v, platform::Messages& messages, int a, int b, double s, double c) {
+  if (!std::isfinite(s) || !std::isfinite(c))
+    return notify(messages, Notice::kInvalidViewTransformation);
   auto& m = v.view_matrix;
   for (int i = 1; i <= 4; ++i) {
     const double ma = m[i][a];
@@ -104,18 +111,18 @@ void rotate_columns(ViewState& v, int a, int b, double s, double c) {
 
 }  // namespace
 
-void rotate_x_3d(ViewState& v, double s, double c) {
-  rotate_columns(v, 2, 3, s, c);
+void rotate_x_3d(ViewState& v, platform::Messages& messages, double s, double c) {
+  rotate_columns(v, messages, 2, 3, s, c);
 }
 
 // About y the sense is reversed: column 1 gets 1·c + 3·s, column 3 gets
 // −1·s + 3·c.
-void rotate_y_3d(ViewState& v, double s, double c) {
-  rotate_columns(v, 3, 1, s, c);
+void rotate_y_3d(ViewState& v, platform::Messages& messages, double s, double c) {
+  rotate_columns(v, messages, 3, 1, s, c);
 }
 
-void rotate_z_3d(ViewState& v, double s, double c) {
-  rotate_columns(v, 1, 2, s, c);
+void rotate_z_3d(ViewState& v, platform::Messages& messages, double s, double c) {
+  rotate_columns(v, messages, 1, 2, s, c);
 }
 
 // ---------------------------------------------------------------- view
@@ -127,13 +134,13 @@ void make_view_transformation(ViewState& v, platform::Messages& messages) {
 
   new_transformation_3d(v);
   // The view plane's reference point moves to the origin.
-  translate_3d(v, -(p.x + d * n.x), -(p.y + d * n.y), -(p.z + d * n.z));
+  translate_3d(v, messages, -(p.x + d * n.x), -(p.y + d * n.y), -(p.z + d * n.z));
 
   // Turn the normal into the x-z plane (skipped when it lies along x),
   // then onto −z.
   const double len_yz = std::sqrt(n.y * n.y + n.z * n.z);
-  if (len_yz > v.view_epsilon) rotate_x_3d(v, -n.y / len_yz, -n.z / len_yz);
-  rotate_y_3d(v, n.x, len_yz);
+  if (len_yz > v.view_epsilon) rotate_x_3d(v, messages, -n.y / len_yz, -n.z / len_yz);
+  rotate_y_3d(v, messages, n.x, len_yz);
 
   // The up vector, projected onto the view plane, turns onto +y.
   const auto& m = v.view_matrix;
@@ -142,7 +149,7 @@ void make_view_transformation(ViewState& v, platform::Messages& messages) {
   const double uy = u.x * m[1][2] + u.y * m[2][2] + u.z * m[3][2];
   const double r = std::sqrt(ux * ux + uy * uy);
   if (!(r >= v.view_epsilon)) return notify(messages, Notice::kViewUpAlongNormal);
-  rotate_z_3d(v, ux / r, uy / r);
+  rotate_z_3d(v, messages, ux / r, uy / r);
 
   if (v.perspective)
     prepare_perspective(v, messages);

@@ -48,25 +48,28 @@ struct DepthPlanes {
   double back_z = 0.0;
 };
 
-// The view parameters; the ones with a check refuse a bad value with a
-// notice and keep the old one.
-void set_view_reference_point(ViewState& v, double x, double y, double z);
+// The view parameters. Each refuses a bad value with a notice and keeps the
+// old one; a NaN or infinite value is always a bad one.
+void set_view_reference_point(ViewState& v, platform::Messages& messages, double x, double y,
+                              double z);
 void set_view_plane_normal(ViewState& v, platform::Messages& messages, double a, double b,
                            double c);
-void set_view_distance(ViewState& v, double d);
+void set_view_distance(ViewState& v, platform::Messages& messages, double d);
 void set_view_up(ViewState& v, platform::Messages& messages, double x, double y, double z);
 void set_parallel(ViewState& v, platform::Messages& messages, double x, double y, double z);
-void set_perspective(ViewState& v, double x, double y, double z);
+void set_perspective(ViewState& v, platform::Messages& messages, double x, double y, double z);
 void set_view_depth(ViewState& v, platform::Messages& messages, double front, double back);
 void set_front_plane_clipping(ViewState& v, bool on);
 void set_back_plane_clipping(ViewState& v, bool on);
 
-// The viewing matrix.
+// The viewing matrix. A translation or a rotation (by its sine and cosine)
+// with a NaN or infinite value is refused with a notice and leaves the
+// matrix as it was.
 void new_transformation_3d(ViewState& v);
-void translate_3d(ViewState& v, double tx, double ty, double tz);
-void rotate_x_3d(ViewState& v, double s, double c);
-void rotate_y_3d(ViewState& v, double s, double c);
-void rotate_z_3d(ViewState& v, double s, double c);
+void translate_3d(ViewState& v, platform::Messages& messages, double tx, double ty, double tz);
+void rotate_x_3d(ViewState& v, platform::Messages& messages, double s, double c);
+void rotate_y_3d(ViewState& v, platform::Messages& messages, double s, double c);
+void rotate_z_3d(ViewState& v, platform::Messages& messages, double s, double c);
 
 // The viewing matrix, the projection's derived values and the depth
 // clipping planes from the parameters; each step runs even when an earlier

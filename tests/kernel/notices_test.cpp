@@ -24,6 +24,8 @@ std::string_view shown_words(Notice notice) {
       return "liga";
     case Notice::kTooManyEdges:
       return "polygon has too many edges to fill";
+    case Notice::kIntensityListFull:
+      return "intensity list full";
     case Notice::kSegmentStillOpen:
       return "segment still open";
     case Notice::kCreateInvalidName:
@@ -38,6 +40,8 @@ std::string_view shown_words(Notice notice) {
       return "segment already exists";
     case Notice::kInvalidSegmentNameCaps:
       return "INVALID SEGMENT NAME";
+    case Notice::kInvalidImageTransformation:
+      return "invalid image transformation";
     case Notice::kBadWindow:
       return "BAD WINDOW";
     case Notice::kBadViewport:
@@ -60,6 +64,20 @@ std::string_view shown_words(Notice notice) {
       return "CENTER OF PROJECTION BEHIND VIEW PLANE";
     case Notice::kProjectionParallelViewPlane:
       return "projection parallel view plane";
+    case Notice::kInvalidViewReferencePoint:
+      return "invalid view reference point";
+    case Notice::kInvalidViewDistance:
+      return "invalid view distance";
+    case Notice::kInvalidCentreOfProjection:
+      return "invalid center of projection";
+    case Notice::kInvalidViewTransformation:
+      return "invalid view transformation";
+    case Notice::kInvalidPoint:
+      return "invalid point";
+    case Notice::kInvalidLight:
+      return "invalid light";
+    case Notice::kInvalidSurface:
+      return "invalid surface";
     case Notice::kPolygonTableOverflow:
       return "polygon table overflow";
     case Notice::kVertexBufferOverflow:

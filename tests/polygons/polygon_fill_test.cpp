@@ -510,10 +510,44 @@ TEST(IntensityList, ReadsAndWritesOutsideTheListAreHarmless) {
   EXPECT_EQ(intensity_at(pkg, kIntensityListSize), 22);
 }
 
+// The polygons of a picture take the greys from the counter on; once the
+// list is used up the counter stays one past its end, and the first polygon
+// that finds no grey says that the list is full, once in each picture.
+TEST_F(FillTest, AFullIntensityListIsSaidOncePerPicture) {
+  pkg.segments.visible[0] = true;
+  record_intensity(pkg.fill, kIntensityListSize - 1, 60);
+  record_intensity(pkg.fill, kIntensityListSize, 70);
+  const std::string full(notice_text(Notice::kIntensityListFull));
+  for (int picture = 1; picture <= 2; ++picture) {
+    SCOPED_TRACE(picture);
+    msgs.texts.clear();
+    canvas.clear_log();
+    pkg.fill.polygon_counter = kIntensityListSize - 1;
+    for (int p = 0; p < 4; ++p) enter_rectangle(20.0 * p);
+    refresh_picture(pkg, canvas);
+
+    EXPECT_EQ(msgs.texts, std::vector<std::string>{full});
+    EXPECT_EQ(pkg.fill.polygon_counter, kIntensityListSize + 1);
+    std::vector<double> colours;
+    for (const Span& s : spans())
+      if (colours.empty() || colours.back() != s.colour) colours.push_back(s.colour);
+    EXPECT_EQ(colours, (std::vector<double>{grey_colour(60), grey_colour(70), grey_colour(0)}));
+  }
+
+  // However many polygons come, the counter stays within the list's reach.
+  for (int polygon = 0; polygon < 40000; ++polygon) {
+    advance_polygon_counter(pkg.fill, msgs);
+    ASSERT_GE(pkg.fill.polygon_counter, 1);
+    ASSERT_LE(pkg.fill.polygon_counter, kIntensityListSize + 1);
+  }
+  EXPECT_EQ(msgs.texts, (std::vector<std::string>{full, full}));
+}
+
 struct CounterCase {
   const char* name;
   std::int16_t before;
   std::int16_t after;
+  bool list_full;  // the notice that the intensity list is full
 };
 
 void PrintTo(const CounterCase& c, std::ostream* os) {
@@ -522,7 +556,7 @@ void PrintTo(const CounterCase& c, std::ostream* os) {
 
 class FillCounterTest : public FillTest, public ::testing::WithParamInterface<CounterCase> {};
 
-TEST_P(FillCounterTest, CounterOutsideTheListFillsInGreyZero) {
+TEST_P(FillCounterTest, CounterOutsideTheListFillsInGreyZeroAndStaysInRange) {
   const CounterCase& c = GetParam();
   for (int i = 0; i <= kIntensityListSize; ++i) record_intensity(pkg.fill, i, 90);
   pkg.fill.polygon_counter = c.before;
@@ -533,14 +567,19 @@ TEST_P(FillCounterTest, CounterOutsideTheListFillsInGreyZero) {
   ASSERT_EQ(drawn.size(), 10u);
   for (const Span& s : drawn) EXPECT_EQ(s.colour, grey_colour(0));
   EXPECT_EQ(pkg.fill.polygon_counter, c.after);
+  std::vector<std::string> said;
+  if (c.list_full) said.emplace_back(notice_text(Notice::kIntensityListFull));
+  EXPECT_EQ(msgs.texts, said);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counters, FillCounterTest,
-    ::testing::Values(CounterCase{"PastTheList", kIntensityListSize + 1, kIntensityListSize + 2},
-                      CounterCase{"Negative", -1, 0}, CounterCase{"WrapsAtTheTop", 32767, -32768},
-                      CounterCase{"Lowest", -32768, -32767}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counters, FillCounterTest,
+                         ::testing::Values(CounterCase{"PastTheList", kIntensityListSize + 1,
+                                                       kIntensityListSize + 1, true},
+                                           CounterCase{"Negative", -1, 0, false},
+                                           CounterCase{"FarPastTheList", 32767,
+                                                       kIntensityListSize + 1, true},
+                                           CounterCase{"Lowest", -32768, -32767, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace moonshade

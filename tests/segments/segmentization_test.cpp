@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 
 namespace moonshade {
 namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 using platform::RecordingCanvas;
 using platform::RecordingMessages;
@@ -222,6 +226,7 @@ TEST_P(Refusals, ShowMessageAndChangeNothing) {
   make_segment(2, 1);
   create_segment(pkg, 3);  // open
   enter_command(pkg, 2, 0.3, 0.3);
+  pkg.display.new_frame_pending = false;  // a refusal asks for no new frame either
   const DisplayFileState file = pkg.display;
   const SegmentState segments = pkg.segments;
   const ImageMatrix matrix = pkg.transform.image_matrix;
@@ -253,6 +258,18 @@ const Refusal kRefusals[] = {
      Notice::kInvalidSegmentNameCaps},
     {"TransformBelowRange", [](Package& p) { build_transformation(p, -1); },
      Notice::kInvalidSegmentNameCaps},
+    {"ScaleNotANumber", [](Package& p) { set_scale(p, kNaN, 2); },
+     Notice::kInvalidImageTransformation},
+    {"ScaleInfinite", [](Package& p) { set_scale(p, 2, -kInf); },
+     Notice::kInvalidImageTransformation},
+    {"TranslationInfinite", [](Package& p) { set_translation(p, kInf, 0); },
+     Notice::kInvalidImageTransformation},
+    {"TranslationNotANumber", [](Package& p) { set_translation(p, 0, kNaN); },
+     Notice::kInvalidImageTransformation},
+    {"RotationInfinite", [](Package& p) { set_rotation(p, kInf); },
+     Notice::kInvalidImageTransformation},
+    {"RotationNotANumber", [](Package& p) { set_rotation(p, kNaN); },
+     Notice::kInvalidImageTransformation},
 };
 
 INSTANTIATE_TEST_SUITE_P(Messages, Refusals, ::testing::ValuesIn(kRefusals),

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kernel/notices.h"
 #include "package/init.h"
 #include "package/package.h"
 #include "platform/recording/recording.h"
@@ -310,12 +312,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetLight,
                                            AmbientClampCase{"InRange", 0.3, 0.3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A light or surface value that is not a number is refused with its notice,
+// and the light and surface asked for stay as they were.
+struct ShadingRefusal {
+  const char* name;
+  void (*call)(Package&);
+  Notice notice;
+};
+
+void PrintTo(const ShadingRefusal& k, std::ostream* os) {
+  *os << k.name;
+}
+
+class ShadingRefusals : public Shading, public ::testing::WithParamInterface<ShadingRefusal> {};
+
+TEST_P(ShadingRefusals, ShowTheirNoticeAndChangeNothing) {
+  set_surface(pkg, 0.5, 555, 0.05);
+  set_light(pkg, 1, 2, 3, 400, 0.25);
+  const auto requested = [this] {
+    const ShadingState& s = pkg.shading;
+    const LightRequest& r = s.light_request;
+    return std::vector<double>{
+        s.reflectivity, s.refraction_index, s.surface_glossiness, r.x, r.y, r.z,
+        r.intensity,    r.ambient};
+  };
+  const std::vector<double> before = requested();
+  msgs.texts.clear();
+  GetParam().call(pkg);
+  EXPECT_EQ(msgs.texts, std::vector<std::string>{std::string(notice_text(GetParam().notice))});
+  EXPECT_EQ(requested(), before);
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ShadingRefusals,
+    ::testing::Values(
+        ShadingRefusal{"LightAtNoPoint", [](Package& p) { set_light(p, kNaN, 0, 1, 1, 0); },
+                       Notice::kInvalidLight},
+        ShadingRefusal{"LightInfinitelyBright", [](Package& p) { set_light(p, 0, 0, 1, kInf, 0); },
+                       Notice::kInvalidLight},
+        ShadingRefusal{"AmbientNotANumber", [](Package& p) { set_light(p, 0, 0, 1, 1, kNaN); },
+                       Notice::kInvalidLight},
+        ShadingRefusal{"LightMovedToInfinity",
+                       [](Package& p) { set_light_position(p, 0, -kInf, 0); },
+                       Notice::kInvalidLight},
+        ShadingRefusal{"IntensityNotANumber", [](Package& p) { set_light_intensity(p, kNaN); },
+                       Notice::kInvalidLight},
+        ShadingRefusal{"ReflectivityNotANumber", [](Package& p) { set_surface(p, kNaN, 10, 1); },
+                       Notice::kInvalidSurface},
+        ShadingRefusal{"InfiniteGlossiness", [](Package& p) { set_surface(p, 1, 10, kInf); },
+                       Notice::kInvalidSurface},
+        ShadingRefusal{"GlossinessNotANumber", [](Package& p) { set_surface_glossiness(p, kNaN); },
+                       Notice::kInvalidSurface}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct CounterCase {
   const char* name;
   int before;
   int recorded_at;  // -1: nowhere
   int record_index;
   int after;
+  bool list_full;  // the notice that the intensity list is full
 };
 
 void PrintTo(const CounterCase& k, std::ostream* os) {
@@ -324,7 +383,7 @@ void PrintTo(const CounterCase& k, std::ostream* os) {
 
 class Counter : public Shading, public ::testing::WithParamInterface<CounterCase> {};
 
-TEST_P(Counter, RecordsInsideTheListOnlyAndWraps) {
+TEST_P(Counter, RecordsInsideTheListOnlyAndStopsPastIt) {
   const CounterCase& k = GetParam();
   light(0, 0, -5, 1, 0.5);  // grey 120
   pkg.fill.polygon_counter = static_cast<std::int16_t>(k.before);
@@ -338,16 +397,19 @@ TEST_P(Counter, RecordsInsideTheListOnlyAndWraps) {
   EXPECT_EQ(pkg.fill.polygon_intensity_list, expected);
   EXPECT_EQ(pkg.shading.last_record_index, k.record_index);
   EXPECT_EQ(pkg.fill.polygon_counter, k.after);
+  std::vector<std::string> said;
+  if (k.list_full) said.emplace_back(notice_text(Notice::kIntensityListFull));
+  EXPECT_EQ(msgs.texts, said);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Counter,
-                         ::testing::Values(CounterCase{"LastEntry", 5000, 5000, 5000, 5001},
-                                           CounterCase{"PastTheList", 5001, -1, 0, 5002},
-                                           CounterCase{"WrapsAtTheTop", 32767, -1, 0, -32768},
-                                           CounterCase{"Negative", -1, -1, 0, 0},
+                         ::testing::Values(CounterCase{"LastEntry", 5000, 5000, 5000, 5001, false},
+                                           CounterCase{"PastTheList", 5001, -1, 0, 5001, true},
+                                           CounterCase{"FarPastTheList", 32767, -1, 0, 5001, true},
+                                           CounterCase{"Negative", -1, -1, 0, 0, false},
                                            // Entry 0 holds the grey, but 0 means
                                            // "none" to the polygon table.
-                                           CounterCase{"EntryZero", 0, 0, 0, 1}),
+                                           CounterCase{"EntryZero", 0, 0, 0, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Shading, DegenerateGeometryGivesDefinedResults) {

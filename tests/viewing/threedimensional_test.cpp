@@ -113,6 +113,7 @@ TEST_P(RejectedParameter, ShowsItsMessageAndChangesNothing) {
 const double kPolygonXs[] = {0, 0.1, 0.2};
 const double kPolygonYs[] = {0, 0.1, 0.2};
 const double kPolygonZs[] = {0, 0, 0};
+const double kPolygonZs4[] = {0, 0, 0, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, RejectedParameter,
@@ -136,8 +137,66 @@ INSTANTIATE_TEST_SUITE_P(
                      Notice::kFrontBehindBack},
         RejectedCall{"two_vertex_polygon",
                      [](Package& p) { polygon_abs_3d(p, kPolygonXs, kPolygonYs, kPolygonZs, 2); },
-                     Notice::kBadPolygon}),
+                     Notice::kBadPolygon},
+        RejectedCall{"polygon_with_an_infinite_vertex",
+                     [](Package& p) {
+                       const double xs[] = {0, 0.1, kInf, 0.3}, ys[] = {0, 0.1, 0.2, 0.1};
+                       polygon_abs_3d(p, xs, ys, kPolygonZs4, 3);
+                     },
+                     Notice::kBadPolygon},
+        RejectedCall{"polygon_with_a_nan_last_vertex",
+                     [](Package& p) {
+                       const double xs[] = {0, 0.1, 0.2, 0.3}, ys[] = {0, 0.1, 0.2, 0.1};
+                       const double zs[] = {0, 0, 0, kNaN};
+                       polygon_abs_3d(p, xs, ys, zs, 3);
+                     },
+                     Notice::kBadPolygon},
+        RejectedCall{"nan_reference_point",
+                     [](Package& p) { set_view_reference_point(p, 0, kNaN, 0); },
+                     Notice::kInvalidViewReferencePoint},
+        RejectedCall{"infinite_reference_point",
+                     [](Package& p) { set_view_reference_point(p, -kInf, 0, 0); },
+                     Notice::kInvalidViewReferencePoint},
+        RejectedCall{"nan_distance", [](Package& p) { set_view_distance(p, kNaN); },
+                     Notice::kInvalidViewDistance},
+        RejectedCall{"infinite_distance", [](Package& p) { set_view_distance(p, kInf); },
+                     Notice::kInvalidViewDistance},
+        RejectedCall{"nan_centre", [](Package& p) { set_perspective(p, 0, 0, kNaN); },
+                     Notice::kInvalidCentreOfProjection},
+        RejectedCall{"infinite_centre", [](Package& p) { set_perspective(p, kInf, 0, 1); },
+                     Notice::kInvalidCentreOfProjection},
+        RejectedCall{"nan_point", [](Package& p) { line_abs_3d(p, kNaN, 0, 0); },
+                     Notice::kInvalidPoint},
+        RejectedCall{"infinite_point", [](Package& p) { line_abs_3d(p, 0, 0, -kInf); },
+                     Notice::kInvalidPoint}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The matrix's own steps refuse a NaN or infinite translation or rotation,
+// keeping the matrix as it was.
+TEST_F(ViewTest, MatrixStepsRefuseValuesThatAreNotNumbers) {
+  rotate_x_3d(pkg.view, msgs, 0.6, 0.8);
+  translate_3d(pkg.view, msgs, 1, 2, 3);
+  ASSERT_TRUE(msgs.texts.empty());
+  const auto matrix = [this] {
+    std::vector<double> m;
+    for (const auto& row : pkg.view.view_matrix) m.insert(m.end(), std::begin(row), std::end(row));
+    return m;
+  };
+  const std::vector<double> before = matrix();
+  const std::function<void(ViewState&, platform::Messages&)> steps[] = {
+      [](ViewState& v, platform::Messages& m) { translate_3d(v, m, kNaN, 0, 0); },
+      [](ViewState& v, platform::Messages& m) { translate_3d(v, m, 0, 0, kInf); },
+      [](ViewState& v, platform::Messages& m) { rotate_x_3d(v, m, kNaN, 1); },
+      [](ViewState& v, platform::Messages& m) { rotate_y_3d(v, m, 0, -kInf); },
+      [](ViewState& v, platform::Messages& m) { rotate_z_3d(v, m, kInf, 0); }};
+  for (const auto& step : steps) {
+    msgs.texts.clear();
+    step(pkg.view, msgs);
+    EXPECT_EQ(msgs.texts, std::vector<std::string>{
+                              std::string(notice_text(Notice::kInvalidViewTransformation))});
+    EXPECT_EQ(matrix(), before);
+  }
+}
 
 TEST_F(ViewTest, AcceptedParametersAreStored) {
   set_view_plane_normal(pkg, 0, 0, 2);
@@ -194,28 +253,33 @@ TEST_P(MatrixOperation, ComposesOntoTheIdentity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, MatrixOperation,
-    ::testing::Values(
-        Rotation{
-            "z_quarter_turn", [](Package& p) { rotate_z_3d(p.view, 1, 0); }, {1, 0, 0}, {0, 1, 0}},
-        Rotation{
-            "x_quarter_turn", [](Package& p) { rotate_x_3d(p.view, 1, 0); }, {0, 1, 0}, {0, 0, 1}},
-        Rotation{
-            "y_quarter_turn", [](Package& p) { rotate_y_3d(p.view, 1, 0); }, {0, 0, 1}, {1, 0, 0}},
-        Rotation{"translate",
-                 [](Package& p) { translate_3d(p.view, 1, 2, 3); },
-                 {0.5, 0, -1},
-                 {1.5, 2, 2}},
-        Rotation{"translate_then_rotate",
-                 [](Package& p) {
-                   translate_3d(p.view, 1, 0, 0);
-                   rotate_z_3d(p.view, 1, 0);
-                 },
-                 {0, 0, 0},
-                 {0, 1, 0}},
-        Rotation{"unnormalised_pair_used_as_given",
-                 [](Package& p) { rotate_z_3d(p.view, 0, 2); },
-                 {1, 1, 0},
-                 {2, 2, 0}}),
+    ::testing::Values(Rotation{"z_quarter_turn",
+                               [](Package& p) { rotate_z_3d(p.view, p.messages, 1, 0); },
+                               {1, 0, 0},
+                               {0, 1, 0}},
+                      Rotation{"x_quarter_turn",
+                               [](Package& p) { rotate_x_3d(p.view, p.messages, 1, 0); },
+                               {0, 1, 0},
+                               {0, 0, 1}},
+                      Rotation{"y_quarter_turn",
+                               [](Package& p) { rotate_y_3d(p.view, p.messages, 1, 0); },
+                               {0, 0, 1},
+                               {1, 0, 0}},
+                      Rotation{"translate",
+                               [](Package& p) { translate_3d(p.view, p.messages, 1, 2, 3); },
+                               {0.5, 0, -1},
+                               {1.5, 2, 2}},
+                      Rotation{"translate_then_rotate",
+                               [](Package& p) {
+                                 translate_3d(p.view, p.messages, 1, 0, 0);
+                                 rotate_z_3d(p.view, p.messages, 1, 0);
+                               },
+                               {0, 0, 0},
+                               {0, 1, 0}},
+                      Rotation{"unnormalised_pair_used_as_given",
+                               [](Package& p) { rotate_z_3d(p.view, p.messages, 0, 2); },
+                               {1, 1, 0},
+                               {2, 2, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewTest, NormalAlongXTurnsTheWorldAboutY) {
