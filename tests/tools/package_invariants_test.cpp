@@ -65,6 +65,8 @@ TEST(PackageInvariants, EachFaultIsNamed) {
       {"vertex free index past the buffer",
        [](Package& p) { p.hidden.vertex_free_index = kVertexBufferSize + 2; }, "vertex free index"},
       {"split count at zero", [](Package& p) { p.hidden.split_count = 0; }, "split count"},
+      {"polygon counter past the intensity list",
+       [](Package& p) { p.fill.polygon_counter = kIntensityListSize + 2; }, "polygon counter"},
       {"a run past the stored commands",
        [](Package& p) { p.segments.segment_table[2] = {.start = 4, .size = 3}; },
        "segment 2 runs 4 + 3 past the 4 stored"},

@@ -27,6 +27,7 @@ std::string broken_free_index(const Package& pkg) {
       {"polygon free index", h.polygon_free_index, 1, kPolygonTableSize + 1},
       {"vertex free index", h.vertex_free_index, 1, kVertexBufferSize + 1},
       {"split count", h.split_count, 1, kSplitBufferSize + 1},
+      {"polygon counter", pkg.fill.polygon_counter, 1, kIntensityListSize + 1},
       {"painted count", h.painted_count, 0, kPolygonTableSize},
       {"clipped vertex count", c.clipped_vertex_count, 0, kClippedPolygonCapacity},
       {"closing stage", c.closing_stage, 0, kStageCount},

@@ -11,7 +11,8 @@ namespace moonshade::fuzz {
 // The first broken invariant, described; empty when all hold:
 // - the free indices of the display file, the polygon table, the vertex
 //   buffer and the split buffer lie in their tables (or one past the last
-//   entry), and so do the other counters of the tables;
+//   entry), and so do the other counters of the tables (the polygon
+//   counter at most one past the intensity list);
 // - the segments' runs lie within the stored commands, no two of them
 //   share an entry, and together they cover the whole display file;
 // - every entry of the polygon table has its vertices among the stored
