@@ -1,5 +1,6 @@
 #include "app/moonshade_app.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -17,6 +18,17 @@ namespace {
 // A computed window size in whole twips, halves to even.
 int whole_twips(double twips) {
   return static_cast<int>(std::nearbyint(twips));
+}
+
+// The screen's sides as the layout works with them, in twips: at least one,
+// at most 2^20 (some 70,000 pixels at 96 dots an inch, far more than any
+// screen and the renderer's largest), so that no size worked out from them
+// leaves the range of an int.
+constexpr int kFewestScreenTwips = 1;
+constexpr int kMostScreenTwips = 1 << 20;
+
+double screen_side(int twips) {
+  return std::clamp(twips, kFewestScreenTwips, kMostScreenTwips);
 }
 
 // The package as the scene uses it.
@@ -85,8 +97,8 @@ void MoonshadeApp::show_angle(const platform::ControlsForm& panel, int angle,
 }
 
 void MoonshadeApp::lay_out_windows() {
-  const double s_w = host_.screen_width_twips();
-  const double s_h = host_.screen_height_twips();
+  const double s_w = screen_side(host_.screen_width_twips());
+  const double s_h = screen_side(host_.screen_height_twips());
   const double r_h = s_h / (s_w + s_h);
   const double r_w = s_w / (s_w + s_h);
 

@@ -38,7 +38,8 @@ class MoonshadeApp {
   void glossiness_Change();
   void zthesis_Change();
   // Places, sizes, scales and shows the four working windows so that they
-  // tile the screen; each size is read back from its window.
+  // tile the screen; each size is read back from its window. A screen side
+  // outside 1..2^20 twips is taken as the nearer end of that range.
   void lay_out_windows();
 
   // The surface glossiness for a glossiness bar value, in single precision.

@@ -175,21 +175,28 @@ void paint_polygon(const HiddenContext& ctx, int p) {
 
 // ------------------------------------------------------------ splitting
 
-// The walk of polygon q's vertices about polygon p's plane. The near part
-// (the side of q's first vertex off the plane) keeps q's place in the
-// vertex buffer from `first` to `v`, followed by the split buffer's
-// vertices once a far vertex has come; the far part grows at the top of the
-// vertex buffer from `saved_top`.
-struct SplitWalk {
-  int p = 0, q = 0;
+// What a split's walk may take for granted. p and q are entries of the
+// table, and the walk runs over q's stored vertices.
+bool walk_of_stored_polygons(const HiddenState& h, const SplitWalk& w) {
+  if (!h.polygons.is_entry(w.p) || !h.polygons.is_entry(w.q)) return false;
   int first = 0, last = 0;
-  int v = 0;
-  // The near side, and the side of the last vertex off the plane.
-  int stest = 0, slast = 0;
-  double value_first = 0.0;
-  int saved_top = 0;
-  bool changed_before = false;
-};
+  return stored_vertices(h, w.q, first, last) && w.first == first && w.last == last;
+}
+
+// The near part: q's vertices first..v, then the split buffer's entries
+// 1..split_count-1; the free part of the vertex buffer starts inside it.
+bool near_part_is_stored(const HiddenState& h, const SplitWalk& w) {
+  return w.v >= w.first && w.v <= w.last && h.split_count >= 1 &&
+         h.split_count <= kSplitBufferSize + 1 && h.vertex_free_index >= 1 &&
+         h.vertex_free_index <= kVertexBufferSize + 1;
+}
+
+// The far part: the vertices from saved_top up to the free index, at least
+// one of them, all inside the vertex buffer and above q's own.
+bool far_part_is_stored(const HiddenState& h, const SplitWalk& w) {
+  return w.saved_top > w.last && w.saved_top < h.vertex_free_index &&
+         h.vertex_free_index <= kVertexBufferSize + 1;
+}
 
 // Walks the vertices of q from its first one while they lie in p's plane.
 // Returns the side of the first vertex off it (0 when the whole polygon
@@ -270,47 +277,6 @@ std::optional<Notice> split_refusal(const HiddenState& h, const SplitWalk& w, bo
   return std::nullopt;
 }
 
-// The far part of q, at the top of the vertex buffer from saved_top, becomes
-// a polygon of its own on the side of p opposite to the near one.
-void add_split_piece(const HiddenContext& ctx, const SplitWalk& w) {
-  HiddenState& h = ctx.hidden;
-  if (!h.polygons.is_entry(h.polygon_free_index))
-    return notify(ctx.messages, Notice::kPolygonTableOverflow);
-  const int k = h.polygon_free_index;
-  PolygonEntry& piece = h.polygons[k];
-  piece = h.polygons[w.q];
-  piece.start = w.saved_top;
-  piece.count = h.vertex_free_index - w.saved_top;
-  piece.back = 0;
-  if (w.stest < 0)
-    push_front_list(h, w.p, k);
-  else
-    push_back_list(h, w.p, k);
-  h.polygon_free_index += 1;
-}
-
-// q keeps its near part: its vertices up to v, then the split buffer's. In
-// place when it fits there, otherwise rebuilt at the top of the vertex
-// buffer.
-void finish_split_polygon(const HiddenContext& ctx, const SplitWalk& w) {
-  HiddenState& h = ctx.hidden;
-  PolygonEntry& entry = h.polygons[w.q];
-  const int pieces = h.split_count - 1;
-  const int new_count = (w.v - w.first + 1) + pieces;
-  if (new_count <= entry.count) {
-    for (int j = 1; j <= pieces; ++j) h.vertices[w.v + j] = h.split[j];
-    entry.count = new_count;
-  } else if (h.vertex_free_index + new_count - 1 <= kVertexBufferSize) {
-    entry.start = h.vertex_free_index;
-    for (int i = w.first; i <= w.v; ++i) append_vertex(h, h.vertices[i]);
-    for (int j = 1; j <= pieces; ++j) append_vertex(h, h.split[j]);
-    entry.count = new_count;
-  } else {
-    notify(ctx.messages, Notice::kVertexBufferOverflow);
-  }
-  push_near_side(h, w.p, w.q, w.stest);
-}
-
 // Puts polygon q on the side of p's plane where it lies, splitting it in
 // two when the plane cuts it.
 void classify_polygon(const HiddenContext& ctx, int p, int q) {
@@ -356,6 +322,49 @@ void classify_polygon(const HiddenContext& ctx, int p, int q) {
 }
 
 }  // namespace
+
+// The far part of q, at the top of the vertex buffer from saved_top, becomes
+// a polygon of its own on the side of p opposite to the near one.
+void add_split_piece(const HiddenContext& ctx, const SplitWalk& w) {
+  HiddenState& h = ctx.hidden;
+  if (!MOONSHADE_DCHECKED(walk_of_stored_polygons(h, w) && far_part_is_stored(h, w))) return;
+  if (!h.polygons.is_entry(h.polygon_free_index))
+    return notify(ctx.messages, Notice::kPolygonTableOverflow);
+  const int k = h.polygon_free_index;
+  PolygonEntry& piece = h.polygons[k];
+  piece = h.polygons[w.q];
+  piece.start = w.saved_top;
+  piece.count = h.vertex_free_index - w.saved_top;
+  piece.back = 0;
+  if (w.stest < 0)
+    push_front_list(h, w.p, k);
+  else
+    push_back_list(h, w.p, k);
+  h.polygon_free_index += 1;
+}
+
+// q keeps its near part: its vertices up to v, then the split buffer's. In
+// place when it fits there, otherwise rebuilt at the top of the vertex
+// buffer.
+void finish_split_polygon(const HiddenContext& ctx, const SplitWalk& w) {
+  HiddenState& h = ctx.hidden;
+  if (!MOONSHADE_DCHECKED(walk_of_stored_polygons(h, w) && near_part_is_stored(h, w))) return;
+  PolygonEntry& entry = h.polygons[w.q];
+  const int pieces = h.split_count - 1;
+  const int new_count = (w.v - w.first + 1) + pieces;
+  if (new_count <= entry.count) {
+    for (int j = 1; j <= pieces; ++j) h.vertices[w.v + j] = h.split[j];
+    entry.count = new_count;
+  } else if (h.vertex_free_index + new_count - 1 <= kVertexBufferSize) {
+    entry.start = h.vertex_free_index;
+    for (int i = w.first; i <= w.v; ++i) append_vertex(h, h.vertices[i]);
+    for (int j = 1; j <= pieces; ++j) append_vertex(h, h.split[j]);
+    entry.count = new_count;
+  } else {
+    notify(ctx.messages, Notice::kVertexBufferOverflow);
+  }
+  push_near_side(h, w.p, w.q, w.stest);
+}
 
 void enter_clipped_polygon(const HiddenContext& ctx, int grey_index, int n) {
   const OneBased<PolygonVertex, kClippedPolygonCapacity>& v = ctx.clip.clipped;

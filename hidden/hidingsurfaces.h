@@ -94,9 +94,32 @@ void enter_clipped_polygon(const HiddenContext& ctx, int grey_index, int n);
 // front and empties it.
 void flush_polygon_table(const HiddenContext& ctx);
 
+// The walk of polygon q's vertices about polygon p's plane. The near part
+// (the side of q's first vertex off the plane) keeps q's place in the
+// vertex buffer from `first` to `v`, followed by the split buffer's
+// vertices once a far vertex has come; the far part grows at the top of the
+// vertex buffer from `saved_top`.
+struct SplitWalk {
+  int p = 0, q = 0;
+  int first = 0, last = 0;
+  int v = 0;
+  // The near side, and the side of the last vertex off the plane.
+  int stest = 0, slast = 0;
+  double value_first = 0.0;
+  int saved_top = 0;
+  bool changed_before = false;
+};
+
 // The steps of the flush, on their own for tests.
 void build_partition_tree(const HiddenContext& ctx, int root);
 void paint_tree(const HiddenContext& ctx, int p);
+// The two halves of a split polygon q once its walk is done: the far part
+// becomes a polygon of its own (add_split_piece), q keeps the near part
+// (finish_split_polygon). Both take for granted that the walk lies within
+// the buffers and q's stored vertices, and stop a checked build when it does
+// not (an unchecked one then changes nothing).
+void add_split_piece(const HiddenContext& ctx, const SplitWalk& w);
+void finish_split_polygon(const HiddenContext& ctx, const SplitWalk& w);
 // Adds a vertex to the split buffer; a full buffer refuses it and sets
 // split_refusal.
 void append_split_vertex(HiddenState& h, const PolygonVertex& vertex);

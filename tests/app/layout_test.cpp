@@ -2,10 +2,12 @@
 // the position diagram, on the recording platform.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/moonshade_app.h"
@@ -139,6 +141,49 @@ TEST_F(Layout, StartDrawsThePositionDiagramForTheAngleOnThePanel) {
   ASSERT_EQ(circles.size(), 3u);
   expect_call(circles[2], "Circle", {17.10, 46.98, 7.0, double(RGB(255, 255, 0))}, 0.005);
 }
+
+// A screen reported with sides outside 1..2^20 twips is laid out as the
+// nearest one within, and the Moon window gets a finite scale. (On a
+// screen much taller than wide the windows right of the Moon's get no
+// width left; a real window then keeps its narrowest.)
+struct AbsurdScreen {
+  const char* name;
+  int width, height;        // twips, as reported
+  int as_width, as_height;  // twips, as laid out
+};
+
+void PrintTo(const AbsurdScreen& s, std::ostream* os) {
+  *os << s.name;
+}
+
+class AbsurdScreens : public ::testing::TestWithParam<AbsurdScreen> {};
+
+TEST_P(AbsurdScreens, AreLaidOutAsTheNearestSaneOne) {
+  const AbsurdScreen& s = GetParam();
+  RecordingHost absurd(s.width, s.height), sane(s.as_width, s.as_height);
+  MoonshadeApp absurd_app(absurd), sane_app(sane);
+  absurd_app.lay_out_windows();
+  sane_app.lay_out_windows();
+  const std::pair<RecordingForm*, RecordingForm*> forms[] = {{&absurd.moon, &sane.moon},
+                                                             {&absurd.panel, &sane.panel},
+                                                             {&absurd.position, &sane.position},
+                                                             {&absurd.chart, &sane.chart}};
+  for (const auto& [got, want] : forms) expect_placement(*got, placement(*want));
+  const auto got = absurd.moon.recording().calls_named("Scale");
+  const auto want = sane.moon.recording().calls_named("Scale");
+  ASSERT_EQ(got.size(), 1u);
+  ASSERT_EQ(want.size(), 1u);
+  EXPECT_EQ(got[0].args, want[0].args);
+  for (double v : got[0].args) EXPECT_TRUE(std::isfinite(v)) << v;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, AbsurdScreens,
+    ::testing::Values(AbsurdScreen{"LowestByHighest", INT_MIN, INT_MAX, 1, 1 << 20},
+                      AbsurdScreen{"HighestByHighest", INT_MAX, INT_MAX, 1 << 20, 1 << 20},
+                      AbsurdScreen{"NoScreen", 0, 0, 1, 1},
+                      AbsurdScreen{"NegativeHeight", 28800, -16200, 28800, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A platform that, like a real screen, keeps window sizes in whole pixels of
 // 15 twips.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hidden_fixture.h"
+#include "kernel/check.h"
 #include "kernel/notices.h"
 
 namespace moonshade::hidden_test {
@@ -349,6 +350,114 @@ TEST_F(Partition, SplitOfAFullTableKeepsThePolygonWhole) {
   EXPECT_EQ(polygons[0].vertices, as_painted(kRoot));
   EXPECT_EQ(polygons[1].vertices, as_painted(quad));
 }
+
+// The two halves of a split trust the walk they are given; a walk outside
+// the buffers or q's stored vertices is a fault of the package itself, which
+// stops a checked build and changes nothing in an unchecked one.
+struct BrokenWalk {
+  const char* name;
+  void (*spoil)(SplitWalk&, HiddenState&);
+  bool far_part;  // add_split_piece, else finish_split_polygon
+};
+
+void PrintTo(const BrokenWalk& b, std::ostream* os) {
+  *os << b.name;
+}
+
+// q = 1 (vertices 1..4) split about p = 2 (vertices 5..8): its near part
+// keeps vertices 1..2 and two from the split buffer, its far part is the
+// two vertices written at 9..10.
+class SplitStep : public HiddenFixture {
+ protected:
+  SplitWalk sound_walk() {
+    enter(TiltedQuad{0.9, -0.5, -0.5}.vertices());
+    enter(kRoot);
+    HiddenState& h = pkg.hidden;
+    SplitWalk w;
+    w.p = 2;
+    w.q = 1;
+    w.first = 1;
+    w.last = 4;
+    w.v = 2;
+    w.stest = 1;
+    w.slast = -1;
+    w.saved_top = h.vertex_free_index;
+    h.polygons[2].next = 0;  // p is the root, as the partition makes it
+    append_split_vertex(h, {2, 0.5, 0.5, 0.2});
+    append_split_vertex(h, {1, 0.6, 0.5, 0.2});
+    h.vertices[h.vertex_free_index++] = {2, 0.7, 0.5, 0.1};
+    h.vertices[h.vertex_free_index++] = {2, 0.8, 0.5, 0.1};
+    return w;
+  }
+};
+
+TEST_F(SplitStep, ASoundWalkMakesTwoPolygons) {
+  const SplitWalk w = sound_walk();
+  add_split_piece(hidden_context(pkg), w);
+  finish_split_polygon(hidden_context(pkg), w);
+  const HiddenState& h = pkg.hidden;
+  EXPECT_EQ(h.polygon_free_index, 4);
+  EXPECT_EQ(h.polygons[3].start, 9);
+  EXPECT_EQ(h.polygons[3].count, 2);
+  EXPECT_EQ(h.polygons[1].start, 1);
+  EXPECT_EQ(h.polygons[1].count, 4);
+  EXPECT_EQ(h.vertices[3], (PolygonVertex{2, 0.5, 0.5, 0.2}));
+  EXPECT_EQ(h.vertices[4], (PolygonVertex{1, 0.6, 0.5, 0.2}));
+  // The piece on the far side (the back list), q on the near one.
+  EXPECT_EQ(h.polygons[2].back, 3);
+  EXPECT_EQ(h.polygons[2].next, 1);
+}
+
+class SplitStepDeathTest : public SplitStep, public ::testing::WithParamInterface<BrokenWalk> {};
+
+TEST_P(SplitStepDeathTest, StopsACheckedBuildAndChangesNothingOtherwise) {
+  SplitWalk w = sound_walk();
+  HiddenState& h = pkg.hidden;
+  GetParam().spoil(w, h);
+
+  const auto step = [&] {
+    if (GetParam().far_part)
+      add_split_piece(hidden_context(pkg), w);
+    else
+      finish_split_polygon(hidden_context(pkg), w);
+  };
+  if (kChecked) {
+    EXPECT_DEATH(step(), "check failed: walk_of_stored_polygons");
+    return;
+  }
+  const auto vertices = h.vertices;
+  const int polygons = h.polygon_free_index, start = h.polygons[1].start;
+  const int count = h.polygons[1].count, front = h.polygons[2].next, back = h.polygons[2].back;
+  step();
+  EXPECT_EQ(h.vertices, vertices);
+  EXPECT_EQ(h.polygon_free_index, polygons);
+  EXPECT_EQ(h.polygons[1].start, start);
+  EXPECT_EQ(h.polygons[1].count, count);
+  EXPECT_EQ(h.polygons[2].next, front);
+  EXPECT_EQ(h.polygons[2].back, back);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, SplitStepDeathTest,
+    ::testing::Values(
+        BrokenWalk{"NearPartStartsBeforeTheBuffer", [](SplitWalk& w, HiddenState&) { w.first = 0; },
+                   false},
+        BrokenWalk{"NearPartEndsPastTheBuffer",
+                   [](SplitWalk& w, HiddenState&) { w.v = kVertexBufferSize + 2; }, false},
+        BrokenWalk{"NearPartEndsBeforeItStarts", [](SplitWalk& w, HiddenState&) { w.v = 0; },
+                   false},
+        BrokenWalk{"SplitPiecesPastTheSplitBuffer",
+                   [](SplitWalk&, HiddenState& h) { h.split_count = kSplitBufferSize + 9; }, false},
+        BrokenWalk{"NoSuchPolygon", [](SplitWalk& w, HiddenState&) { w.q = kPolygonTableSize + 1; },
+                   false},
+        BrokenWalk{"FarPartOverQsOwnVertices", [](SplitWalk& w, HiddenState&) { w.saved_top = 2; },
+                   true},
+        BrokenWalk{"FarPartPastTheBuffer",
+                   [](SplitWalk&, HiddenState& h) { h.vertex_free_index = kVertexBufferSize + 7; },
+                   true},
+        BrokenWalk{"NoFarPart",
+                   [](SplitWalk& w, HiddenState& h) { w.saved_top = h.vertex_free_index; }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Partition, SplitBufferRefusesVerticesPastItsEnd) {
   pkg.hidden.split_count = kSplitBufferSize;

@@ -2,6 +2,7 @@
 // report against the same scene run here on the recording platform, the
 // layout for a given screen, its pictures and its handling of bad input.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,8 +32,8 @@ struct Outcome {
 };
 
 // Runs the renderer with no platform or locale chosen by the environment,
-// unless `env` sets one.
-Outcome render(const QStringList& args, const QStringList& env = {}) {
+// unless `env` sets one, in the folder `cwd` (the test's own when empty).
+Outcome render(const QStringList& args, const QStringList& env = {}, const QString& cwd = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE"})
     environment.remove(QString::fromLatin1(name));
@@ -40,6 +41,7 @@ Outcome render(const QStringList& args, const QStringList& env = {}) {
     environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
   QProcess process;
   process.setProcessEnvironment(environment);
+  if (!cwd.isEmpty()) process.setWorkingDirectory(cwd);
   process.start(QStringLiteral(MOONSHADE_RENDER), args);
   if (!process.waitForFinished(120000)) process.kill();
   Outcome run;
@@ -323,6 +325,8 @@ struct BadInput {
   QStringList args;  // "DIR" stands for the test's folder
   const char* option;
   const char* accepts;
+  // What the folder holds before the run (and still holds after it).
+  void (*prepare)(const QDir& dir) = nullptr;
 };
 
 void PrintTo(const BadInput& input, std::ostream* os) {
@@ -331,18 +335,36 @@ void PrintTo(const BadInput& input, std::ostream* os) {
 
 class BadInputs : public ::testing::TestWithParam<BadInput> {};
 
+// Each is found before the scene runs, and the run is made in the test's
+// folder, so that relative names land there.
 TEST_P(BadInputs, ExitWithStatusTwoOneLineAndNoFile) {
   QTemporaryDir dir;
+  if (GetParam().prepare) GetParam().prepare(QDir(dir.path()));
+  const QStringList before =
+      QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
   QStringList args{"--png", dir.filePath("moon.png"), "--screen-png", dir.filePath("screen.png")};
   for (const QString& arg : GetParam().args) args << QString(arg).replace("DIR", dir.path());
-  const Outcome run = render(args);
+  const Outcome run = render(args, {}, dir.path());
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_TRUE(run.out.isEmpty());
   const QStringList said = lines(run.err);
   ASSERT_EQ(said.size(), 1) << run.err.toStdString();
   EXPECT_TRUE(said[0].contains(GetParam().option)) << said[0].toStdString();
   EXPECT_TRUE(said[0].contains(GetParam().accepts)) << said[0].toStdString();
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+            before);
+}
+
+// A pipe named like a picture, and links that a picture would be written
+// through.
+void make_pipe(const QDir& dir) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.png")).constData(), 0600), 0);
+}
+void link_into_a_missing_folder(const QDir& dir) {
+  ASSERT_TRUE(QFile::link("none/moon.png", dir.filePath("link.png")));
+}
+void link_to_moon_png(const QDir& dir) {
+  ASSERT_TRUE(QFile::link("moon.png", dir.filePath("link.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -368,7 +390,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"PictureWithoutSuffix", {"--screen-png", "DIR/screen"}, "--screen-png", "format"},
         BadInput{"PngScaleZero", {"--png-scale", "0"}, "--png-scale", "1 to 8"},
         BadInput{"PngScaleTooLarge", {"--png-scale", "9"}, "--png-scale", "1 to 8"},
-        BadInput{"SummaryAndJson", {"--summary", "--json"}, "--summary", "--json"}),
+        BadInput{"SummaryAndJson", {"--summary", "--json"}, "--summary", "--json"},
+        BadInput{
+            "PngOntoAPipe", {"--png", "DIR/pipe.png"}, "--png", "not a regular file", make_pipe},
+        BadInput{"PngNameTooLong",
+                 {"--png", "DIR/" + QString(300, 'm') + ".png"},
+                 "--png",
+                 "name is longer"},
+        BadInput{"PngThroughALinkIntoAMissingFolder",
+                 {"--png", "DIR/link.png"},
+                 "--png",
+                 "folder does not exist",
+                 link_into_a_missing_folder},
+        BadInput{"BothPicturesToOneFileNamedTwoWays",
+                 {"--png", "moon.png", "--screen-png", "./moon.png"},
+                 "--screen-png",
+                 "--png"},
+        BadInput{"BothPicturesToOneFileThroughALink",
+                 {"--png", "moon.png", "--screen-png", "link.png"},
+                 "--screen-png",
+                 "--png",
+                 link_to_moon_png}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A picture file that cannot be written stops the run with status 2, names

@@ -95,21 +95,45 @@ bool parse_screen(const std::string& text, int& width, int& height) {
   return true;
 }
 
+// The file a picture named `path` ends up in: the name made absolute and,
+// while it names a link, the link's target (the writing follows links, even
+// one to a file that is not there yet), with its folders resolved.
+std::filesystem::path written_file(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path file = fs::absolute(path, error);
+  for (int depth = 0; depth < 40 && fs::is_symlink(fs::symlink_status(file, error)); ++depth) {
+    const fs::path target = fs::read_symlink(file, error);
+    if (error) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  const fs::path resolved = fs::weakly_canonical(file, error);
+  return error ? file.lexically_normal() : resolved;
+}
+
 // Why `path` cannot be written, or nothing when it can. The file is written
-// next to it first and renamed into place, so its folder must be writable
-// too. access() asks the system with the caller's own rights and changes
-// nothing.
+// next to where it ends up first and renamed into place, so that folder
+// must be writable too and take a name that long. access() and pathconf()
+// ask the system with the caller's own rights and change nothing.
 std::optional<std::string> unwritable(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code error;
-  const fs::path file(path);
-  const fs::file_status status = fs::status(file, error);
+  // What is there now, links followed as the system follows them.
+  const fs::file_status status = fs::status(path, error);
   if (fs::is_directory(status)) return "it is a folder";
-  if (fs::exists(status) && ::access(path.c_str(), W_OK) != 0) return "it is not writable";
-  fs::path folder = file.parent_path();
-  if (folder.empty()) folder = ".";
+  if (fs::exists(status) && !fs::is_regular_file(status)) return "it is not a regular file";
+  const fs::path file = written_file(path);
+  if (fs::exists(status) && ::access(file.c_str(), W_OK) != 0) return "it is not writable";
+  const fs::path folder = file.parent_path();
   if (!fs::is_directory(folder, error)) return "its folder does not exist";
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return "its folder is not writable";
+  const long name_max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (name_max > 0 && file.filename().native().size() > static_cast<std::size_t>(name_max))
+    return "its name is longer than the " + std::to_string(name_max) +
+           " characters its folder takes";
+  const long path_max = ::pathconf(folder.c_str(), _PC_PATH_MAX);
+  if (path_max > 0 && file.native().size() >= static_cast<std::size_t>(path_max))
+    return "its path is longer than the system takes";
   return std::nullopt;
 }
 
@@ -232,11 +256,13 @@ std::optional<std::string> check_outputs(const RenderOptions& options) {
       return std::string(option) + " accepts the name of a file that can be written, not " +
              quoted(*path) + ": " + *why;
   }
+  // One file under two names (relative and absolute, through a link, or a
+  // second link to it) is still one file.
   if (!options.png.empty() && !options.screen_png.empty()) {
     std::error_code error;
-    const auto a = std::filesystem::weakly_canonical(options.png, error);
-    const auto b = std::filesystem::weakly_canonical(options.screen_png, error);
-    if (a == b)
+    const std::filesystem::path a = written_file(options.png);
+    const std::filesystem::path b = written_file(options.screen_png);
+    if (a == b || std::filesystem::equivalent(a, b, error))
       return "--screen-png accepts a file other than the one given to --png, not " +
              quoted(options.screen_png);
   }

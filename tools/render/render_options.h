@@ -69,8 +69,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args);
 std::optional<std::string> picture_format(const std::string& path);
 
 // Checks that each output file names a format Qt can write and can be
-// written (an existing writable file, or a new one in an existing writable
-// folder) without creating or changing anything; returns the error line, or
+// written (an existing writable regular file, or a new one in an existing
+// writable folder that takes its name), and that the two are different
+// files, without creating or changing anything; returns the error line, or
 // nothing when all can be written.
 std::optional<std::string> check_outputs(const RenderOptions& options);
 
