@@ -11,8 +11,11 @@ name=$2
 seconds=$3
 shift 3
 case $name in
-  package_fuzzer) seeds=tools/fuzz/seeds/package max_len=8192 ;;
-  scene_fuzzer) seeds=tools/fuzz/seeds/scene max_len=256 ;;
+  package_fuzzer) seeds=tools/fuzz/seeds/package max_len=8192 timeout=90 rss=2048 ;;
+  # The largest screen the layout takes (2^20 twips a side) draws a Moon of
+  # some 36,000 rows, every call of it kept by the recording platform: tens
+  # of seconds and a few GB under the sanitizers.
+  scene_fuzzer) seeds=tools/fuzz/seeds/scene max_len=256 timeout=300 rss=4096 ;;
   *) echo "unknown harness $name" >&2; exit 2 ;;
 esac
 corpus=$build/corpus/$name
@@ -20,9 +23,8 @@ artifacts=$build/artifacts/$name
 mkdir -p "$corpus" "$artifacts"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# One input takes a few seconds at most on its own (a full display file or
-# polygon table drawn many times), and several times that at low priority on
-# a busy machine; a minute more than that is a hang.
-exec "$build/fuzz/$name" -max_total_time="$seconds" -timeout=90 -rss_limit_mb=2048 \
+# The timeouts are several times the slowest input's time at low priority on
+# a busy machine; a hang runs for hours.
+exec "$build/fuzz/$name" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb="$rss" \
   -max_len="$max_len" -artifact_prefix="$artifacts/" -print_final_stats=1 "$@" \
   "$corpus" "$seeds"
