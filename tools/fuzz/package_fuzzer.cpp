@@ -28,6 +28,9 @@ namespace {
 // The largest polygon or run of commands one operation makes: past every
 // capacity of the package, so that each can be filled and overflowed.
 constexpr int kMaxGenerated = kDisplayFileCapacity + 2;
+// The tallest picture of the program's windows: the largest screen the
+// layout takes (2^20 twips) at 15 twips a pixel.
+constexpr int kTallestPicture = (1 << 20) / 15;
 // Operations read from one input at most.
 constexpr int kMaxOps = 256;
 // Polygons and lines the generating operations make in one input at most,
@@ -418,7 +421,9 @@ struct Session {
         await_new_polygon(pkg.clip);
         return "await_new_polygon";
       case PackageOp::kCanvasRows:
-        canvas.picture_rows = in.integer();
+        // No taller than the tallest window the program lays out: the fill's
+        // work grows with the rows a picture has, as it must.
+        canvas.picture_rows = std::min(in.integer(), kTallestPicture);
         return "the canvas's picture height";
       case PackageOp::kOpCount:
         break;

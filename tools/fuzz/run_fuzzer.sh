@@ -13,9 +13,10 @@ shift 3
 case $name in
   package_fuzzer) seeds=tools/fuzz/seeds/package max_len=8192 timeout=90 rss=2048 ;;
   # The largest screen the layout takes (2^20 twips a side) draws a Moon of
-  # some 36,000 rows, every call of it kept by the recording platform: tens
-  # of seconds and a few GB under the sanitizers.
-  scene_fuzzer) seeds=tools/fuzz/seeds/scene max_len=256 timeout=300 rss=4096 ;;
+  # some 36,000 rows, every call of it kept by the recording platform: about
+  # a minute a picture and a few GB under the sanitizers, and an input may
+  # draw five pictures.
+  scene_fuzzer) seeds=tools/fuzz/seeds/scene max_len=256 timeout=1200 rss=4096 ;;
   *) echo "unknown harness $name" >&2; exit 2 ;;
 esac
 corpus=$build/corpus/$name
