@@ -8,13 +8,16 @@ BENCH_BUILD ?= build-release
 # into instead of / when set (an absolute path).
 PREFIX     ?= /usr/local
 DESTDIR    ?=
+FUZZ_BUILD ?= build-fuzz
+COVERAGE_BUILD ?= build-fuzz-coverage
+FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 # Ninja when it is there; asked for when a build folder is configured, which
 # is after the setup has installed it.
 CMAKE_GEN   = $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
 .PHONY: all setup build program run test test-sanitize check bench format clean install \
-        package translations
+        package translations fuzz fuzz-build fuzz-seeds fuzz-campaign fuzz-coverage soak
 
 all: build
 
@@ -77,8 +80,46 @@ bench: setup
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target moonshade-bench
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/tools/moonshade-bench
 
+# Fuzzing (clang's libFuzzer, no Qt): each harness for FUZZ_SECONDS on its
+# working corpus ($(FUZZ_BUILD)/corpus, outside git) and its seeds
+# (tools/fuzz/seeds); a crash, leak or timeout fails. See docs/fuzzing.md.
+FUZZERS = package_fuzzer scene_fuzzer
+fuzz-build: setup
+	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DMOONSHADE_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS) make_seeds
+	rm -rf $(FUZZ_BUILD)/seeds && ./$(FUZZ_BUILD)/fuzz/make_seeds $(FUZZ_BUILD)/seeds
+	@diff -r $(FUZZ_BUILD)/seeds tools/fuzz/seeds >/dev/null || \
+	  { echo "tools/fuzz/seeds differ from what make_seeds writes: make fuzz-seeds" >&2; exit 1; }
+
+fuzz: fuzz-build
+	@for f in $(FUZZERS); do \
+	  echo "== $$f for $(FUZZ_SECONDS) s"; \
+	  tools/fuzz/run_fuzzer.sh $(FUZZ_BUILD) $$f $(FUZZ_SECONDS) || exit 1; \
+	done
+
+# Both harnesses at once at the lowest priority, FUZZ_SECONDS each, and a
+# summary of the runs.
+fuzz-campaign: fuzz-build
+	tools/fuzz/campaign.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-seeds: fuzz-build
+	rm -rf tools/fuzz/seeds && ./$(FUZZ_BUILD)/fuzz/make_seeds tools/fuzz/seeds
+
+# The package's branches that the working corpus and the seeds reach, with
+# clang's source-based coverage.
+fuzz-coverage: setup
+	tools/fuzz/coverage.sh $(COVERAGE_BUILD) $(FUZZ_BUILD)/corpus
+
+# START, then 10,000 redisplays on the recording platform: peak memory and
+# whether the output ever changed.
+soak: setup
+	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target moonshade-soak
+	./$(BENCH_BUILD)/tools/moonshade-soak
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD)

@@ -6,15 +6,18 @@
 set -eu
 
 # The build: the compiler, Qt with its language tools (lupdate, lrelease),
-# the icon's drawing into pictures and the manual pages. The last line is for
+# the icon's drawing into pictures and the manual pages. The next line is for
 # the tests of the windows on a real X server under a window manager: the
 # server, the window manager, the user's clicks and keys, and the X library
-# the tests ask the server with.
+# the tests ask the server with. clang, its runtime libraries and llvm are for
+# the fuzzing build (libFuzzer, the sanitizers, llvm-profdata and llvm-cov);
+# the program itself is built with the default compiler.
 PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
 qt6-tools-dev qt6-l10n-tools librsvg2-bin help2man
 libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
 fonts-dejavu-core fonts-dejavu-extra clang-format
-xvfb openbox xdotool libxcb1-dev"
+xvfb openbox xdotool libxcb1-dev
+clang libclang-rt-dev llvm"
 
 # The desktop entry's, the AppStream entry's and the package's checkers.
 if [ "${1:-}" = "--checks" ]; then

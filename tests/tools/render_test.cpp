@@ -435,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "--a-glossiness"},
         BadInput{"ClassroomWithAScreenPicture", {"--view", "classroom"}, "--screen-png", "--png"},
         BadInput{"LanguageNotSpoken", {"--lang", "fr"}, "--lang", "en (English) or el (Greek)"},
-        BadInput{"LanguageWithoutValue", {"--lang"}, "--lang", "en (English) or el (Greek)"}),,
+        BadInput{"LanguageWithoutValue", {"--lang"}, "--lang", "en (English) or el (Greek)"},
         BadInput{
             "PngOntoAPipe", {"--png", "DIR/pipe.png"}, "--png", "not a regular file", make_pipe},
         BadInput{"PngNameTooLong",
@@ -456,8 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "--screen-png",
                  "--png",
                  link_to_moon_png}),
-    [](const auto& info) {
-  return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A picture file that cannot be written stops the run with status 2, names
 // the file and the reason, and leaves the folder as it was: the other
