@@ -34,30 +34,34 @@ struct Range {
   }
 };
 
-// The columns whose centres lie in [left, right], within the picture;
-// false when there are none.
-bool columns(const PixelRows& rows, double left, double right, int& c0, int& c1) {
-  const double first = std::ceil(left - 0.5), last = std::floor(right - 0.5);
-  if (!(first <= last) || last < 0.0 || first > rows.width - 1.0) return false;
-  c0 = static_cast<int>(std::max(first, 0.0));
-  c1 = static_cast<int>(std::min(last, rows.width - 1.0));
+// Which of the pixel centres k + 0.5 along one direction a shape covers:
+// those within [low, high], or within [low, high) for a shape that leaves
+// its far edge to the next pixel, so that a line w pixels wide covers w.
+enum class Edges { kClosed, kHalfOpen };
+
+// The first and last index of those centres within 0..size - 1; false when
+// there are none.
+bool centres_within(double low, double high, Edges edges, int size, int& first, int& last) {
+  const double f = std::ceil(low - 0.5);
+  const double l = edges == Edges::kClosed ? std::floor(high - 0.5) : std::ceil(high - 0.5) - 1.0;
+  if (!(f <= l) || l < 0.0 || f > size - 1.0) return false;
+  first = static_cast<int>(std::max(f, 0.0));
+  last = static_cast<int>(std::min(l, size - 1.0));
   return true;
 }
 
-void fill_columns(const PixelRows& rows, int row, double left, double right, std::uint32_t pixel) {
+void fill_columns(const PixelRows& rows, int row, double left, double right, Edges edges,
+                  std::uint32_t pixel) {
   int c0 = 0, c1 = 0;
-  if (!columns(rows, left, right, c0, c1)) return;
+  if (!centres_within(left, right, edges, rows.width, c0, c1)) return;
   std::uint32_t* line = rows.row(row);
   std::fill(line + c0, line + c1 + 1, pixel);
 }
 
-// The rows whose centres lie in [top, bottom], within the picture.
-bool row_span(const PixelRows& rows, double top, double bottom, int& r0, int& r1) {
-  const double first = std::ceil(top - 0.5), last = std::floor(bottom - 0.5);
-  if (!(first <= last) || last < 0.0 || first > rows.height - 1.0) return false;
-  r0 = static_cast<int>(std::max(first, 0.0));
-  r1 = static_cast<int>(std::min(last, rows.height - 1.0));
-  return true;
+// A coordinate moved to the centre of the pixel holding it, as a thin line
+// takes the pixel holding each of its ends.
+double pixel_centre(double v) {
+  return std::floor(v) + 0.5;
 }
 
 // The half width of a disc of `radius` on the line `dy` from its centre;
@@ -119,8 +123,14 @@ void draw_wide_line(const PixelRows& rows, double x1, double y1, double x2, doub
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2) ||
       !std::isfinite(r) || !(r >= 0.0))
     return;
+  x1 = pixel_centre(x1);
+  y1 = pixel_centre(y1);
+  x2 = pixel_centre(x2);
+  y2 = pixel_centre(y2);
   int r0 = 0, r1 = 0;
-  if (!row_span(rows, std::min(y1, y2) - r, std::max(y1, y2) + r, r0, r1)) return;
+  if (!centres_within(std::min(y1, y2) - r, std::max(y1, y2) + r, Edges::kHalfOpen, rows.height, r0,
+                      r1))
+    return;
   const double dx = x2 - x1, dy = y2 - y1;
   const double length = std::hypot(dx, dy);
   // Below this the segment is its round ends only.
@@ -141,7 +151,8 @@ void draw_wide_line(const PixelRows& rows, double x1, double y1, double x2, doub
       keep_between(dy / length, across_b, -r, r, body);
       covered.join(body.left, body.right);
     }
-    if (!covered.empty()) fill_columns(rows, row, covered.left, covered.right, pixel);
+    if (!covered.empty())
+      fill_columns(rows, row, covered.left, covered.right, Edges::kHalfOpen, pixel);
   }
 }
 
@@ -207,11 +218,13 @@ void draw_dashed_line(const PixelRows& rows, double x1, double y1, double x2, do
 void draw_disc(const PixelRows& rows, double cx, double cy, double radius, std::uint32_t pixel) {
   if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius) || !(radius >= 0.0))
     return;
+  cx = pixel_centre(cx);
+  cy = pixel_centre(cy);
   int r0 = 0, r1 = 0;
-  if (!row_span(rows, cy - radius, cy + radius, r0, r1)) return;
+  if (!centres_within(cy - radius, cy + radius, Edges::kClosed, rows.height, r0, r1)) return;
   for (int row = r0; row <= r1; ++row) {
     const double h = half_chord(radius, row + 0.5 - cy);
-    if (h >= 0.0) fill_columns(rows, row, cx - h, cx + h, pixel);
+    if (h >= 0.0) fill_columns(rows, row, cx - h, cx + h, Edges::kClosed, pixel);
   }
 }
 
@@ -220,8 +233,10 @@ void draw_ring(const PixelRows& rows, double cx, double cy, double radius, int w
   const double half = std::max(width, 1) / 2.0;
   const double outer = radius + half, inner = radius - half;
   if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(outer) || !(radius >= 0.0)) return;
+  cx = pixel_centre(cx);
+  cy = pixel_centre(cy);
   int r0 = 0, r1 = 0;
-  if (!row_span(rows, cy - outer, cy + outer, r0, r1)) return;
+  if (!centres_within(cy - outer, cy + outer, Edges::kClosed, rows.height, r0, r1)) return;
   const double unit = std::max(width, 1);
   const double period = period_of(pattern) * unit;
   // Angle to distance along the circle, in pattern units.
@@ -237,7 +252,7 @@ void draw_ring(const PixelRows& rows, double cx, double cy, double radius, int w
     for (const auto& piece : pieces) {
       // A centre exactly on the inner circle belongs to the ring.
       int c0 = 0, c1 = 0;
-      if (!columns(rows, piece[0], piece[1], c0, c1)) continue;
+      if (!centres_within(piece[0], piece[1], Edges::kClosed, rows.width, c0, c1)) continue;
       std::uint32_t* line = rows.row(row);
       if (pattern.empty()) {
         std::fill(line + c0, line + c1 + 1, pixel);

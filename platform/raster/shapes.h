@@ -1,8 +1,9 @@
 // Wide and dashed lines, discs, rings and text masks written into rows of
 // pixels, without anti-aliasing: a pixel is written when its centre lies in
-// the shape. Callers keep the coordinates within reach of the picture
-// (clip_segment, and a circle's radius bounded); rows and columns outside
-// the picture are never touched, and nothing that is not finite is drawn.
+// the shape. The ends of a wide line and the centre of a circle are taken at
+// the centre of the pixel holding them, as a thin line takes that pixel. Callers keep the
+// coordinates within reach of the picture (clip_segment, and a circle's radius bounded); rows and
+// columns outside the picture are never touched, and nothing that is not finite is drawn.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,8 @@ namespace moonshade::platform {
 std::span<const double> dash_pattern(int draw_style);
 
 // A line `width` pixels wide with round ends: every pixel whose centre is
-// within width / 2 of the segment.
+// within width / 2 of the segment (the far side of a row or column excluded,
+// so that a level line covers exactly `width` rows).
 void draw_wide_line(const PixelRows& rows, double x1, double y1, double x2, double y2, double width,
                     std::uint32_t pixel);
 
