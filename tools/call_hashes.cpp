@@ -10,7 +10,9 @@
 // bar. Prints one line of JSON:
 //   {"start":{"intro":H,"moon":H,"controls":H,"position":H,"chart":H},
 //    "glossiness":{...}}
-// the second part only with --glossiness. Exits 2 on a bad argument.
+//    "messages":[TEXT,...]}
+// the second part only with --glossiness; the messages are the texts of the
+// message boxes shown, in order. Exits 2 on a bad argument.
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -77,6 +79,24 @@ std::string hashes_json(RecordingHost& host) {
   return out + "}";
 }
 
+// A JSON string of UTF-8 text.
+std::string json_string(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,6 +152,9 @@ int main(int argc, char** argv) {
     app.glossiness_Change();
     out += ",\"glossiness\":" + hashes_json(host);
   }
-  std::printf("%s}\n", out.c_str());
+  out += ",\"messages\":[";
+  for (std::size_t i = 0; i < host.texts.size(); ++i)
+    out += (i ? "," : "") + json_string(host.texts[i]);
+  std::printf("%s]}\n", out.c_str());
   return 0;
 }

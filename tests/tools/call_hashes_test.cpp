@@ -76,7 +76,12 @@ TEST_P(CallHashesTool, PrintsTheHashesOfTheRecordingPlatformsCalls) {
     expected += ",\"glossiness\":" + hashes(host);
     args += " --glossiness " + std::to_string(c.glossiness);
   }
-  expected += "}\n";
+  expected += ",\"messages\":[";
+  for (std::size_t i = 0; i < host.texts.size(); ++i)
+    expected += (i ? ",\"" : "\"") + host.texts[i] + "\"";
+  expected += "]}\n";
+  // START's report, and the glossiness change's.
+  EXPECT_EQ(host.texts.size(), c.glossiness >= 0 ? 2u : 1u);
   // START drew the Moon: its hash is not that of no calls.
   EXPECT_EQ(expected.find("\"moon\":\"cbf29ce484222325\""), std::string::npos);
 
