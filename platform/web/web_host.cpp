@@ -58,7 +58,7 @@ const TextRaster::Mask& WebTextRaster::mask(const std::string& text, double pixe
 // ------------------------------------------------------------------ canvas
 
 WebCanvas::WebCanvas(WebPage& page, int id, Colour background)
-    : PixelCanvas(background), page_(page), id_(id) {
+    : PixelCanvas(background), id_(id) {
   set_text_raster(&page.text());
   page.add_surface(*this);
 }
@@ -150,8 +150,7 @@ void WebPage::sizes_may_change() {
 
 WebForm::WebForm(WebPage& page, const std::string& dom_id, const std::string& caption,
                  Colour background)
-    : page_(page),
-      id_(page.make(kMsForm, -1, dom_id, caption)),
+    : id_(page.make(kMsForm, -1, dom_id, caption)),
       caption_(caption),
       canvas_(page, id_, background),
       hashing_(canvas_) {
@@ -349,8 +348,7 @@ void WebAction::texts(const std::string& caption, const std::string& tooltip) {
 }
 
 WebClassroomWindow::WebClassroomWindow(WebPage& page)
-    : page_(page),
-      id_(page.make(kMsClassroom, -1, "form-classroom")),
+    : id_(page.make(kMsClassroom, -1, "form-classroom")),
       moon_a(page, id_, "moon-a", kNightSky),
       moon_b(page, id_, "moon-b", kNightSky),
       lobe_a(page, id_, "lobe-a", kChartPaper),

@@ -72,7 +72,6 @@ class WebCanvas : public PixelCanvas {
   ShownRows shown_rows() override;
 
  private:
-  WebPage& page_;
   int id_;
   bool size_known_ = false;
   double ratio_ = 1.0;
@@ -135,7 +134,6 @@ class WebForm : public Form {
  private:
   void place();
 
-  WebPage& page_;
   int id_;
   std::string caption_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -286,7 +284,6 @@ class WebClassroomWindow : public ClassroomWindow {
   void page_resized();
 
  private:
-  WebPage& page_;
   int id_;
   bool visible_ = false;
   std::function<void()> close_, resize_;
