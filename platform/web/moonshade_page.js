@@ -42,10 +42,14 @@
     this.startId = -1;
     this.startAt = null;
     this.firstPictureMs = null;
+    this.presentMs = 0;
     this.moonSurface = -1;
     this.makeDialog();
     var self = this;
     window.addEventListener('resize', function () { self.send('resize'); });
+    // A picture whose element changes size (the classroom view's layout
+    // settling once its texts are in) is drawn again at its new size.
+    this.sizes = new ResizeObserver(function () { self.send('resize'); });
   }
 
   // ------------------------------------------------------------ the queue
@@ -146,6 +150,7 @@
       case KIND.picture:
         e.node = el('div', 'cv-picture', holder);
         e.canvas = el('canvas', 'ms-canvas', e.node);
+        this.sizes.observe(e.node);
         e.context = e.canvas.getContext('2d');
         e.client = e.node;
         break;
@@ -234,12 +239,14 @@
   MoonshadeUI.prototype.present = function (id, heap, pointer, width, height) {
     var e = this.elements[id];
     if (!e || !e.canvas) return;
+    var began = performance.now();
     if (e.canvas.width !== width) e.canvas.width = width;
     if (e.canvas.height !== height) e.canvas.height = height;
     if (width > 0 && height > 0) {
       var bytes = new Uint8ClampedArray(heap.buffer, pointer, width * height * 4);
       e.context.putImageData(new ImageData(bytes, width, height), 0, 0);
     }
+    this.presentMs += performance.now() - began;
     if (id === this.moonSurface && this.startAt !== null && this.firstPictureMs === null) {
       this.firstPictureMs = performance.now() - this.startAt;
       this.startAt = null;
@@ -608,6 +615,8 @@
       },
       messages: function () { return ui.dialogTexts.slice(); },
       get firstPictureMs() { return ui.firstPictureMs; },
+      // Milliseconds spent putting pictures on the page's canvases so far.
+      get presentMs() { return ui.presentMs; },
       benchRedisplay: function (n) { return bench(ui, 'ms_bench_redisplay', n); },
       benchClassroom: function (n) { return bench(ui, 'ms_bench_classroom', n); },
     };

@@ -15,9 +15,9 @@ enum MsKind {
   kMsTextBox = 2,  // the busy notice
   kMsButton = 3,
   kMsScrollBar = 4,
-  kMsPicture = 5,  // a drawing surface of the classroom view
-  kMsSetting = 6,  // a slider with a number box
-  kMsChoice = 7,   // a list of options
+  kMsPicture = 5,   // a drawing surface of the classroom view
+  kMsSetting = 6,   // a slider with a number box
+  kMsChoice = 7,    // a list of options
   kMsClassroom = 8  // the classroom view's window
 };
 

@@ -57,8 +57,7 @@ const TextRaster::Mask& WebTextRaster::mask(const std::string& text, double pixe
 
 // ------------------------------------------------------------------ canvas
 
-WebCanvas::WebCanvas(WebPage& page, int id, Colour background)
-    : PixelCanvas(background), id_(id) {
+WebCanvas::WebCanvas(WebPage& page, int id, Colour background) : PixelCanvas(background), id_(id) {
   set_text_raster(&page.text());
   page.add_surface(*this);
 }
@@ -394,27 +393,31 @@ void WebClassroomWindow::Caption(const std::string& text) {
   ms_text(id_, text.c_str());
 }
 
-void WebClassroomWindow::resized() {
+bool WebClassroomWindow::resized() {
+  bool changed = false;
   for (WebPicture* p : {&moon_a, &moon_b, &lobe_a, &lobe_b, &positions, &curve, &profile}) {
     WebCanvas& c = p->surface();
+    const int width = c.width(), height = c.height();
     c.size_may_change();
     c.follow_size();
+    changed = changed || c.width() != width || c.height() != height;
     // The charts' text follows their size, as on the desktop.
     c.set_text_points(std::clamp(std::min(c.css_width() / 22.0, c.css_height() / 14.0), 7.5, 14.0));
   }
+  return changed;
 }
 
 void WebClassroomWindow::page_resized() {
   if (!visible_) return;
-  resized();
-  if (resize_) resize_();
+  if (resized() && resize_) resize_();
 }
 
 ClassroomForm WebClassroomWindow::form() {
-  return {*this,     moon_a,   moon_b,    lobe_a,    lobe_b,       positions,    curve,
-          profile,   title_a,  title_b,   readout_a, readout_b,    glossiness_a, glossiness_b,
-          intensity, angle,    law_a,     law_b,     mirror,       polished,     rough,
-          low_light, guide,    notices,   [](ClassroomPainter) {}};
+  return {*this,     moon_a,    moon_b,       lobe_a,       lobe_b,
+          positions, curve,     profile,      title_a,      title_b,
+          readout_a, readout_b, glossiness_a, glossiness_b, intensity,
+          angle,     law_a,     law_b,        mirror,       polished,
+          rough,     low_light, guide,        notices,      [](ClassroomPainter) {}};
 }
 
 // ------------------------------------------------------------------ host
@@ -521,10 +524,10 @@ void WebHost::resized() {
 std::string WebHost::call_hashes() {
   std::string json = "{";
   const std::pair<const char*, WebForm*> forms[] = {{"intro", &intro_},
-                                                     {"moon", &moon_},
-                                                     {"controls", &panel_},
-                                                     {"position", &position_},
-                                                     {"chart", &chart_}};
+                                                    {"moon", &moon_},
+                                                    {"controls", &panel_},
+                                                    {"position", &position_},
+                                                    {"chart", &chart_}};
   for (const auto& [name, form] : forms) {
     if (json.size() > 1) json += ',';
     json += '"';

@@ -109,8 +109,7 @@ class WebPage {
 
 class WebForm : public Form {
  public:
-  WebForm(WebPage& page, const std::string& dom_id, const std::string& caption,
-          Colour background);
+  WebForm(WebPage& page, const std::string& dom_id, const std::string& caption, Colour background);
   int id() const { return id_; }
 
   int Left() const override { return left_; }
@@ -277,8 +276,8 @@ class WebClassroomWindow : public ClassroomWindow {
   void on_resize(std::function<void()> handler) override { resize_ = std::move(handler); }
 
   ClassroomForm form();
-  // The pictures follow their elements' sizes.
-  void resized();
+  // The pictures follow their elements' sizes; true when one has changed.
+  bool resized();
   // The browser window has a new size: the pictures follow it and the view
   // draws them again.
   void page_resized();
