@@ -77,6 +77,8 @@ test-sanitize: setup
 # is formatted with the repository's .clang-format.
 check: build
 	cmake -DLAYERS=$(BUILD)/layers.txt -DSOURCE_DIR=. -P tools/check_layers.cmake
+	@if [ -f $(WEB_BUILD)/layers.txt ]; then \
+	  cmake -DLAYERS=$(WEB_BUILD)/layers.txt -DSOURCE_DIR=. -P tools/check_layers.cmake; fi
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 bench: setup

@@ -119,7 +119,8 @@
           close.type = 'button';
           close.textContent = '\u00d7';
           close.setAttribute('aria-label', 'Close');
-          close.addEventListener('click', function () { self.show(id, false); });
+          // The program hides the window, and knows it is closed.
+          close.addEventListener('click', function () { self.send(id, INPUT.click, 0); });
         }
         e.client = el('div', 'ms-client', node);
         e.canvas = el('canvas', 'ms-canvas', e.client);

@@ -154,6 +154,8 @@ WebForm::WebForm(WebPage& page, const std::string& dom_id, const std::string& ca
       canvas_(page, id_, background),
       hashing_(canvas_) {
   ms_background(id_, static_cast<int>(background));
+  // Its close button hides it, as a window manager closes a desktop window.
+  page.on_input(id_, [this](int, double) { Hide(); });
 }
 
 void WebForm::place() {
