@@ -15,12 +15,6 @@ namespace moonshade::platform {
 
 namespace {
 
-constexpr std::int64_t kGrey = 1 + 256 + 65536;
-
-int clamp_component(std::int64_t c) {
-  return static_cast<int>(std::clamp<std::int64_t>(c, 0, 255));
-}
-
 Qt::PenStyle pen_style(int draw_style) {
   switch (draw_style) {
     case 1:
@@ -38,52 +32,11 @@ Qt::PenStyle pen_style(int draw_style) {
   }
 }
 
-// Clips the segment to `r`; false when nothing is left. Keeps far-off
-// coordinates away from the rasteriser. A clipped end gets the boundary's
-// coordinate exactly and only the other one interpolated, so a far end does
-// not cost the near part its precision.
-bool clip_segment(const QRectF& r, double& x1, double& y1, double& x2, double& y2) {
-  auto outcode = [&r](double x, double y) {
-    return (x < r.left() ? 1 : x > r.right() ? 2 : 0) | (y < r.top() ? 4 : y > r.bottom() ? 8 : 0);
-  };
-  int c1 = outcode(x1, y1), c2 = outcode(x2, y2);
-  for (int step = 0; step < 4 && (c1 | c2); ++step) {
-    if (c1 & c2) return false;
-    const int c = c1 ? c1 : c2;
-    double x, y;
-    if (c & 3) {
-      x = (c & 1) ? r.left() : r.right();
-      y = y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
-    } else {
-      y = (c & 4) ? r.top() : r.bottom();
-      x = x1 + (x2 - x1) * ((y - y1) / (y2 - y1));
-    }
-    if (c == c1) {
-      x1 = x;
-      y1 = y;
-      c1 = outcode(x1, y1);
-    } else {
-      x2 = x;
-      y2 = y;
-      c2 = outcode(x2, y2);
-    }
-  }
-  return !(c1 | c2);
-}
-
 }  // namespace
 
 QRgb to_qrgb(Colour colour) {
-  if (colour >= 0 && colour <= 0xFFFFFF)
-    return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                static_cast<int>((colour >> 16) & 0xFF));
-  if (colour % kGrey == 0) {
-    const int g = clamp_component(colour / kGrey);
-    return qRgb(g, g, g);
-  }
-  const std::int64_t b = colour / 65536;
-  const std::int64_t rest = colour - b * 65536;
-  return qRgb(clamp_component(rest % 256), clamp_component(rest / 256), clamp_component(b));
+  const RgbBytes c = unpack_colour(colour);
+  return qRgb(c.r, c.g, c.b);
 }
 
 QtCanvas::QtCanvas(QColor background, QWidget* parent) : QWidget(parent), background_(background) {
@@ -239,10 +192,11 @@ void QtCanvas::draw_line(float x1, float y1, float x2, float y2, Colour colour) 
   if (!std::isfinite(dx1) || !std::isfinite(dy1) || !std::isfinite(dx2) || !std::isfinite(dy2))
     return;
   const double margin = line_width + 2.0;
-  const QRectF bounds(-margin, -margin, image_width_ + 2 * margin, image_height_ + 2 * margin);
+  const PlainRect bounds{-margin, -margin, image_width_ + margin, image_height_ + margin};
   if (!clip_segment(bounds, dx1, dy1, dx2, dy2)) return;
   if (thin) {
-    draw_thin_line(dx1, dy1, dx2, dy2, rgb);
+    // Its ends are within a few pixels of the image now.
+    draw_thin_line(pixel_rows(), dx1, dy1, dx2, dy2, rgb);
   } else {
     QPainter& p = painter();
     // The painter keeps the lines' pen until another colour, width or style
@@ -262,48 +216,10 @@ void QtCanvas::draw_line(float x1, float y1, float x2, float y2, Colour colour) 
   schedule_update();
 }
 
-// A solid one-pixel line written straight into the image, its ends already
-// within a few pixels of it. Along its longer extent it takes every pixel
-// from the one holding its start to the one holding its end; across, the
-// pixel that the line passes at that pixel's centre line, followed in 32.32
-// fixed point from one pixel to the next.
-void QtCanvas::draw_thin_line(double x1, double y1, double x2, double y2, QRgb rgb) {
-  const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
-  // Work along the longer extent as "a", across as "b"; a runs upwards.
-  double a1 = steep ? y1 : x1, b1 = steep ? x1 : y1;
-  double a2 = steep ? y2 : x2, b2 = steep ? x2 : y2;
-  if (a1 > a2) {
-    std::swap(a1, a2);
-    std::swap(b1, b2);
-  }
-  const int a_size = steep ? image_height_ : image_width_;
-  const int b_size = steep ? image_width_ : image_height_;
-  // Coordinates are at least -margin here, so shifted by kShift they are
-  // positive and truncation is the floor.
-  constexpr int kShift = 1024;
-  constexpr double kOne = 4294967296.0;  // 1 in 32.32 fixed point
-  const int first = std::max(static_cast<int>(a1 + kShift) - kShift, 0);
-  const int last = std::min(static_cast<int>(a2 + kShift) - kShift, a_size - 1);
-  if (first > last) return;
-  const double slope = a2 > a1 ? (b2 - b1) / (a2 - a1) : 0.0;
-  std::int64_t b = static_cast<std::int64_t>((b1 + (first + 0.5 - a1) * slope + kShift) * kOne);
-  const std::int64_t step = static_cast<std::int64_t>(slope * kOne);
-  // Pixels across from 0 to b_size - 1, in the same fixed point.
-  const std::int64_t low = std::int64_t{kShift} << 32;
-  const std::int64_t high = std::int64_t{kShift + b_size} << 32;
-  uchar* bits = image_.bits();
-  const qsizetype stride = image_.bytesPerLine();
-  if (steep) {
-    uchar* row = bits + first * stride;
-    for (int a = first; a <= last; ++a, b += step, row += stride) {
-      if (b >= low && b < high) reinterpret_cast<QRgb*>(row)[(b >> 32) - kShift] = rgb;
-    }
-  } else {
-    auto* column = reinterpret_cast<QRgb*>(bits) + first;
-    for (int a = first; a <= last; ++a, b += step, ++column) {
-      if (b >= low && b < high) column[((b >> 32) - kShift) * (stride / sizeof(QRgb))] = rgb;
-    }
-  }
+PixelRows QtCanvas::pixel_rows() {
+  // One detach for all rows: the image may share its data with a copy.
+  return {reinterpret_cast<std::uint32_t*>(image_.bits()), image_width_, image_height_,
+          image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))};
 }
 
 // A horizontal one-pixel line written straight into the image rows; with a
@@ -316,29 +232,12 @@ void QtCanvas::draw_span(double x1, double x2, double y, QRgb rgb) {
     return;
   }
   flush_run();
-  const int w = image_width_, h = image_height_;
-  const double left = std::min(x1, x2), right = std::max(x1, x2);
-  if (right < 0.0 || left >= w) return;
-  const double row = std::floor(y);
-  if (row < 0.0 || row >= h) return;
-  const int c0 = static_cast<int>(std::max(std::floor(left), 0.0));
-  const int c1 = static_cast<int>(std::min(std::floor(right), w - 1.0));
-  auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)));
-  std::fill(line + c0, line + c1 + 1, rgb);
+  draw_row_span(pixel_rows(), x1, x2, y, rgb);
 }
 
 void QtCanvas::flush_run() {
   if (run_.empty()) return;
-  if (image_width_ > 0 && image_height_ > 0) {
-    const QRgb rgb = run_.colour();
-    // One detach for all rows: the image may share its data with a copy.
-    uchar* bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    run_.rasterise(image_width_, image_height_, [&](int r, int c0, int c1) {
-      auto* row = reinterpret_cast<QRgb*>(bits + r * stride);
-      std::fill(row + c0, row + c1 + 1, rgb);
-    });
-  }
+  if (image_width_ > 0 && image_height_ > 0) draw_span_run(pixel_rows(), run_);
   run_.clear();
 }
 

@@ -12,14 +12,13 @@
 
 #include "platform/canvas_state.h"
 #include "platform/device_mapping.h"
-#include "platform/qt/span_band.h"
+#include "platform/raster/raster.h"
+#include "platform/raster/span_band.h"
 
 namespace moonshade::platform {
 
-// The QRgb of a packed colour r + 256*g + 65536*b. A component above 255
-// (only the polygon fill passes one) is clamped to 255 and a negative one to
-// 0: a grey RGB(g, g, g) is recognised as such, any other value outside
-// 0..0xFFFFFF is split from the blue component down.
+// The QRgb of a packed colour r + 256*g + 65536*b, its components as
+// unpack_colour gives them.
 QRgb to_qrgb(Colour colour);
 
 class QtCanvas : public QWidget, public StatefulCanvas {
@@ -86,10 +85,11 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   // The face and size Print prints in.
   QFont print_font() const;
   void draw_line(float x1, float y1, float x2, float y2, Colour colour);
+  // The image's pixels for the shared writers (platform/raster/raster.h).
+  PixelRows pixel_rows();
   void draw_span(double x1, double x2, double y, QRgb rgb);
   // Draws the spans kept in run_ and empties it.
   void flush_run();
-  void draw_thin_line(double x1, double y1, double x2, double y2, QRgb rgb);
 
   QColor background_;
   QImage image_;

@@ -1,4 +1,4 @@
-#include "platform/qt/span_band.h"
+#include "platform/raster/span_band.h"
 
 #include <algorithm>
 #include <cmath>

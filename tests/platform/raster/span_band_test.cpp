@@ -1,6 +1,6 @@
 // The rows that a run of fill spans stands for, checked against the convex
 // polygons the spans sample.
-#include "platform/qt/span_band.h"
+#include "platform/raster/span_band.h"
 
 #include <gtest/gtest.h>
 
