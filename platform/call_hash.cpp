@@ -1,6 +1,6 @@
 #include "platform/call_hash.h"
 
-#include <bit>
+#include <cstring>
 
 namespace moonshade::platform {
 
@@ -12,7 +12,9 @@ void CallHash::add(std::string_view name, std::span<const double> args, std::str
   bytes(name);
   byte(0);
   for (const double a : args) {
-    const auto bits = std::bit_cast<std::uint64_t>(a);
+    // memcpy, not std::bit_cast: the browser build's library has no bit_cast.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &a, sizeof bits);
     for (int i = 0; i < 8; ++i) byte(static_cast<std::uint8_t>(bits >> (8 * i)));
   }
   bytes(text);
