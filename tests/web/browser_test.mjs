@@ -240,13 +240,11 @@ const CASES = [
   },
 ];
 
-// The classroom's Moon A: the canvas the page marks as it, or else the
+// The classroom's Moon A: the canvas in the page's slot for it, or else the
 // first canvas of the classroom view (the Moon A comes first).
 async function classroomMoonCanvas(page) {
   for (const selector of [
-    '#classroom-moon-a canvas',
-    '#classroom-moon-a',
-    '#form-classroom [data-picture="moon-a"]',
+    '#form-classroom [data-slot="moon-a"] canvas',
     '#form-classroom canvas.ms-canvas',
   ]) {
     const found = await page.$eval(`${selector}`, (c) => c.tagName === 'CANVAS').catch(() => false);
