@@ -6,7 +6,7 @@
 //   node bench.mjs [--web-dir DIR] [--chromium PATH] [--starts N]
 //
 // DIR is the built page (build-web/web by default).
-import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -33,19 +33,16 @@ const BUDGETS = {
 const REDISPLAYS = 50;
 const CLASSROOM_CHANGES = 20;
 
-// The files a browser downloads for the page, fonts aside: the page, its
-// scripts, style and WebAssembly (the single-file variant is another way to
-// get the same, not part of it). Each with its size gzipped at level 9.
-function downloadSizes(webDir) {
-  const rows = [];
-  for (const name of readdirSync(webDir).sort()) {
-    const path = join(webDir, name);
-    if (!statSync(path).isFile() || !/\.(html|js|mjs|css|wasm)$/.test(name)) continue;
-    if (name === 'moonshade-single.html') continue;
-    const bytes = readFileSync(path);
-    rows.push({ name, bytes: bytes.length, gzipped: gzipSync(bytes, { level: 9 }).length });
-  }
-  return rows;
+// What a browser downloaded for the page, fonts aside (the files the
+// server was asked for): each with its size and its size gzipped at level 9.
+function downloadSizes(webDir, requests) {
+  const paths = [...new Set(requests.filter((r) => r.status === 200).map((r) => r.path))].sort();
+  return paths
+    .filter((p) => !p.startsWith('/fonts/') && !/\.(ttf|otf|woff2?)$/i.test(p))
+    .map((p) => {
+      const bytes = readFileSync(join(webDir, p.endsWith('/') ? p + 'index.html' : p));
+      return { name: p, bytes: bytes.length, gzipped: gzipSync(bytes, { level: 9 }).length };
+    });
 }
 
 async function errorsOf(errors, what) {
@@ -134,19 +131,25 @@ async function main() {
   const server = await serve(options['web-dir']);
   const chromium = await launch(puppeteer, options.chromium);
   let starts, redisplay, classroom;
+  let stage = 'START on a fresh page';
   try {
     starts = [];
     for (let i = 0; i < options.starts; ++i)
       starts.push(await firstPicture(chromium.browser, server.url));
+    stage = 'benchRedisplay';
     redisplay = await redisplays(chromium.browser, server.url);
     checkTimes(redisplay, REDISPLAYS, 'benchRedisplay');
+    stage = 'benchClassroom';
     classroom = await classroomChanges(chromium.browser, server.url);
     checkTimes(classroom, CLASSROOM_CHANGES, 'benchClassroom');
+  } catch (e) {
+    e.message = `${stage}: ${e.message}`;
+    throw e;
   } finally {
     await chromium.close();
     await server.close();
   }
-  const sizes = downloadSizes(options['web-dir']);
+  const sizes = downloadSizes(options['web-dir'], server.requests);
   const gzipKB = sizes.reduce((s, r) => s + r.gzipped, 0) / 1024;
 
   const fmt = (v) => v.toFixed(2);
@@ -155,7 +158,7 @@ async function main() {
       `≤ ${BUDGETS.redisplayMs} ms`, median(redisplay) <= BUDGETS.redisplayMs],
     ['first picture after START, median of ' + starts.length, fmt(median(starts)) + ' ms',
       `≤ ${BUDGETS.firstPictureMs} ms`, median(starts) <= BUDGETS.firstPictureMs],
-    ['script + WebAssembly, gzip -9, no fonts', fmt(gzipKB) + ' KB', `≤ ${BUDGETS.gzipKB} KB`,
+    ['page download (script, WebAssembly...), gzip -9, no fonts', fmt(gzipKB) + ' KB', `≤ ${BUDGETS.gzipKB} KB`,
       gzipKB <= BUDGETS.gzipKB],
     ['classroom glossiness A change, median of ' + CLASSROOM_CHANGES,
       fmt(median(classroom)) + ' ms', '(reported)', true],
