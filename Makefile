@@ -21,7 +21,7 @@ CMAKE_GEN   = $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
 .PHONY: all setup build program run test test-sanitize check bench format clean install \
         package translations fuzz fuzz-build fuzz-seeds fuzz-campaign fuzz-coverage soak \
-        setup-web web web-serve
+        setup-web web web-serve bench-web
 
 all: build
 
@@ -42,7 +42,9 @@ program: setup $(BUILD)/CMakeCache.txt
 run: program
 	./$(BUILD)/moonshade
 
-test: build
+# The browser tests (ctest's web.browser) load the page `web` builds; its
+# setup installs emscripten, chromium and the tests' node packages.
+test: build web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The programs, their menu entry and icon, the AppStream entry and the manual
@@ -137,6 +139,11 @@ web: setup-web
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_GEN) \
 	  -DCMAKE_BUILD_TYPE=Release
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The page's budgets in headless chromium: a redisplay, the first picture
+# after START, the download's size gzipped.
+bench-web: web
+	node tests/web/bench.mjs --web-dir $(WEB_BUILD)/web
 
 # Serves the page on this machine only: http://127.0.0.1:$(WEB_PORT)/
 web-serve: web

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, only when
 # some are missing; with --checks also those that check an installation and
-# the Debian package (scripts/check-install.sh). As root it runs apt-get;
-# otherwise it names what to install and fails.
+# the Debian package (scripts/check-install.sh); with --web those that build
+# the page and test it in a browser, and then the browser tests' node
+# packages (tests/web/node_modules) when they are not there yet. As root it
+# runs apt-get; otherwise it names what to install and fails.
 set -eu
 
 # The build: the compiler, Qt with its language tools (lupdate, lrelease),
@@ -19,10 +21,36 @@ fonts-dejavu-core fonts-dejavu-extra clang-format
 xvfb openbox xdotool libxcb1-dev
 clang libclang-rt-dev llvm"
 
-# The desktop entry's, the AppStream entry's and the package's checkers.
-if [ "${1:-}" = "--checks" ]; then
-  PACKAGES="$PACKAGES desktop-file-utils appstream lintian"
-fi
+web=no
+for option in "$@"; do
+  case "$option" in
+    # The desktop entry's, the AppStream entry's and the package's checkers.
+    --checks) PACKAGES="$PACKAGES desktop-file-utils appstream lintian" ;;
+    # The page's compiler, the browser its tests run in, and node with npm
+    # for the tests' client of the browser (puppeteer-core). A node that
+    # comes with its own npm needs no npm package.
+    --web)
+      web=yes
+      PACKAGES="$PACKAGES emscripten chromium nodejs"
+      command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
+      ;;
+    *) echo "usage: $0 [--checks] [--web]" >&2; exit 2 ;;
+  esac
+done
+
+# The browser tests' node packages, as the lock file has them, installed
+# by whoever runs this; the browser is the system's, nothing is downloaded
+# besides the packages.
+web_packages() {
+  [ "$web" = yes ] || return 0
+  dir="$(dirname "$0")/../tests/web"
+  [ -d "$dir/node_modules" ] && return 0
+  echo "Installing the browser tests' node packages in tests/web"
+  if ! (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error); then
+    echo "npm ci in tests/web failed" >&2
+    exit 1
+  fi
+}
 
 missing=""
 for p in $PACKAGES; do
@@ -31,7 +59,10 @@ for p in $PACKAGES; do
   fi
 done
 
-[ -z "$missing" ] && exit 0
+if [ -z "$missing" ]; then
+  web_packages
+  exit 0
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "moonshade needs these Debian packages:$missing" >&2
@@ -51,3 +82,4 @@ if ! { apt-get update -qq && apt-get install -y -qq --no-install-recommends $mis
   exit 1
 fi
 echo "Installed."
+web_packages

@@ -19,6 +19,7 @@ import {
   acknowledge,
   canvasSummary,
   checkWebDir,
+  coverFaults,
   formRects,
   isShown,
   launch,
@@ -87,7 +88,6 @@ const CASES = [
         check(rects[name], `#form-${name} is missing`);
         check(rects[name].shown, `#form-${name} is not shown after START`);
       }
-      check(!rects.intro?.shown, 'the introduction still shows after START');
       check(!rects.classroom?.shown, 'the classroom view shows after START');
       const working = Object.fromEntries(
         ['moon', 'controls', 'position', 'chart'].map((n) => [n, rects[n]]));
@@ -96,6 +96,12 @@ const CASES = [
         `the windows do not tile the ${VIEWPORT.width}x${VIEWPORT.height} page:\n    ` +
           faults.slice(0, 10).join('\n    ') +
           `\n    windows: ${JSON.stringify(working)}`);
+      // What the user sees is these four: the introduction, if it is still
+      // open as on the desktop, lies under them.
+      const covered = await coverFaults(page, working);
+      check(covered.length === 0,
+        `the windows are not what the page shows on top (${covered.length} points), e.g.:\n    ` +
+          covered.slice(0, 8).join('\n    '));
       checkDrawn(await canvasSummary(page, MOON_CANVAS), 'the Moon window after START');
       await screenshot(page, options, 'after-start');
     },
@@ -204,6 +210,14 @@ const CASES = [
       const box = await (await page.$(slider)).boundingBox();
       check(box && box.width > 20, `${slider} has no room to drag (${JSON.stringify(box)})`);
       const y = box.y + box.height / 2;
+      const onTop = await page.evaluate(
+        (sel, x, y) => {
+          const top = document.elementFromPoint(x, y);
+          return top === document.querySelector(sel) ? '' :
+            `${top?.tagName.toLowerCase()} in #${top?.closest('section')?.id}`;
+        },
+        slider, box.x + box.width / 2, y);
+      check(onTop === '', `${slider} cannot be reached: ${onTop} lies over it`);
       await page.mouse.move(box.x + box.width * 0.2, y);
       await page.mouse.down();
       await page.mouse.move(box.x + box.width * 0.5, y, { steps: 4 });
@@ -240,13 +254,11 @@ const CASES = [
   },
 ];
 
-// The classroom's Moon A: the canvas the page marks as it, or else the
+// The classroom's Moon A: the canvas in the page's slot for it, or else the
 // first canvas of the classroom view (the Moon A comes first).
 async function classroomMoonCanvas(page) {
   for (const selector of [
-    '#classroom-moon-a canvas',
-    '#classroom-moon-a',
-    '#form-classroom [data-picture="moon-a"]',
+    '#form-classroom [data-slot="moon-a"] canvas',
     '#form-classroom canvas.ms-canvas',
   ]) {
     const found = await page.$eval(`${selector}`, (c) => c.tagName === 'CANVAS').catch(() => false);

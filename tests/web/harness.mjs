@@ -291,6 +291,31 @@ export function tilingFaults(rects, width, height, slack = 1) {
   return faults;
 }
 
+// Where the page does not show `rects` on top: at points on a grid of
+// `step` pixels (away from the rectangles' edges), the window that the
+// topmost element belongs to, when it is not the one whose rectangle holds
+// the point.
+export async function coverFaults(page, rects, step = 40) {
+  return page.evaluate(`(() => {
+    const rects = ${JSON.stringify(rects)};
+    const step = ${Number(step)};
+    const faults = [];
+    for (let y = step / 2; y < innerHeight; y += step)
+      for (let x = step / 2; x < innerWidth; x += step) {
+        const near = (r) => Math.min(Math.abs(x - r.left), Math.abs(x - r.right),
+                                     Math.abs(y - r.top), Math.abs(y - r.bottom)) < 3;
+        const holders = Object.entries(rects).filter(([, r]) =>
+          r.left <= x && x < r.right && r.top <= y && y < r.bottom);
+        if (holders.length !== 1 || near(holders[0][1])) continue;
+        const top = document.elementFromPoint(x, y);
+        const form = top && top.closest('.ms-form, .ms-classroom, section');
+        const id = form ? form.id : (top ? top.tagName.toLowerCase() : 'nothing');
+        if (id !== 'form-' + holders[0][0]) faults.push(x + ',' + y + ' shows ' + id);
+      }
+    return faults;
+  })()`);
+}
+
 // What moonshade-call-hashes prints for the given arguments.
 export function nativeHashes(tool, args) {
   if (!existsSync(tool)) throw new Error(`${tool} is missing: build moonshade-call-hashes`);
