@@ -26,12 +26,13 @@ for option in "$@"; do
   case "$option" in
     # The desktop entry's, the AppStream entry's and the package's checkers.
     --checks) PACKAGES="$PACKAGES desktop-file-utils appstream lintian" ;;
-    # The page's compiler, the browser its tests run in, and node with npm
+    # The page's compiler and its fonts' cutter (fontTools), the browser its
+    # tests run in, and node with npm
     # for the tests' client of the browser (puppeteer-core). A node that
     # comes with its own npm needs no npm package.
     --web)
       web=yes
-      PACKAGES="$PACKAGES emscripten chromium nodejs"
+      PACKAGES="$PACKAGES emscripten chromium nodejs python3-fonttools"
       command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
       ;;
     *) echo "usage: $0 [--checks] [--web]" >&2; exit 2 ;;
