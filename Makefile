@@ -11,13 +11,17 @@ DESTDIR    ?=
 FUZZ_BUILD ?= build-fuzz
 COVERAGE_BUILD ?= build-fuzz-coverage
 FUZZ_SECONDS ?= 600
+# The browser build, and the port `make web-serve` serves it on.
+WEB_BUILD  ?= build-web
+WEB_PORT   ?= 8000
 JOBS       ?= $(shell nproc)
 # Ninja when it is there; asked for when a build folder is configured, which
 # is after the setup has installed it.
 CMAKE_GEN   = $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
 .PHONY: all setup build program run test test-sanitize check bench format clean install \
-        package translations fuzz fuzz-build fuzz-seeds fuzz-campaign fuzz-coverage soak
+        package translations fuzz fuzz-build fuzz-seeds fuzz-campaign fuzz-coverage soak \
+        setup-web web web-serve
 
 all: build
 
@@ -118,8 +122,27 @@ soak: setup
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target moonshade-soak
 	./$(BENCH_BUILD)/tools/moonshade-soak
 
+# The browser build: Debian's emscripten, chromium for the browser tests and
+# the page's test driver (tests/web).
+setup-web:
+	@./scripts/setup.sh --web
+
+# The program for the browser in $(WEB_BUILD)/web: index.html with its script,
+# WebAssembly and fonts, for any static web server, and moonshade-single.html,
+# which opens from file:// as it is. Emscripten's tools find Debian's
+# JavaScript modules (acorn) through NODE_PATH.
+web: setup-web
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_GEN) \
+	  -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves the page on this machine only: http://127.0.0.1:$(WEB_PORT)/
+web-serve: web
+	@echo "moonshade: open http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/web $(WEB_PORT)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) $(WEB_BUILD)

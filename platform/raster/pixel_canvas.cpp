@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -29,7 +28,12 @@ void fill_pixels(std::uint32_t* pixels, std::size_t n, std::uint32_t value) {
 
 std::uint32_t PixelCanvas::pixel_of(Colour colour) {
   const RgbBytes c = unpack_colour(colour);
-  return std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4>{c.r, c.g, c.b, 255});
+  // The bytes in memory order, whatever the machine's byte order (memcpy:
+  // the browser build's library has no std::bit_cast).
+  const std::array<std::uint8_t, 4> bytes{c.r, c.g, c.b, 255};
+  std::uint32_t pixel = 0;
+  std::memcpy(&pixel, bytes.data(), sizeof pixel);
+  return pixel;
 }
 
 PixelCanvas::PixelCanvas(Colour background) : background_(pixel_of(background)) {}

@@ -13,6 +13,12 @@ std::vector<CanvasCall> RecordingCanvas::calls_named(const std::string& name) co
   return out;
 }
 
+CallHash hash_calls(const std::vector<CanvasCall>& calls) {
+  CallHash hash;
+  for (const auto& c : calls) hash.add(c.name, c.args, c.text);
+  return hash;
+}
+
 void RecordingCanvas::log(std::string name, std::vector<double> args, std::string text) {
   calls.push_back({std::move(name), std::move(args), std::move(text)});
 }

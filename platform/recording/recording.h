@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/call_hash.h"
 #include "platform/canvas.h"
 #include "platform/canvas_state.h"
 #include "platform/classroom.h"
@@ -28,6 +29,10 @@ struct CanvasCall {
   std::vector<double> args;
   std::string text;
 };
+
+// The hash of logged calls: the same as a HashingCanvas gives for the calls
+// that were logged.
+CallHash hash_calls(const std::vector<CanvasCall>& calls);
 
 // Keeps its settings as every surface does and logs each call, settings
 // included, with the arguments it was given.

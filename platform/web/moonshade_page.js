@@ -1,0 +1,641 @@
+// The page's toolkit for moonshade in the browser: the windows as panels
+// with a title bar and a canvas, the controls on them, the classroom view,
+// the message dialog, and the queue that hands the user's input to the
+// program one event at a time.
+'use strict';
+
+(function () {
+  var KIND = { form: 0, label: 1, textBox: 2, button: 3, scrollBar: 4, picture: 5, setting: 6,
+               choice: 7, classroom: 8 };
+  var INPUT = { click: 0, value: 1, position: 2, typed: 3 };
+  var TITLE_HEIGHT = 24;  // CSS pixels of a window's title bar
+  var BORDER = 1;
+
+  function el(tag, className, parent) {
+    var e = document.createElement(tag);
+    if (className) e.className = className;
+    if (parent) parent.appendChild(e);
+    return e;
+  }
+
+  function pageLanguage() {
+    var asked = new URLSearchParams(window.location.search).get('lang');
+    if (asked && /^[A-Za-z]{2,3}([-_][A-Za-z0-9]+)*$/.test(asked)) return asked;
+    return navigator.language || 'en';
+  }
+
+  function MoonshadeUI(screen) {
+    this.screen = screen;
+    this.elements = [];
+    this.queue = [];
+    this.running = false;
+    this.program = 0;
+    this.module = null;
+    this.dialogOpen = false;
+    this.dialogTexts = [];
+    this.nextZ = 10;
+    this.language = pageLanguage();
+    document.documentElement.lang = this.language;
+    this.numbers = {};
+    this.textCanvas = document.createElement('canvas');
+    this.textContext = this.textCanvas.getContext('2d', { willReadFrequently: true });
+    this.startId = -1;
+    this.startAt = null;
+    this.firstPictureMs = null;
+    this.moonSurface = -1;
+    this.makeDialog();
+    var self = this;
+    window.addEventListener('resize', function () { self.send('resize'); });
+  }
+
+  // ------------------------------------------------------------ the queue
+
+  // The program sees one input at a time, in order; nothing reaches it while
+  // a message box is open, since the handler that opened it is still running.
+  MoonshadeUI.prototype.send = function (id, what, value) {
+    if (id === 'resize') {
+      if (this.queue.some(function (q) { return q[0] === 'resize'; })) return;
+    }
+    this.queue.push([id, what, value]);
+    this.pump();
+  };
+
+  MoonshadeUI.prototype.pump = async function () {
+    if (this.running || !this.module || !this.program) return;
+    this.running = true;
+    try {
+      while (this.queue.length > 0) {
+        var item = this.queue.shift();
+        if (item[0] === 'resize') {
+          await this.module.ccall('ms_resized', null, ['number'], [this.program], { async: true });
+          continue;
+        }
+        if (item[0] === this.startId) {
+          this.startAt = performance.now();
+          this.firstPictureMs = null;
+        }
+        await this.module.ccall('ms_input', null, ['number', 'number', 'number', 'number'],
+          [this.program, item[0], item[1], item[2]], { async: true });
+      }
+    } finally {
+      this.running = false;
+    }
+  };
+
+  MoonshadeUI.prototype.attach = function (program) { this.program = program; };
+
+  MoonshadeUI.prototype.started = function (module) {
+    this.module = module;
+    this.pump();
+  };
+
+  // ------------------------------------------------------------ elements
+
+  MoonshadeUI.prototype.make = function (id, kind, parent, domId, text) {
+    var e = { id: id, kind: kind, parent: parent };
+    this.elements[id] = e;
+    var self = this;
+    var container = parent >= 0 ? this.elements[parent] : null;
+    var holder = null;
+    if (container) {
+      holder = container.kind === KIND.classroom
+        ? container.node.querySelector('[data-slot="' + domId + '"]') || container.body
+        : container.client;
+    }
+    switch (kind) {
+      case KIND.form: {
+        var node = el('section', 'ms-form', this.screen);
+        node.id = domId;
+        node.hidden = true;
+        var title = el('div', 'ms-title', node);
+        var caption = el('span', 'ms-caption', title);
+        caption.textContent = text;
+        if (domId !== 'form-intro') {
+          var close = el('button', 'ms-close', title);
+          close.type = 'button';
+          close.textContent = '\u00d7';
+          close.setAttribute('aria-label', 'Close');
+          close.addEventListener('click', function () { self.show(id, false); });
+        }
+        e.client = el('div', 'ms-client', node);
+        e.canvas = el('canvas', 'ms-canvas', e.client);
+        e.context = e.canvas.getContext('2d');
+        e.node = node;
+        e.caption = caption;
+        node.addEventListener('pointerdown', function () { self.raise(id); }, true);
+        if (domId === 'form-moon') this.moonSurface = id;
+        break;
+      }
+      case KIND.label:
+        e.node = el('div', 'ms-label', holder);
+        break;
+      case KIND.textBox:
+        e.node = el('div', 'ms-busy', holder);
+        e.node.setAttribute('role', 'status');
+        break;
+      case KIND.button:
+        e.node = el('button', 'ms-button', holder);
+        e.node.type = 'button';
+        e.node.textContent = text;
+        e.node.addEventListener('click', function () { self.send(id, INPUT.click, 0); });
+        if (domId === 'intro-start') this.startId = id;
+        break;
+      case KIND.scrollBar:
+        this.makeScrollBar(e, holder);
+        break;
+      case KIND.picture:
+        e.node = el('div', 'cv-picture', holder);
+        e.canvas = el('canvas', 'ms-canvas', e.node);
+        e.context = e.canvas.getContext('2d');
+        e.client = e.node;
+        break;
+      case KIND.setting:
+        this.makeSetting(e, holder, domId);
+        break;
+      case KIND.choice:
+        this.makeChoice(e, holder, domId);
+        break;
+      case KIND.classroom:
+        this.makeClassroom(e, domId);
+        break;
+    }
+    if (e.node && kind !== KIND.form && kind !== KIND.classroom && kind !== KIND.setting &&
+        kind !== KIND.choice)
+      e.node.id = domId;
+  };
+
+  MoonshadeUI.prototype.place = function (id, left, top, width, height) {
+    var e = this.elements[id];
+    if (!e || !e.node) return;
+    var s = e.node.style;
+    s.position = 'absolute';
+    s.left = left + 'px';
+    s.top = top + 'px';
+    s.width = Math.max(0, width) + 'px';
+    s.height = Math.max(0, height) + 'px';
+    if (e.kind === KIND.scrollBar) this.drawBar(e);
+  };
+
+  MoonshadeUI.prototype.raise = function (id) {
+    var e = this.elements[id];
+    if (e && e.node) e.node.style.zIndex = String(++this.nextZ);
+  };
+
+  MoonshadeUI.prototype.show = function (id, visible) {
+    var e = this.elements[id];
+    if (!e || !e.node) return;
+    e.node.hidden = !visible;
+    if (visible && (e.kind === KIND.form || e.kind === KIND.classroom)) this.raise(id);
+    if (e.kind === KIND.scrollBar) this.drawBar(e);
+  };
+
+  MoonshadeUI.prototype.text = function (id, text) {
+    var e = this.elements[id];
+    if (!e) return;
+    if (e.caption) e.caption.textContent = text;
+    else if (e.node) e.node.textContent = text;
+    if (e.kind === KIND.classroom) document.title = text;
+  };
+
+  MoonshadeUI.prototype.tooltip = function (id, text) {
+    var e = this.elements[id];
+    if (e && e.node) e.node.title = text;
+  };
+
+  MoonshadeUI.prototype.font = function (id, points, bold, italic) {
+    var e = this.elements[id];
+    if (!e || !e.node) return;
+    var s = e.node.style;
+    s.fontSize = (points * 96 / 72) + 'px';
+    s.fontWeight = bold ? 'bold' : 'normal';
+    s.fontStyle = italic ? 'italic' : 'normal';
+  };
+
+  MoonshadeUI.prototype.background = function (id, rgb) {
+    var e = this.elements[id];
+    if (!e || !e.client) return;
+    var hex = '#' + ('000000' + ((rgb & 0xff) << 16 | (rgb & 0xff00) | (rgb >> 16 & 0xff))
+      .toString(16)).slice(-6);
+    e.client.style.background = hex;
+  };
+
+  // ------------------------------------------------------------ surfaces
+
+  MoonshadeUI.prototype.surfaceSize = function (id) {
+    var e = this.elements[id];
+    if (!e || !e.canvas || e.canvas.offsetParent === null && e.node && e.node.hidden)
+      return [0, 0, window.devicePixelRatio || 1];
+    var rect = e.canvas.getBoundingClientRect();
+    var ratio = window.devicePixelRatio || 1;
+    return [Math.max(0, Math.round(rect.width * ratio)), Math.max(0, Math.round(rect.height * ratio)),
+            ratio];
+  };
+
+  MoonshadeUI.prototype.present = function (id, heap, pointer, width, height) {
+    var e = this.elements[id];
+    if (!e || !e.canvas) return;
+    if (e.canvas.width !== width) e.canvas.width = width;
+    if (e.canvas.height !== height) e.canvas.height = height;
+    if (width > 0 && height > 0) {
+      var bytes = new Uint8ClampedArray(heap.buffer, pointer, width * height * 4);
+      e.context.putImageData(new ImageData(bytes, width, height), 0, 0);
+    }
+    if (id === this.moonSurface && this.startAt !== null && this.firstPictureMs === null) {
+      this.firstPictureMs = performance.now() - this.startAt;
+      this.startAt = null;
+    }
+  };
+
+  MoonshadeUI.prototype.screenWidth = function () {
+    return Math.max(1, Math.floor(this.screen.clientWidth || window.innerWidth));
+  };
+  MoonshadeUI.prototype.screenHeight = function () {
+    return Math.max(1, Math.floor(this.screen.clientHeight || window.innerHeight));
+  };
+
+  // ------------------------------------------------------------ text
+
+  MoonshadeUI.prototype.setFont = function (pixels) {
+    this.textContext.font = pixels + 'px "Moonshade Sans", "DejaVu Sans", sans-serif';
+  };
+
+  MoonshadeUI.prototype.textAdvance = function (text, pixels) {
+    this.setFont(pixels);
+    return this.textContext.measureText(text).width;
+  };
+
+  MoonshadeUI.prototype.textBox = function (text, pixels) {
+    this.setFont(pixels);
+    var m = this.textContext.measureText(text);
+    var ascent = Math.ceil(m.fontBoundingBoxAscent || pixels * 0.93);
+    var descent = Math.ceil(m.fontBoundingBoxDescent || pixels * 0.24);
+    var left = Math.max(0, Math.ceil(m.actualBoundingBoxLeft || 0));
+    var width = Math.ceil(Math.max(m.width, (m.actualBoundingBoxRight || 0))) + left + 1;
+    return [Math.max(1, width), Math.max(1, ascent + descent), ascent];
+  };
+
+  MoonshadeUI.prototype.textMask = function (text, pixels, heap, out, width, height, ascent) {
+    var c = this.textCanvas;
+    if (c.width < width) c.width = width;
+    if (c.height < height) c.height = height;
+    var g = this.textContext;
+    g.clearRect(0, 0, width, height);
+    this.setFont(pixels);
+    g.fillStyle = '#fff';
+    g.textBaseline = 'alphabetic';
+    g.fillText(text, 0, ascent);
+    var data = g.getImageData(0, 0, width, height).data;
+    for (var i = 0, n = width * height; i < n; ++i) heap[out + i] = data[4 * i + 3];
+  };
+
+  MoonshadeUI.prototype.formatNumber = function (value, decimals) {
+    var f = this.numbers[decimals];
+    if (!f) {
+      try {
+        f = new Intl.NumberFormat(this.language, { minimumFractionDigits: decimals,
+          maximumFractionDigits: decimals, useGrouping: false });
+      } catch (err) {
+        f = new Intl.NumberFormat('en', { minimumFractionDigits: decimals,
+          maximumFractionDigits: decimals, useGrouping: false });
+      }
+      this.numbers[decimals] = f;
+    }
+    return isFinite(value) ? f.format(value) : String(value);
+  };
+
+  // ------------------------------------------------------------ scroll bars
+
+  // A horizontal scroll bar: the arrows move it a small step, a click on the
+  // track a large step towards the click, the keys as on the desktop; the
+  // thumb follows a drag and the value is handed on when the drag ends.
+  MoonshadeUI.prototype.makeScrollBar = function (e, holder) {
+    var self = this;
+    var node = el('div', 'ms-scrollbar', holder);
+    node.setAttribute('role', 'scrollbar');
+    node.setAttribute('aria-orientation', 'horizontal');
+    node.tabIndex = 0;
+    e.node = node;
+    e.low = el('div', 'ms-arrow-low', node);
+    e.track = el('div', 'ms-track', node);
+    e.thumb = el('div', 'ms-thumb', e.track);
+    e.high = el('div', 'ms-arrow-high', node);
+    e.min = 0; e.max = 100; e.small = 1; e.large = 10; e.value = 0;
+    function step(delta) {
+      var v = Math.min(e.max, Math.max(e.min, e.value + delta));
+      if (v === e.value) return;
+      e.value = v;
+      self.drawBar(e);
+      self.send(e.id, INPUT.value, v);
+    }
+    e.low.addEventListener('pointerdown', function (ev) { ev.preventDefault(); node.focus(); step(-e.small); });
+    e.high.addEventListener('pointerdown', function (ev) { ev.preventDefault(); node.focus(); step(e.small); });
+    e.track.addEventListener('pointerdown', function (ev) {
+      if (ev.target === e.thumb) return;
+      ev.preventDefault();
+      node.focus();
+      var thumb = e.thumb.getBoundingClientRect();
+      step(ev.clientX < thumb.left ? -e.large : e.large);
+    });
+    e.thumb.addEventListener('pointerdown', function (ev) {
+      ev.preventDefault();
+      node.focus();
+      e.thumb.setPointerCapture(ev.pointerId);
+      e.drag = { x: ev.clientX, value: e.value };
+    });
+    e.thumb.addEventListener('pointermove', function (ev) {
+      if (!e.drag) return;
+      var track = e.track.getBoundingClientRect();
+      var room = track.width - e.thumb.offsetWidth;
+      if (room <= 0) return;
+      var v = Math.round(e.drag.value + (ev.clientX - e.drag.x) / room * (e.max - e.min));
+      v = Math.min(e.max, Math.max(e.min, v));
+      if (v !== e.value) { e.value = v; self.drawBar(e); }
+    });
+    function endDrag() {
+      if (!e.drag) return;
+      var started = e.drag.value;
+      e.drag = null;
+      if (e.value !== started) self.send(e.id, INPUT.value, e.value);
+    }
+    e.thumb.addEventListener('pointerup', endDrag);
+    e.thumb.addEventListener('pointercancel', endDrag);
+    node.addEventListener('keydown', function (ev) {
+      var keys = { ArrowLeft: -e.small, ArrowUp: -e.small, ArrowRight: e.small, ArrowDown: e.small,
+                   PageUp: -e.large, PageDown: e.large };
+      if (ev.key in keys) step(keys[ev.key]);
+      else if (ev.key === 'Home') step(e.min - e.value);
+      else if (ev.key === 'End') step(e.max - e.value);
+      else return;
+      ev.preventDefault();
+    });
+  };
+
+  MoonshadeUI.prototype.bar = function (id, min, max, small, large, value) {
+    var e = this.elements[id];
+    if (!e) return;
+    e.min = min; e.max = max; e.small = small; e.large = large; e.value = value;
+    this.drawBar(e);
+  };
+
+  MoonshadeUI.prototype.drawBar = function (e) {
+    e.node.setAttribute('aria-valuemin', e.min);
+    e.node.setAttribute('aria-valuemax', e.max);
+    e.node.setAttribute('aria-valuenow', e.value);
+    var span = Math.max(1, e.max - e.min);
+    var share = Math.max(0.08, Math.min(1, e.large / (span + e.large)));
+    e.thumb.style.width = (share * 100) + '%';
+    e.thumb.style.left = ((e.value - e.min) / span * (1 - share) * 100) + '%';
+  };
+
+  // ------------------------------------------------------------ the classroom view
+
+  MoonshadeUI.prototype.makeClassroom = function (e, domId) {
+    var self = this;
+    var node = el('section', 'ms-classroom', this.screen);
+    node.id = domId;
+    node.hidden = true;
+    var title = el('div', 'ms-title', node);
+    e.caption = el('span', 'ms-caption', title);
+    var close = el('button', 'ms-close', title);
+    close.type = 'button';
+    close.textContent = '\u00d7';
+    close.setAttribute('aria-label', 'Close');
+    close.addEventListener('click', function () { self.send(e.id, INPUT.click, 0); });
+    var body = el('div', 'cv-body', node);
+    body.innerHTML =
+      '<div class="cv-moons">' +
+      '<div data-slot="title-a"></div><div data-slot="title-b"></div>' +
+      '<div data-slot="moon-a"></div><div data-slot="moon-b"></div>' +
+      '<div data-slot="readout-a"></div><div data-slot="readout-b"></div></div>' +
+      '<div class="cv-charts"><div data-slot="lobe-a"></div><div data-slot="lobe-b"></div>' +
+      '<div data-slot="positions"></div><div data-slot="curve" class="cv-wide"></div>' +
+      '<div data-slot="profile" class="cv-wide"></div></div>' +
+      '<div data-slot="classroom-guide" class="cv-guide"></div>' +
+      '<div class="cv-controls">' +
+      '<div data-slot="setting-glossiness-a"></div><div data-slot="setting-glossiness-b"></div>' +
+      '<div data-slot="law-a"></div><div data-slot="law-b"></div>' +
+      '<div data-slot="setting-intensity"></div><div data-slot="setting-angle"></div></div>' +
+      '<div class="cv-buttons"><div data-slot="preset-mirror"></div>' +
+      '<div data-slot="preset-polished"></div><div data-slot="preset-rough"></div>' +
+      '<div data-slot="preset-low-light"></div><div data-slot="classroom-notices" class="cv-notices">' +
+      '</div><label class="cv-guide-switch"><input type="checkbox" checked> ' +
+      '<span></span></label></div>';
+    var toggle = body.querySelector('.cv-guide-switch input');
+    toggle.addEventListener('change', function () {
+      var guide = body.querySelector('[data-slot="classroom-guide"]');
+      guide.hidden = !toggle.checked;
+      self.send('resize');
+    });
+    body.querySelector('.cv-guide-switch span').textContent =
+      /^el\b/.test(this.language) ? 'Οδηγός' : 'Guide';
+    e.node = node;
+    e.body = body;
+    // Slots hold their element and nothing else.
+  };
+
+  MoonshadeUI.prototype.makeSetting = function (e, holder, domId) {
+    var self = this;
+    var node = el('div', 'cv-setting', holder);
+    e.node = node;
+    e.title = el('label', 'cv-setting-title', node);
+    var row = el('div', 'cv-setting-row', node);
+    e.lowEnd = el('span', 'cv-end', row);
+    e.range = el('input', 'cv-range', row);
+    e.range.type = 'range';
+    e.range.id = domId;
+    e.range.min = 0;
+    e.range.step = 1;
+    e.title.htmlFor = domId;
+    e.highEnd = el('span', 'cv-end', row);
+    e.number = el('input', 'cv-number', row);
+    e.number.type = 'number';
+    e.number.id = domId + '-number';
+    e.number.setAttribute('aria-label', '');
+    e.unit = el('span', 'cv-unit', row);
+    e.range.addEventListener('input', function () {
+      self.send(e.id, INPUT.position, Number(e.range.value));
+    });
+    e.number.addEventListener('change', function () {
+      var v = e.number.valueAsNumber;
+      self.send(e.id, INPUT.typed, isFinite(v) ? v : NaN);
+    });
+  };
+
+  MoonshadeUI.prototype.setting = function (id, title, unit, low, high, positions, boxMin, boxMax,
+                                            boxStep, decimals) {
+    var e = this.elements[id];
+    if (!e) return;
+    e.title.textContent = title;
+    e.unit.textContent = unit;
+    e.lowEnd.textContent = low;
+    e.highEnd.textContent = high;
+    e.range.max = Math.max(0, positions - 1);
+    e.number.min = boxMin;
+    e.number.max = boxMax;
+    e.number.step = boxStep;
+    e.number.setAttribute('aria-label', title);
+    e.decimals = decimals;
+  };
+
+  MoonshadeUI.prototype.settingValue = function (id, position, shown) {
+    var e = this.elements[id];
+    if (!e) return;
+    e.range.value = position;
+    e.number.value = shown.toFixed(e.decimals || 0);
+  };
+
+  MoonshadeUI.prototype.makeChoice = function (e, holder, domId) {
+    var self = this;
+    var node = el('div', 'cv-choice', holder);
+    e.node = node;
+    e.title = el('label', 'cv-choice-title', node);
+    e.select = el('select', 'cv-select', node);
+    e.select.id = domId;
+    e.title.htmlFor = domId;
+    e.select.addEventListener('change', function () {
+      self.send(e.id, INPUT.value, e.select.selectedIndex);
+    });
+  };
+
+  MoonshadeUI.prototype.choice = function (id, title, options, chosen) {
+    var e = this.elements[id];
+    if (!e) return;
+    e.title.textContent = title;
+    var same = e.select.options.length === options.length;
+    for (var i = 0; same && i < options.length; ++i)
+      same = e.select.options[i].textContent === options[i];
+    if (!same) {
+      e.select.textContent = '';
+      options.forEach(function (o) { el('option', '', e.select).textContent = o; });
+    }
+    e.select.selectedIndex = chosen;
+  };
+
+  // ------------------------------------------------------------ the message box
+
+  MoonshadeUI.prototype.makeDialog = function () {
+    var layer = el('div', 'ms-dialog-layer', document.body);
+    layer.id = 'ms-dialog-layer';
+    layer.hidden = true;
+    var box = el('div', 'ms-dialog', layer);
+    box.id = 'ms-dialog';
+    box.hidden = true;
+    box.setAttribute('role', 'dialog');
+    box.setAttribute('aria-modal', 'true');
+    box.setAttribute('aria-labelledby', 'ms-dialog-title');
+    box.setAttribute('aria-describedby', 'ms-dialog-text');
+    var title = el('div', 'ms-title', box);
+    title.id = 'ms-dialog-title';
+    title.textContent = 'Moonshade';
+    var text = el('p', 'ms-dialog-text', box);
+    text.id = 'ms-dialog-text';
+    var row = el('div', 'ms-dialog-buttons', box);
+    var ok = el('button', 'ms-button', row);
+    ok.id = 'ms-dialog-ok';
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    this.dialog = { layer: layer, box: box, text: text, ok: ok, done: null, before: null };
+    var self = this;
+    ok.addEventListener('click', function () { self.closeDialog(); });
+    // The dialog keeps the keyboard while it is open.
+    document.addEventListener('keydown', function (ev) {
+      if (!self.dialogOpen) return;
+      if (ev.key === 'Enter' || ev.key === 'Escape' || ev.key === ' ') {
+        ev.preventDefault();
+        self.closeDialog();
+      } else if (ev.key === 'Tab') {
+        ev.preventDefault();
+        ok.focus();
+      }
+    }, true);
+    layer.addEventListener('pointerdown', function (ev) {
+      if (ev.target === layer) { ev.preventDefault(); ok.focus(); }
+    });
+  };
+
+  MoonshadeUI.prototype.messageBox = function (message, done) {
+    var d = this.dialog;
+    this.dialogTexts.push(message);
+    d.text.textContent = message;
+    d.done = done;
+    d.before = document.activeElement;
+    d.layer.hidden = false;
+    d.box.hidden = false;
+    this.dialogOpen = true;
+    d.ok.focus();
+  };
+
+  MoonshadeUI.prototype.closeDialog = function () {
+    var d = this.dialog;
+    if (!this.dialogOpen) return;
+    this.dialogOpen = false;
+    d.layer.hidden = true;
+    d.box.hidden = true;
+    // The control the user was on (the bar just moved) has the keyboard again.
+    if (d.before && d.before.focus && document.contains(d.before)) d.before.focus();
+    var done = d.done;
+    d.done = null;
+    if (done) done();
+  };
+
+  MoonshadeUI.prototype.closeProgram = function () {
+    var closed = document.getElementById('ms-closed');
+    if (closed) closed.hidden = false;
+  };
+
+  // ------------------------------------------------------------ start
+
+  // Loads the fonts, then the program, which opens the introduction window.
+  async function start() {
+    var screen = document.getElementById('ms-screen');
+    var ui = new MoonshadeUI(screen);
+    var ready;
+    var testing = {
+      ready: new Promise(function (resolve) { ready = resolve; }),
+      callHashes: function () {
+        var m = ui.module;
+        var need = m.ccall('ms_testing_call_hashes', 'number', ['number', 'number', 'number'],
+          [ui.program, 0, 0]);
+        var out = m._malloc(need);
+        m.ccall('ms_testing_call_hashes', 'number', ['number', 'number', 'number'],
+          [ui.program, out, need]);
+        var text = m.UTF8ToString(out);
+        m._free(out);
+        return JSON.parse(text);
+      },
+      resetCallHashes: function () {
+        ui.module.ccall('ms_testing_reset_call_hashes', null, ['number'], [ui.program]);
+      },
+      messages: function () { return ui.dialogTexts.slice(); },
+      get firstPictureMs() { return ui.firstPictureMs; },
+      benchRedisplay: function (n) { return bench(ui, 'ms_bench_redisplay', n); },
+      benchClassroom: function (n) { return bench(ui, 'ms_bench_classroom', n); },
+    };
+    window.moonshadeTesting = testing;
+    try {
+      if (document.fonts && document.fonts.load) {
+        await Promise.all(['16px "Moonshade Sans"', 'bold 16px "Moonshade Sans"',
+                           'bold italic 16px "Moonshade Sans"', '16px "Moonshade Sans Condensed"']
+          .map(function (f) { return document.fonts.load(f, 'Aα'); }));
+      }
+    } catch (err) {
+      // The browser's own sans-serif face stands in.
+    }
+    var module = await createMoonshade({ ui: ui });
+    ui.started(module);
+    ready();
+  }
+
+  function bench(ui, name, n) {
+    var m = ui.module;
+    var count = Math.max(1, Math.min(10000, n | 0));
+    var out = m._malloc(8 * count);
+    m.ccall(name, null, ['number', 'number', 'number'], [ui.program, count, out]);
+    var times = Array.from(m.HEAPF64.subarray(out >> 3, (out >> 3) + count));
+    m._free(out);
+    return times;
+  }
+
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
+  else start();
+})();

@@ -1,0 +1,92 @@
+// The page's side of the browser platform: the functions the program calls
+// to make and change the page's elements (written in JavaScript, in
+// page_library.js), and the entry points the page calls back.
+//
+// Elements are named by small numbers the program gives them. Lengths are in
+// CSS pixels; a canvas's pixels are device pixels.
+#pragma once
+
+#include <cstdint>
+
+// What an element is.
+enum MsKind {
+  kMsForm = 0,     // a window: title bar and a drawing surface
+  kMsLabel = 1,    // text
+  kMsTextBox = 2,  // the busy notice
+  kMsButton = 3,
+  kMsScrollBar = 4,
+  kMsPicture = 5,  // a drawing surface of the classroom view
+  kMsSetting = 6,  // a slider with a number box
+  kMsChoice = 7,   // a list of options
+  kMsClassroom = 8  // the classroom view's window
+};
+
+extern "C" {
+
+// Makes element `id` of `kind` inside element `parent` (-1: the page), with
+// the DOM id `dom_id` and its first text.
+void ms_make(int id, int kind, int parent, const char* dom_id, const char* text);
+// Places an element inside its parent.
+void ms_place(int id, double left, double top, double width, double height);
+void ms_show(int id, int visible);
+void ms_text(int id, const char* text);
+// A tooltip.
+void ms_tooltip(int id, const char* text);
+// The font of a label, a button or the busy notice, in points.
+void ms_font(int id, double points, int bold, int italic);
+// A window's or a surface's background colour, 0xRRGGBB.
+void ms_background(int id, int rgb);
+// A scroll bar's range, steps and value.
+void ms_bar(int id, int min, int max, int small_change, int large_change, int value);
+// A setting's words, slider positions and number box, and its value shown.
+void ms_setting(int id, const char* title, const char* unit, const char* low_end,
+                const char* high_end, int positions, double box_min, double box_max,
+                double box_step, int decimals);
+void ms_setting_value(int id, int position, double shown);
+// A choice's options, separated by newlines, and the one chosen.
+void ms_choice(int id, const char* title, const char* options, int chosen);
+// The device pixels a surface has now, and its device pixel ratio.
+void ms_surface_size(int id, int* width, int* height, double* ratio);
+// Puts `pixels` (R, G, B, A bytes, width x height) on the surface.
+void ms_present(int id, const std::uint8_t* pixels, int width, int height);
+
+// The browser window's size in CSS pixels.
+int ms_screen_width();
+int ms_screen_height();
+// A modal dialog with OK; returns once the user has closed it.
+void ms_message_box(const char* text);
+// `value` with exactly `decimals` decimals, no grouping, in the page's
+// language's number format, into `out` (NUL-terminated, at most `capacity`
+// bytes).
+void ms_format_number(double value, int decimals, char* out, int capacity);
+// The page's language code ("en", "el-GR", ...).
+void ms_page_language(char* out, int capacity);
+// The closing screen, after END.
+void ms_close_program();
+
+// Text: the advance of `text` at a font size of `pixels`, in device pixels,
+// and its coverage: `ms_text_box` gives the mask's width, height and ascent,
+// `ms_text_mask` writes width x height coverage bytes.
+double ms_text_advance(const char* text, double pixels);
+void ms_text_box(const char* text, double pixels, int* width, int* height, int* ascent);
+void ms_text_mask(const char* text, double pixels, std::uint8_t* out, int width, int height,
+                  int ascent);
+
+// Hands the page the program it calls back with the two functions below.
+void ms_attach(void* program);
+
+// Called by the page: the user's input on element `id` (a click, a bar's or
+// a setting's new value, a choice, a number typed; see MsInput), with its
+// value.
+void ms_input(void* program, int id, int what, double value);
+// Called by the page when the browser window or a surface has a new size.
+void ms_resized(void* program);
+}
+
+// What an input is.
+enum MsInput {
+  kMsClick = 0,     // a button or an action
+  kMsValue = 1,     // a scroll bar's value, a choice's option
+  kMsPosition = 2,  // a setting's slider position
+  kMsTyped = 3,     // a number typed into a setting's box
+};

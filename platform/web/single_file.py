@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Makes the page one file that opens from file:// (from a USB stick, say):
+the style sheet with its fonts, the program built as a single script with
+its WebAssembly inside, the page's toolkit and the icon, all in the HTML.
+
+usage: single_file.py WEB_DIR OUTPUT_NAME
+"""
+import base64
+import os
+import re
+import sys
+
+
+def data_url(path, mime):
+    with open(path, "rb") as f:
+        return "data:%s;base64,%s" % (mime, base64.b64encode(f.read()).decode("ascii"))
+
+
+def inline_script(path):
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    # Nothing in the script may end the element early.
+    return "<script>\n%s\n</script>" % text.replace("</script", "<\\/script")
+
+
+def main():
+    web, output = sys.argv[1], sys.argv[2]
+    with open(os.path.join(web, "index.html"), encoding="utf-8") as f:
+        page = f.read()
+    with open(os.path.join(web, "moonshade.css"), encoding="utf-8") as f:
+        css = f.read()
+    css = re.sub(r'url\("(fonts/[^"]+\.woff)"\)',
+                 lambda m: 'url("%s")' % data_url(os.path.join(web, m.group(1)), "font/woff"),
+                 css)
+    replacements = {
+        '<link rel="stylesheet" href="moonshade.css">': "<style>\n%s</style>" % css,
+        '<link rel="icon" href="moonshade.svg" type="image/svg+xml">':
+            '<link rel="icon" href="%s">' % data_url(os.path.join(web, "moonshade.svg"),
+                                                     "image/svg+xml"),
+        '<script src="moonshade.js"></script>':
+            inline_script(os.path.join(web, "moonshade-single.js")),
+        '<script src="moonshade_page.js"></script>':
+            inline_script(os.path.join(web, "moonshade_page.js")),
+    }
+    for old, new in replacements.items():
+        if old not in page:
+            sys.exit("single_file.py: %s is not in index.html" % old)
+        page = page.replace(old, new)
+    with open(os.path.join(web, output), "w", encoding="utf-8") as f:
+        f.write(page)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,541 @@
+#include "platform/web/web_host.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "platform/web/page_bridge.h"
+
+namespace moonshade::platform {
+
+namespace {
+
+// The page's pale grey, as the desktop's windows have.
+constexpr Colour kWindowGrey = RGB(239, 239, 239);
+constexpr Colour kWhite = RGB(255, 255, 255);
+// The classroom view's night sky and its charts' paper.
+constexpr Colour kNightSky = RGB(8, 10, 24);
+constexpr Colour kChartPaper = RGB(255, 255, 255);
+
+double css(int twips) {
+  return twips / static_cast<double>(kWebTwipsPerPixel);
+}
+
+// A text cache grows no larger than this many texts; it is emptied when full.
+constexpr std::size_t kCachedTexts = 1024;
+
+}  // namespace
+
+// ------------------------------------------------------------------ text
+
+double WebTextRaster::advance(const std::string& text, double pixel_size) {
+  auto key = std::make_pair(text, pixel_size);
+  if (const auto found = advances_.find(key); found != advances_.end()) return found->second;
+  if (advances_.size() >= kCachedTexts) advances_.clear();
+  const double width = ms_text_advance(text.c_str(), pixel_size);
+  advances_.emplace(std::move(key), width);
+  return width;
+}
+
+const TextRaster::Mask& WebTextRaster::mask(const std::string& text, double pixel_size) {
+  auto key = std::make_pair(text, pixel_size);
+  if (const auto found = masks_.find(key); found != masks_.end()) return found->second;
+  if (masks_.size() >= kCachedTexts) masks_.clear();
+  Mask m;
+  ms_text_box(text.c_str(), pixel_size, &m.width, &m.height, &m.ascent);
+  // A mask the page could not make, or one of absurd size, is no text.
+  if (m.width <= 0 || m.height <= 0 || m.width > 16384 || m.height > 16384) {
+    m = Mask{};
+  } else {
+    m.coverage.assign(static_cast<std::size_t>(m.width) * m.height, 0);
+    ms_text_mask(text.c_str(), pixel_size, m.coverage.data(), m.width, m.height, m.ascent);
+  }
+  return masks_.emplace(std::move(key), std::move(m)).first->second;
+}
+
+// ------------------------------------------------------------------ canvas
+
+WebCanvas::WebCanvas(WebPage& page, int id, Colour background)
+    : PixelCanvas(background), id_(id) {
+  set_text_raster(&page.text());
+  page.add_surface(*this);
+}
+
+void WebCanvas::follow_size() {
+  if (size_known_) return;
+  size_known_ = true;
+  int width = 0, height = 0;
+  double ratio = 1.0;
+  ms_surface_size(id_, &width, &height, &ratio);
+  ratio_ = ratio > 0.0 && std::isfinite(ratio) ? ratio : 1.0;
+  css_width_ = width / ratio_;
+  css_height_ = height / ratio_;
+  resize(std::max(width, 0), std::max(height, 0));
+  set_text_points(text_points_);
+}
+
+void WebCanvas::set_text_points(double points) {
+  text_points_ = points;
+  set_text_pixels(points * 96.0 / 72.0 * ratio_);
+}
+
+void WebCanvas::present() {
+  const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(pixels());
+  if (generation() == presented_) return;
+  presented_ = generation();
+  ms_present(id_, bytes, width(), height());
+}
+
+void WebCanvas::Cls() {
+  follow_size();
+  PixelCanvas::Cls();
+}
+void WebCanvas::Line(float x1, float y1, float x2, float y2) {
+  follow_size();
+  PixelCanvas::Line(x1, y1, x2, y2);
+}
+void WebCanvas::Line(float x1, float y1, float x2, float y2, Colour colour) {
+  follow_size();
+  PixelCanvas::Line(x1, y1, x2, y2, colour);
+}
+void WebCanvas::Circle(float x, float y, float radius, Colour colour) {
+  follow_size();
+  PixelCanvas::Circle(x, y, radius, colour);
+}
+void WebCanvas::Print(const std::string& text) {
+  follow_size();
+  PixelCanvas::Print(text);
+}
+float WebCanvas::TextWidth(const std::string& text) {
+  follow_size();
+  return PixelCanvas::TextWidth(text);
+}
+ShownRows WebCanvas::shown_rows() {
+  follow_size();
+  return PixelCanvas::shown_rows();
+}
+
+// ------------------------------------------------------------------ page
+
+int WebPage::make(int kind, int parent, const std::string& dom_id, const std::string& text) {
+  const int id = next_id_++;
+  inputs_.emplace_back();
+  ms_make(id, kind, parent, dom_id.c_str(), text.c_str());
+  return id;
+}
+
+void WebPage::on_input(int id, Input input) {
+  if (id >= 0 && static_cast<std::size_t>(id) < inputs_.size()) inputs_[id] = std::move(input);
+}
+
+void WebPage::input(int id, int what, double value) {
+  if (id < 0 || static_cast<std::size_t>(id) >= inputs_.size() || !inputs_[id]) return;
+  // A copy, so that the handler may replace itself.
+  const Input run = inputs_[id];
+  run(what, value);
+  present_all();
+}
+
+void WebPage::present_all() {
+  for (WebCanvas* surface : surfaces_) surface->present();
+}
+
+void WebPage::sizes_may_change() {
+  for (WebCanvas* surface : surfaces_) surface->size_may_change();
+}
+
+// ------------------------------------------------------------------ windows
+
+WebForm::WebForm(WebPage& page, const std::string& dom_id, const std::string& caption,
+                 Colour background)
+    : id_(page.make(kMsForm, -1, dom_id, caption)),
+      caption_(caption),
+      canvas_(page, id_, background),
+      hashing_(canvas_) {
+  ms_background(id_, static_cast<int>(background));
+}
+
+void WebForm::place() {
+  ms_place(id_, css(left_), css(top_), css(width_), css(height_));
+  canvas_.size_may_change();
+}
+
+void WebForm::Left(int twips) {
+  left_ = twips;
+  place();
+}
+void WebForm::Top(int twips) {
+  top_ = twips;
+  place();
+}
+void WebForm::Width(int twips) {
+  width_ = std::max(twips, 0);
+  place();
+}
+void WebForm::Height(int twips) {
+  height_ = std::max(twips, 0);
+  place();
+}
+
+void WebForm::Show() {
+  visible_ = true;
+  ms_show(id_, 1);
+  canvas_.size_may_change();
+}
+
+void WebForm::Hide() {
+  visible_ = false;
+  ms_show(id_, 0);
+}
+
+WebLabel::WebLabel(WebPage& page, int parent, const std::string& dom_id)
+    : id_(page.make(kMsLabel, parent, dom_id)) {}
+
+void WebLabel::Caption(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  ms_text(id_, text.c_str());
+}
+
+WebTextBox::WebTextBox(WebPage& page, int parent, const std::string& dom_id)
+    : id_(page.make(kMsTextBox, parent, dom_id)) {
+  ms_show(id_, 0);
+}
+
+void WebTextBox::Visible(bool on) {
+  visible_ = on;
+  ms_show(id_, on ? 1 : 0);
+}
+
+void WebTextBox::Text(const std::string& text) {
+  text_ = text;
+  ms_text(id_, text.c_str());
+}
+
+WebButton::WebButton(WebPage& page, int parent, const std::string& dom_id,
+                     const std::string& caption)
+    : id_(page.make(kMsButton, parent, dom_id, caption)), caption_(caption) {
+  page.on_input(id_, [this](int, double) {
+    if (handler_) handler_();
+  });
+}
+
+WebScrollBar::WebScrollBar(WebPage& page, int parent, const std::string& dom_id,
+                           const BarDesign& design)
+    : id_(page.make(kMsScrollBar, parent, dom_id)), design_(design), value_(design.initial) {
+  ms_bar(id_, design.min, design.max, design.small_change, design.large_change, value_);
+  page.on_input(id_, [this](int, double value) {
+    if (std::isfinite(value)) user_sets(static_cast<int>(std::lround(value)));
+  });
+}
+
+void WebScrollBar::Value(int value) {
+  value_ = std::clamp(value, design_.min, design_.max);
+  ms_bar(id_, design_.min, design_.max, design_.small_change, design_.large_change, value_);
+}
+
+void WebScrollBar::user_sets(int value) {
+  value = std::clamp(value, design_.min, design_.max);
+  if (value == value_) return;
+  Value(value);
+  if (handler_) handler_();
+}
+
+// ------------------------------------------------------------------ classroom
+
+WebPicture::WebPicture(WebPage& page, int parent, const std::string& dom_id, Colour background)
+    : canvas_(page, page.make(kMsPicture, parent, dom_id), background) {}
+
+int WebPicture::pixel_width() const {
+  canvas_.follow_size();
+  return canvas_.width();
+}
+
+int WebPicture::pixel_height() const {
+  canvas_.follow_size();
+  return canvas_.height();
+}
+
+WebSetting::WebSetting(WebPage& page, int parent, const std::string& dom_id)
+    : id_(page.make(kMsSetting, parent, dom_id)) {
+  page.on_input(id_, [this](int what, double value) {
+    if (!std::isfinite(value)) {
+      show_value();  // the box shows the value again
+      return;
+    }
+    if (what == kMsPosition) {
+      user_sets(value_at_position(design_, static_cast<int>(std::lround(value))));
+    } else if (what == kMsTyped && design_.shown > 0.0) {
+      const double steps = std::clamp(value / design_.shown, -1e9, 1e9);
+      user_sets(static_cast<int>(std::lround(steps)));
+    }
+  });
+}
+
+void WebSetting::describe(const SettingDesign& design, const SettingTexts& texts) {
+  design_ = design;
+  ms_setting(id_, texts.title.c_str(), texts.unit.c_str(), texts.low_end.c_str(),
+             texts.high_end.c_str(), slider_positions(design), design.min * design.shown,
+             design.max * design.shown, design.shown, design.decimals);
+  ms_tooltip(id_, texts.tooltip.c_str());
+  Value(value_);
+}
+
+void WebSetting::Value(int value) {
+  value_ = std::clamp(value, design_.min, std::max(design_.min, design_.max));
+  show_value();
+}
+
+void WebSetting::show_value() {
+  ms_setting_value(id_, slider_position(design_, value_), value_ * design_.shown);
+}
+
+void WebSetting::user_sets(int value) {
+  value = std::clamp(value, design_.min, std::max(design_.min, design_.max));
+  const bool changed = value != value_;
+  value_ = value;
+  // The slider snaps to its position for a typed value, and the box shows
+  // the value of the slider's position.
+  show_value();
+  if (changed && handler_) handler_();
+}
+
+WebChoice::WebChoice(WebPage& page, int parent, const std::string& dom_id)
+    : id_(page.make(kMsChoice, parent, dom_id)) {
+  page.on_input(id_, [this](int, double value) {
+    const int count = static_cast<int>(std::count(options_.begin(), options_.end(), '\n')) + 1;
+    if (!std::isfinite(value)) return;
+    const int chosen = static_cast<int>(std::lround(std::clamp(value, 0.0, count - 1.0)));
+    if (chosen == value_) return;
+    value_ = chosen;
+    if (handler_) handler_();
+  });
+}
+
+void WebChoice::describe(const std::string& title, const std::vector<std::string>& options,
+                         const std::string& tooltip) {
+  title_ = title;
+  options_.clear();
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (i > 0) options_ += '\n';
+    options_ += options[i];
+  }
+  show();
+  ms_tooltip(id_, tooltip.c_str());
+}
+
+void WebChoice::Value(int value) {
+  value_ = value;
+  show();
+}
+
+void WebChoice::show() {
+  ms_choice(id_, title_.c_str(), options_.c_str(), value_);
+}
+
+WebAction::WebAction(WebPage& page, int parent, const std::string& dom_id)
+    : id_(page.make(kMsButton, parent, dom_id)) {
+  page.on_input(id_, [this](int, double) {
+    if (handler_) handler_();
+  });
+}
+
+void WebAction::texts(const std::string& caption, const std::string& tooltip) {
+  ms_text(id_, caption.c_str());
+  ms_tooltip(id_, tooltip.c_str());
+}
+
+WebClassroomWindow::WebClassroomWindow(WebPage& page)
+    : id_(page.make(kMsClassroom, -1, "form-classroom")),
+      moon_a(page, id_, "moon-a", kNightSky),
+      moon_b(page, id_, "moon-b", kNightSky),
+      lobe_a(page, id_, "lobe-a", kChartPaper),
+      lobe_b(page, id_, "lobe-b", kChartPaper),
+      positions(page, id_, "positions", kChartPaper),
+      curve(page, id_, "curve", kChartPaper),
+      profile(page, id_, "profile", kChartPaper),
+      title_a(page, id_, "title-a"),
+      title_b(page, id_, "title-b"),
+      readout_a(page, id_, "readout-a"),
+      readout_b(page, id_, "readout-b"),
+      guide(page, id_, "classroom-guide"),
+      notices(page, id_, "classroom-notices"),
+      glossiness_a(page, id_, "setting-glossiness-a"),
+      glossiness_b(page, id_, "setting-glossiness-b"),
+      intensity(page, id_, "setting-intensity"),
+      angle(page, id_, "setting-angle"),
+      law_a(page, id_, "law-a"),
+      law_b(page, id_, "law-b"),
+      mirror(page, id_, "preset-mirror"),
+      polished(page, id_, "preset-polished"),
+      rough(page, id_, "preset-rough"),
+      low_light(page, id_, "preset-low-light") {
+  // One user unit of a Moon is more than a pixel high, as on the desktop.
+  moon_a.surface().set_span_band(1.0);
+  moon_b.surface().set_span_band(1.0);
+  // The close button.
+  page.on_input(id_, [this](int, double) {
+    if (!visible_) return;
+    visible_ = false;
+    ms_show(id_, 0);
+    if (close_) close_();
+  });
+}
+
+void WebClassroomWindow::Show() {
+  visible_ = true;
+  ms_show(id_, 1);
+  resized();
+}
+
+void WebClassroomWindow::Caption(const std::string& text) {
+  ms_text(id_, text.c_str());
+}
+
+void WebClassroomWindow::resized() {
+  for (WebPicture* p : {&moon_a, &moon_b, &lobe_a, &lobe_b, &positions, &curve, &profile}) {
+    WebCanvas& c = p->surface();
+    c.size_may_change();
+    c.follow_size();
+    // The charts' text follows their size, as on the desktop.
+    c.set_text_points(std::clamp(std::min(c.css_width() / 22.0, c.css_height() / 14.0), 7.5, 14.0));
+  }
+}
+
+void WebClassroomWindow::page_resized() {
+  if (!visible_) return;
+  resized();
+  if (resize_) resize_();
+}
+
+ClassroomForm WebClassroomWindow::form() {
+  return {*this,     moon_a,   moon_b,    lobe_a,    lobe_b,       positions,    curve,
+          profile,   title_a,  title_b,   readout_a, readout_b,    glossiness_a, glossiness_b,
+          intensity, angle,    law_a,     law_b,     mirror,       polished,     rough,
+          low_light, guide,    notices,   [](ClassroomPainter) {}};
+}
+
+// ------------------------------------------------------------------ host
+
+WebHost::WebHost(WebPage& page, Language language)
+    : page_(page),
+      language_(language),
+      intro_(page, "form-intro", translate(kIntroductionCaption), kWindowGrey),
+      intro_label1_(page, intro_.id(), "intro-label1"),
+      intro_label2_(page, intro_.id(), "intro-label2"),
+      start_(page, intro_.id(), "intro-start", translate(kStartCaption)),
+      classroom_button_(page, intro_.id(), "intro-classroom", translate(kClassroomCaption)),
+      moon_(page, "form-moon", translate(kMoonCaption), kWindowGrey),
+      panel_(page, "form-controls", translate(kControlsCaption), kWindowGrey),
+      apostash_(page, panel_.id(), "bar-intensity", kIntensityBar),
+      glossiness_(page, panel_.id(), "bar-glossiness", kGlossinessBar),
+      zthesis_(page, panel_.id(), "bar-angle", kAngleBar),
+      label1_(page, panel_.id(), "controls-label1"),
+      label2_(page, panel_.id(), "controls-label2"),
+      label5_(page, panel_.id(), "controls-label5"),
+      text1_(page, panel_.id(), "controls-busy"),
+      end_(page, panel_.id(), "controls-end", translate(kEndCaption)),
+      position_(page, "form-position", translate(kPositionCaption), kWhite),
+      chart_(page, "form-chart", translate(kGlossinessCaption), kWhite) {
+  // The controls at the places and in the fonts the desktop gives them.
+  auto at = [](int id, int left, int top, int width, int height, double points = 8.0,
+               bool bold = false, bool italic = false) {
+    ms_place(id, css(left), css(top), css(width), css(height));
+    ms_font(id, points, bold ? 1 : 0, italic ? 1 : 0);
+  };
+  at(intro_label1_.id(), 840, 360, 6615, 1935, 13.5);
+  at(intro_label2_.id(), 840, 2640, 6495, 495);
+  at(start_.id(), 1560, 3480, 4935, 1335, 24.0, true, true);
+  at(classroom_button_.id(), 6735, 3480, 4935, 1335, 16.0, true);
+
+  // One user unit of the Moon window is more than a pixel high, so the
+  // fill's spans, one unit apart, are drawn as bands one unit high.
+  moon_.surface().set_span_band(1.0);
+
+  at(apostash_.id(), 120, 120, 1335, 255);
+  at(glossiness_.id(), 120, 720, 1335, 255);
+  at(zthesis_.id(), 0, 1920, 1335, 255);
+  at(label1_.id(), 1680, 120, 2055, 495);
+  at(label2_.id(), 1560, 720, 1455, 375);
+  at(label5_.id(), 1440, 1800, 3135, 495);
+  at(text1_.id(), 240, 1200, 3495, 375);
+  text1_.Text(translate(kBusyText));
+  at(end_.id(), 360, 2760, 2055, 735);
+}
+
+void WebHost::message_box(const std::string& text) {
+  messages_.push_back(text);
+  if (acknowledge_messages) return;
+  // What was drawn before the box is on the page while the box is open.
+  page_.present_all();
+  ms_message_box(text.c_str());
+}
+
+std::string WebHost::format_number(double value, std::string_view pattern) const {
+  std::array<char, 64> out{};
+  ms_format_number(value, pattern_decimals(pattern), out.data(), static_cast<int>(out.size()));
+  return out.data();
+}
+
+int WebHost::screen_width_twips() const {
+  return ms_screen_width() * kWebTwipsPerPixel;
+}
+
+int WebHost::screen_height_twips() const {
+  return ms_screen_height() * kWebTwipsPerPixel;
+}
+
+void WebHost::end_program() {
+  for (WebForm* f : {&intro_, &moon_, &panel_, &position_, &chart_}) f->Hide();
+  ms_close_program();
+}
+
+std::string WebHost::translate(const Text& text) const {
+  return web_translation(language_, text);
+}
+
+IntroductionForm WebHost::EISAGOGI() {
+  return {intro_, intro_label1_, intro_label2_, start_, classroom_button_};
+}
+
+ControlsForm WebHost::rithmisi() {
+  return {panel_, apostash_, glossiness_, zthesis_, label1_, label2_, label5_, text1_, end_};
+}
+
+WebClassroomWindow& WebHost::classroom_window() {
+  if (!classroom_) classroom_ = std::make_unique<WebClassroomWindow>(page_);
+  return *classroom_;
+}
+
+ClassroomForm WebHost::classroom() {
+  return classroom_window().form();
+}
+
+void WebHost::resized() {
+  page_.sizes_may_change();
+  if (classroom_) classroom_->page_resized();
+}
+
+std::string WebHost::call_hashes() {
+  std::string json = "{";
+  const std::pair<const char*, WebForm*> forms[] = {{"intro", &intro_},
+                                                     {"moon", &moon_},
+                                                     {"controls", &panel_},
+                                                     {"position", &position_},
+                                                     {"chart", &chart_}};
+  for (const auto& [name, form] : forms) {
+    if (json.size() > 1) json += ',';
+    json += '"';
+    json += name;
+    json += "\":\"" + form->calls().hex() + '"';
+  }
+  return json + '}';
+}
+
+void WebHost::reset_call_hashes() {
+  for (WebForm* f : {&intro_, &moon_, &panel_, &position_, &chart_}) f->calls().reset();
+}
+
+}  // namespace moonshade::platform
