@@ -10,6 +10,22 @@
 
 namespace moonshade::platform {
 
+namespace {
+
+// Sets n pixels to `value`: a few one by one, then copies of what is set
+// already, which the C library copies far faster than a loop stores.
+void fill_pixels(std::uint32_t* pixels, std::size_t n, std::uint32_t value) {
+  const std::size_t first = std::min<std::size_t>(n, 256);
+  std::fill_n(pixels, first, value);
+  for (std::size_t done = first; done < n;) {
+    const std::size_t more = std::min(done, n - done);
+    std::memcpy(pixels + done, pixels, more * sizeof(std::uint32_t));
+    done += more;
+  }
+}
+
+}  // namespace
+
 std::uint32_t PixelCanvas::pixel_of(Colour colour) {
   const RgbBytes c = unpack_colour(colour);
   // The bytes in memory order, whatever the machine's byte order (memcpy:
@@ -76,7 +92,7 @@ ShownRows PixelCanvas::shown_rows() {
 
 void PixelCanvas::Cls() {
   run_.clear();
-  std::fill(pixels_.begin(), pixels_.end(), background_);
+  fill_pixels(pixels_.data(), pixels_.size(), background_);
   ++generation_;
 }
 

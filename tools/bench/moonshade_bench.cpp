@@ -38,6 +38,7 @@
 #include "platform/device_mapping.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_host.h"
+#include "platform/raster/pixel_canvas.h"
 #include "platform/recording/recording.h"
 
 // Every heap allocation through operator new is counted, so that the
@@ -231,6 +232,30 @@ void refresh(benchmark::State& state) {
   benchmark::DoNotOptimize(canvas.image().constBits());
 }
 
+// The same refresh on the pixel-buffer canvas the browser draws on, the
+// Moon picture's size and scale: the Qt canvas's span and line writers
+// without Qt around them.
+void pixel_refresh(benchmark::State& state) {
+  Package& pkg = g_scene->pkg();
+  QtCanvas& moon = g_scene->moon();
+  const QColor background = moon.background();
+  moonshade::platform::PixelCanvas canvas(
+      moonshade::platform::RGB(background.red(), background.green(), background.blue()));
+  canvas.resize(moon.image().width(), moon.image().height());
+  canvas.set_span_band(1.0);
+  const moonshade::platform::CanvasState& s = moon.state();
+  canvas.Scale(s.left, s.top, s.left + s.width, s.top + s.height);
+  const auto draw = [&] {
+    moonshade::request_new_frame(pkg);
+    pkg.fill.polygon_counter = 1;
+    moonshade::refresh_picture(pkg, canvas);
+    benchmark::DoNotOptimize(canvas.pixels());
+  };
+  draw();  // the span band's storage grows on the first picture
+  const AllocationCount allocations(state);
+  for (auto _ : state) draw();
+}
+
 // Qt filling the same facets, already projected, in their greys with a
 // one-pixel cosmetic outline, on a cleared image of the picture's size.
 void qt_yardstick(benchmark::State& state) {
@@ -399,6 +424,7 @@ int main(int argc, char** argv) {
       ->UseManualTime()
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("refresh", refresh)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("pixel_refresh", pixel_refresh)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("qt_yardstick", qt_yardstick)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("worst_image_scale", worst_image_scale)
       ->Unit(benchmark::kMicrosecond);
