@@ -187,7 +187,13 @@ export async function load(page, url) {
   await waitFor(page, 'window.moonshadeTesting.ready to exist',
     // A boolean: a promise returned here would be waited for instead.
     () => !!(window.moonshadeTesting && window.moonshadeTesting.ready));
-  await page.evaluate(() => window.moonshadeTesting.ready);
+  // Bounded: a page whose program never starts fails here, not at the
+  // browser connection's much longer limit.
+  const started = await page.evaluate(() => Promise.race([
+    window.moonshadeTesting.ready.then(() => true),
+    new Promise((r) => setTimeout(() => r(false), 30000)),
+  ]));
+  if (!started) throw new Error('moonshadeTesting.ready did not resolve within 30 s');
 }
 
 export async function waitDialogShown(page, what = 'the message dialog to open') {
