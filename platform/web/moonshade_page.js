@@ -35,8 +35,13 @@
     this.dialogTexts = [];
     this.nextZ = 10;
     this.language = pageLanguage();
+    // ?hash-calls: the windows' canvas calls are hashed, for the tests.
+    this.hashCalls = new URLSearchParams(window.location.search).has('hash-calls');
     document.documentElement.lang = this.language;
+    // The number formats the windows use, made now: the first one the
+    // browser makes loads its locale data, which would delay START's picture.
     this.numbers = {};
+    for (var d = 0; d <= 2; ++d) this.formatNumber(0, d);
     this.textCanvas = document.createElement('canvas');
     this.textContext = this.textCanvas.getContext('2d', { willReadFrequently: true });
     this.startId = -1;

@@ -64,6 +64,9 @@ mergeInto(LibraryManager.library, {
   ms_page_language: function (out, capacity) {
     stringToUTF8(Module.ui.language, out, capacity);
   },
+  ms_hash_calls: function () {
+    return Module.ui.hashCalls ? 1 : 0;
+  },
   ms_close_program: function () {
     Module.ui.closeProgram();
   },

@@ -118,6 +118,8 @@ ShownRows WebCanvas::shown_rows() {
 
 // ------------------------------------------------------------------ page
 
+WebPage::WebPage() : hash_calls_(ms_hash_calls() != 0) {}
+
 int WebPage::make(int kind, int parent, const std::string& dom_id, const std::string& text) {
   const int id = next_id_++;
   inputs_.emplace_back();
@@ -152,7 +154,8 @@ WebForm::WebForm(WebPage& page, const std::string& dom_id, const std::string& ca
     : id_(page.make(kMsForm, -1, dom_id, caption)),
       caption_(caption),
       canvas_(page, id_, background),
-      hashing_(canvas_) {
+      hashing_(canvas_),
+      drawn_on_(page.hashes_calls() ? static_cast<Canvas&>(hashing_) : canvas_) {
   ms_background(id_, static_cast<int>(background));
   // Its close button hides it, as a window manager closes a desktop window.
   page.on_input(id_, [this](int, double) { Hide(); });

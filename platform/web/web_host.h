@@ -86,6 +86,11 @@ class WebPage {
  public:
   using Input = std::function<void(int what, double value)>;
 
+  // Asks the page whether the windows' canvas calls are to be hashed (for
+  // its tests; nothing is spent on it otherwise).
+  WebPage();
+  bool hashes_calls() const { return hash_calls_; }
+
   // A new element of `kind` in `parent` (-1: the page).
   int make(int kind, int parent, const std::string& dom_id, const std::string& text = {});
   void on_input(int id, Input input);
@@ -101,6 +106,7 @@ class WebPage {
   WebTextRaster& text() { return text_; }
 
  private:
+  bool hash_calls_;
   int next_id_ = 0;
   std::vector<Input> inputs_;
   std::vector<WebCanvas*> surfaces_;
@@ -125,7 +131,7 @@ class WebForm : public Form {
   // Hides the panel (its close button, or the end of the program).
   void Hide();
   std::string Caption() const override { return caption_; }
-  Canvas& canvas() override { return hashing_; }
+  Canvas& canvas() override { return drawn_on_; }
 
   WebCanvas& surface() { return canvas_; }
   CallHash& calls() { return hashing_.hash(); }
@@ -139,6 +145,9 @@ class WebForm : public Form {
   bool visible_ = false;
   WebCanvas canvas_;
   HashingCanvas hashing_;
+  // The canvas the program draws on: through the hash when the page asks
+  // for it, else straight onto the pixels.
+  Canvas& drawn_on_;
 };
 
 class WebLabel : public Label {
@@ -323,8 +332,8 @@ class WebHost : public Host {
 
   // The browser window has a new size.
   void resized();
-  // The hashes of each window's canvas calls, as JSON, and a fresh start
-  // for them.
+  // The hashes of each window's canvas calls, as JSON (all of no calls
+  // unless the page asked for hashing), and a fresh start for them.
   std::string call_hashes();
   void reset_call_hashes();
   // Message box texts so far.

@@ -30,7 +30,7 @@ const BUDGETS = {
   firstPictureMs: 300,
   gzipKB: 250,
 };
-const REDISPLAYS = 50;
+const REDISPLAYS = 200;
 const CLASSROOM_CHANGES = 20;
 
 // What a browser downloaded for the page, fonts aside (the files the
@@ -75,8 +75,10 @@ async function redisplays(browser, url) {
     await page.click('#intro-start');
     await waitDialogShown(page, 'the report after START');
     await acknowledge(page);
-    // A few first, so that the measured ones run on a warmed-up engine.
-    await page.evaluate(() => window.moonshadeTesting.benchRedisplay(5));
+    // As many first, so that the measured ones run on the browser's
+    // optimised code: its first, quickly compiled code is replaced in the
+    // background after a while, and a shorter warm-up measures a mixture.
+    await page.evaluate(() => window.moonshadeTesting.benchRedisplay(200));
     const times = await page.evaluate((n) => window.moonshadeTesting.benchRedisplay(n), REDISPLAYS);
     await errorsOf(errors, 'in the redisplays');
     return times;

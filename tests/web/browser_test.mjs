@@ -109,7 +109,8 @@ const CASES = [
   {
     name: 'canvas-calls-hash-as-native',
     async run({ page, url, options }) {
-      await load(page, url);
+      // The page hashes its canvas calls only when asked to.
+      await load(page, `${url}?hash-calls`);
       await page.evaluate(() => window.moonshadeTesting.resetCallHashes());
       await start(page);
       const startHashes = await page.evaluate(() => window.moonshadeTesting.callHashes());
