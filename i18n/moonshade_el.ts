@@ -383,4 +383,15 @@
         <translation>Κύλιση δεξιά</translation>
     </message>
 </context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>Moonshade has ended.</source>
+        <translation>Το Moonshade τερμάτισε.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Ξεκινήστε ξανά</translation>
+    </message>
+</context>
 </TS>

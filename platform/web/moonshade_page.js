@@ -167,7 +167,7 @@
         this.makeChoice(e, holder, domId);
         break;
       case KIND.classroom:
-        this.makeClassroom(e, domId);
+        this.makeClassroom(e, domId, text);
         break;
     }
     if (e.node && kind !== KIND.form && kind !== KIND.classroom && kind !== KIND.setting &&
@@ -402,7 +402,7 @@
 
   // ------------------------------------------------------------ the classroom view
 
-  MoonshadeUI.prototype.makeClassroom = function (e, domId) {
+  MoonshadeUI.prototype.makeClassroom = function (e, domId, guideSwitch) {
     var self = this;
     var node = el('section', 'ms-classroom', this.screen);
     node.id = domId;
@@ -439,8 +439,7 @@
       guide.hidden = !toggle.checked;
       self.send('resize');
     });
-    body.querySelector('.cv-guide-switch span').textContent =
-      /^el\b/.test(this.language) ? 'Οδηγός' : 'Guide';
+    body.querySelector('.cv-guide-switch span').textContent = guideSwitch;
     e.node = node;
     e.body = body;
     // Slots hold their element and nothing else.
@@ -591,9 +590,17 @@
     if (done) done();
   };
 
-  MoonshadeUI.prototype.closeProgram = function () {
+  MoonshadeUI.prototype.closeProgram = function (text, startAgain) {
     var closed = document.getElementById('ms-closed');
-    if (closed) closed.hidden = false;
+    if (!closed) return;
+    closed.textContent = '';
+    var p = el('p', '', closed);
+    p.textContent = text + ' ';
+    var again = el('a', '', p);
+    again.href = window.location.href;
+    again.textContent = startAgain;
+    closed.hidden = false;
+    again.focus();
   };
 
   // ------------------------------------------------------------ start

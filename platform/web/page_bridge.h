@@ -63,8 +63,8 @@ void ms_format_number(double value, int decimals, char* out, int capacity);
 void ms_page_language(char* out, int capacity);
 // Whether the page's tests ask for the canvas calls to be hashed.
 int ms_hash_calls();
-// The closing screen, after END.
-void ms_close_program();
+// The closing screen after END: its text and its link to start again.
+void ms_close_program(const char* text, const char* start_again);
 
 // Text: the advance of `text` at a font size of `pixels`, in device pixels,
 // and its coverage: `ms_text_box` gives the mask's width, height and ascent,

@@ -67,8 +67,8 @@ mergeInto(LibraryManager.library, {
   ms_hash_calls: function () {
     return Module.ui.hashCalls ? 1 : 0;
   },
-  ms_close_program: function () {
-    Module.ui.closeProgram();
+  ms_close_program: function (text, startAgain) {
+    Module.ui.closeProgram(UTF8ToString(text), UTF8ToString(startAgain));
   },
   ms_text_advance: function (text, pixels) {
     return Module.ui.textAdvance(UTF8ToString(text), pixels);

@@ -15,9 +15,15 @@ namespace {
 // The page's pale grey, as the desktop's windows have.
 constexpr Colour kWindowGrey = RGB(239, 239, 239);
 constexpr Colour kWhite = RGB(255, 255, 255);
-// The classroom view's night sky and its charts' paper.
-constexpr Colour kNightSky = RGB(8, 10, 24);
+// The classroom view's night sky and its charts' paper, as on the desktop.
+constexpr Colour kNightSky = RGB(8, 12, 28);
 constexpr Colour kChartPaper = RGB(255, 255, 255);
+
+// The classroom view's own text (the application gives the rest).
+constexpr Text kGuideSwitch = MOONSHADE_TEXT("Classroom", "What to look for");
+// The page's closing screen after END, and its link to start again.
+constexpr Text kEnded = MOONSHADE_TEXT("Web", "Moonshade has ended.");
+constexpr Text kStartAgain = MOONSHADE_TEXT("Web", "Start again");
 
 double css(int twips) {
   return twips / static_cast<double>(kWebTwipsPerPixel);
@@ -351,8 +357,8 @@ void WebAction::texts(const std::string& caption, const std::string& tooltip) {
   ms_tooltip(id_, tooltip.c_str());
 }
 
-WebClassroomWindow::WebClassroomWindow(WebPage& page)
-    : id_(page.make(kMsClassroom, -1, "form-classroom")),
+WebClassroomWindow::WebClassroomWindow(WebPage& page, const std::string& guide_switch)
+    : id_(page.make(kMsClassroom, -1, "form-classroom", guide_switch)),
       moon_a(page, id_, "moon-a", kNightSky),
       moon_b(page, id_, "moon-b", kNightSky),
       lobe_a(page, id_, "lobe-a", kChartPaper),
@@ -497,7 +503,7 @@ int WebHost::screen_height_twips() const {
 
 void WebHost::end_program() {
   for (WebForm* f : {&intro_, &moon_, &panel_, &position_, &chart_}) f->Hide();
-  ms_close_program();
+  ms_close_program(translate(kEnded).c_str(), translate(kStartAgain).c_str());
 }
 
 std::string WebHost::translate(const Text& text) const {
@@ -513,7 +519,8 @@ ControlsForm WebHost::rithmisi() {
 }
 
 WebClassroomWindow& WebHost::classroom_window() {
-  if (!classroom_) classroom_ = std::make_unique<WebClassroomWindow>(page_);
+  if (!classroom_)
+    classroom_ = std::make_unique<WebClassroomWindow>(page_, translate(kGuideSwitch));
   return *classroom_;
 }
 

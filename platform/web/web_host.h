@@ -277,7 +277,8 @@ class WebAction : public Action {
 
 class WebClassroomWindow : public ClassroomWindow {
  public:
-  explicit WebClassroomWindow(WebPage& page);
+  // `guide_switch` is the caption of the switch that shows the guide.
+  WebClassroomWindow(WebPage& page, const std::string& guide_switch);
   void Show() override;
   bool Visible() const override { return visible_; }
   void Caption(const std::string& text) override;
