@@ -42,6 +42,8 @@ foreach(variant IN ITEMS moonshade moonshade-single)
   moonshade_layer_program(${variant} platform/web)
 endforeach()
 target_link_options(moonshade-single PRIVATE -sSINGLE_FILE=1)
+# Only the page made of it goes beside the others.
+set_target_properties(moonshade-single PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/single)
 
 # The fonts: DejaVu faces cut down to the Latin and Greek letters, digits,
 # signs and punctuation the texts use.
@@ -82,7 +84,8 @@ list(APPEND web_copies ${web_out}/moonshade.svg)
 
 add_custom_command(
   OUTPUT ${web_out}/moonshade-single.html
-  COMMAND ${MOONSHADE_PYTHON} ${web_src}/single_file.py ${web_out} moonshade-single.html
+  COMMAND ${MOONSHADE_PYTHON} ${web_src}/single_file.py ${web_out}
+          ${CMAKE_BINARY_DIR}/single/moonshade-single.js moonshade-single.html
   DEPENDS moonshade-single ${web_src}/single_file.py ${web_copies} ${web_fonts}
   COMMENT "The page as one file")
 

@@ -3,7 +3,7 @@
 the style sheet with its fonts, the program built as a single script with
 its WebAssembly inside, the page's toolkit and the icon, all in the HTML.
 
-usage: single_file.py WEB_DIR OUTPUT_NAME
+usage: single_file.py WEB_DIR SINGLE_SCRIPT OUTPUT_NAME
 """
 import base64
 import os
@@ -24,7 +24,7 @@ def inline_script(path):
 
 
 def main():
-    web, output = sys.argv[1], sys.argv[2]
+    web, script, output = sys.argv[1], sys.argv[2], sys.argv[3]
     with open(os.path.join(web, "index.html"), encoding="utf-8") as f:
         page = f.read()
     with open(os.path.join(web, "moonshade.css"), encoding="utf-8") as f:
@@ -38,7 +38,7 @@ def main():
             '<link rel="icon" href="%s">' % data_url(os.path.join(web, "moonshade.svg"),
                                                      "image/svg+xml"),
         '<script src="moonshade.js"></script>':
-            inline_script(os.path.join(web, "moonshade-single.js")),
+            inline_script(script),
         '<script src="moonshade_page.js"></script>':
             inline_script(os.path.join(web, "moonshade_page.js")),
     }
