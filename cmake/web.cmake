@@ -1,25 +1,9 @@
-# The browser build (emscripten): the web platform, the program as one page
+# The browser build (emscripten): the program as one page
 # with its script and WebAssembly, and the same page as a single file that
 # opens from file://. Made by `make web` into build-web/web/.
 
-# Debian's Python, which has fontTools, whatever else is first on the PATH.
-find_program(MOONSHADE_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-
 set(web_out ${CMAKE_BINARY_DIR}/web)
 set(web_src ${PROJECT_SOURCE_DIR}/platform/web)
-
-# The windows' texts in Greek, from the catalogue the desktop program uses.
-set(web_translations ${CMAKE_BINARY_DIR}/web_translations.cpp)
-add_custom_command(
-  OUTPUT ${web_translations}
-  COMMAND ${MOONSHADE_PYTHON} ${web_src}/translations_to_cpp.py
-          ${PROJECT_SOURCE_DIR}/i18n/moonshade_el.ts ${web_translations}
-  DEPENDS ${web_src}/translations_to_cpp.py ${PROJECT_SOURCE_DIR}/i18n/moonshade_el.ts
-  COMMENT "Greek texts for the browser build")
-
-moonshade_layer(moonshade_web platform/web
-  SOURCES platform/web/web_host.cpp ${web_translations}
-  USES moonshade_raster moonshade_platform_api)
 
 # The program, twice from the same code: the page's script with its
 # WebAssembly beside it, and one script with the WebAssembly inside.

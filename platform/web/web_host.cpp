@@ -29,6 +29,12 @@ double css(int twips) {
   return twips / static_cast<double>(kWebTwipsPerPixel);
 }
 
+// The nearest whole number to a finite value the page reported, kept well
+// inside an int's range whatever the page says.
+int whole(double value) {
+  return static_cast<int>(std::lround(std::clamp(value, -1e9, 1e9)));
+}
+
 // A text cache grows no larger than this many texts; it is emptied when full.
 constexpr std::size_t kCachedTexts = 1024;
 
@@ -237,7 +243,7 @@ WebScrollBar::WebScrollBar(WebPage& page, int parent, const std::string& dom_id,
     : id_(page.make(kMsScrollBar, parent, dom_id)), design_(design), value_(design.initial) {
   ms_bar(id_, design.min, design.max, design.small_change, design.large_change, value_);
   page.on_input(id_, [this](int, double value) {
-    if (std::isfinite(value)) user_sets(static_cast<int>(std::lround(value)));
+    if (std::isfinite(value)) user_sets(whole(value));
   });
 }
 
@@ -275,12 +281,10 @@ WebSetting::WebSetting(WebPage& page, int parent, const std::string& dom_id)
       show_value();  // the box shows the value again
       return;
     }
-    if (what == kMsPosition) {
-      user_sets(value_at_position(design_, static_cast<int>(std::lround(value))));
-    } else if (what == kMsTyped && design_.shown > 0.0) {
-      const double steps = std::clamp(value / design_.shown, -1e9, 1e9);
-      user_sets(static_cast<int>(std::lround(steps)));
-    }
+    if (what == kMsPosition)
+      user_sets(value_at_position(design_, whole(value)));
+    else if (what == kMsTyped && design_.shown > 0.0)
+      user_sets(whole(value / design_.shown));
   });
 }
 

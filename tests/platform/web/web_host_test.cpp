@@ -1,0 +1,291 @@
+// The browser platform on a stand-in for the page: the same drawing as the
+// recording platform, the picture on the page before a message box, and the
+// controls' answers to whatever the page reports.
+#include "platform/web/web_host.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "app/moonshade_app.h"
+#include "platform/call_hash.h"
+#include "platform/recording/recording.h"
+#include "platform/web/page_bridge.h"
+#include "tests/platform/web/fake_page.h"
+
+namespace moonshade {
+namespace {
+
+using platform::Language;
+using platform::WebHost;
+using platform::WebPage;
+using test::fake_page;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class WebHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::reset_fake_page(); }
+};
+
+// The hashes of each window's calls on the recording platform, in the JSON
+// form the web host gives.
+std::string recording_hashes(platform::RecordingHost& host) {
+  const std::pair<const char*, platform::RecordingForm*> forms[] = {{"intro", &host.intro},
+                                                                    {"moon", &host.moon},
+                                                                    {"controls", &host.panel},
+                                                                    {"position", &host.position},
+                                                                    {"chart", &host.chart}};
+  std::string json = "{";
+  for (const auto& [name, form] : forms) {
+    if (json.size() > 1) json += ',';
+    json += std::string("\"") + name + "\":\"" +
+            platform::hash_calls(form->recording().calls).hex() + '"';
+    form->recording().clear_log();
+  }
+  return json + '}';
+}
+
+struct Screen {
+  const char* name;
+  int width, height;
+  double ratio;
+};
+
+class SameDrawing : public WebHostTest, public ::testing::WithParamInterface<Screen> {};
+
+// The page's windows draw exactly what the recording platform's draw, on
+// START and on a change of each bar, though their canvases are smaller
+// than their windows (title bar and border) and have device pixels of their
+// own.
+TEST_P(SameDrawing, AsTheRecordingPlatform) {
+  const Screen s = GetParam();
+  fake_page().hash_calls = true;
+  fake_page().screen_width = s.width;
+  fake_page().screen_height = s.height;
+  fake_page().ratio = s.ratio;
+  WebPage page;
+  WebHost web(page, Language::english);
+  MoonshadeApp web_app(web);
+  platform::RecordingHost recording(s.width * platform::kTwipsPerPixel,
+                                    s.height * platform::kTwipsPerPixel);
+  MoonshadeApp recording_app(recording);
+
+  web_app.EISAGOGI_Form_Load();
+  recording_app.EISAGOGI_Form_Load();
+  web.reset_call_hashes();
+  recording_hashes(recording);
+  web_app.EISAGOGI_Command1_Click();
+  recording_app.EISAGOGI_Command1_Click();
+  EXPECT_EQ(web.call_hashes(), recording_hashes(recording)) << "START";
+
+  struct Move {
+    const char* what;
+    void (MoonshadeApp::*run)();
+    int value;
+  };
+  const Move moves[] = {{"glossiness", &MoonshadeApp::glossiness_Change, 0},
+                        {"intensity", &MoonshadeApp::apostash_Change, 100},
+                        {"angle", &MoonshadeApp::zthesis_Change, -70}};
+  for (const Move& m : moves) {
+    web.reset_call_hashes();
+    const std::string what = m.what;
+    platform::ControlsForm w = web.rithmisi();
+    platform::ControlsForm r = recording.rithmisi();
+    platform::ScrollBar& web_bar = what == "glossiness"  ? w.glossiness
+                                   : what == "intensity" ? w.apostash
+                                                         : w.zthesis;
+    platform::ScrollBar& recording_bar = what == "glossiness"  ? r.glossiness
+                                         : what == "intensity" ? r.apostash
+                                                               : r.zthesis;
+    web_bar.Value(m.value);
+    recording_bar.Value(m.value);
+    (web_app.*m.run)();
+    (recording_app.*m.run)();
+    EXPECT_EQ(web.call_hashes(), recording_hashes(recording)) << m.what;
+  }
+  EXPECT_EQ(web.messages(), recording.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SameDrawing,
+                         ::testing::Values(Screen{"FullHd", 1920, 1080, 1.0},
+                                           Screen{"Small", 800, 600, 1.0},
+                                           Screen{"RetinaLaptop", 1440, 900, 2.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The report's box opens with the Moon already on the page, and only then;
+// while the messages are acknowledged (the benchmark) no box opens at all.
+TEST_F(WebHostTest, TheBoxOpensOnThePicture) {
+  WebPage page;
+  WebHost web(page, Language::english);
+  MoonshadeApp app(web);
+  app.EISAGOGI_Form_Load();
+  app.EISAGOGI_Command1_Click();
+  const auto& calls = fake_page().calls;
+  const auto box = std::find(calls.begin(), calls.end(), "message_box");
+  ASSERT_NE(box, calls.end());
+  EXPECT_NE(std::find(calls.begin(), box, "present:form-moon"), box)
+      << "the Moon was not on the page when the box opened";
+  ASSERT_EQ(fake_page().message_boxes.size(), 1u);
+  EXPECT_EQ(fake_page().message_boxes[0], web.messages().back());
+
+  web.acknowledge_messages = true;
+  web.rithmisi().glossiness.Value(40);
+  app.glossiness_Change();
+  EXPECT_EQ(fake_page().message_boxes.size(), 1u);
+  EXPECT_EQ(web.messages().size(), 2u);
+}
+
+// A surface goes to the page when its pixels changed, at the size its
+// element has now, and not again while nothing changed.
+TEST_F(WebHostTest, PresentsOnlyWhatChanged) {
+  WebPage page;
+  WebHost web(page, Language::english);
+  MoonshadeApp app(web);
+  app.EISAGOGI_Form_Load();
+  app.EISAGOGI_Command1_Click();
+  page.present_all();
+  const std::size_t after_start = fake_page().calls.size();
+  page.present_all();
+  EXPECT_EQ(fake_page().calls.size(), after_start);
+
+  const int moon = fake_page().id_of("form-moon");
+  int width = 0, height = 0;
+  fake_page().surface_size(moon, &width, &height);
+  EXPECT_EQ(fake_page().presented[moon], std::make_pair(width, height));
+  // A larger device pixel ratio: the next picture has the new size.
+  fake_page().ratio = 2.0;
+  web.resized();
+  web.rithmisi().glossiness.Value(40);
+  web.acknowledge_messages = true;
+  app.glossiness_Change();
+  page.present_all();
+  const int width_at_1 = width;
+  fake_page().surface_size(moon, &width, &height);
+  EXPECT_EQ(fake_page().presented[moon], std::make_pair(width, height));
+  EXPECT_GE(width, 2 * width_at_1 - 1);
+}
+
+struct BarInput {
+  const char* name;
+  double reported;
+  int value;
+  int handler_runs;
+};
+
+class BarInputs : public WebHostTest, public ::testing::WithParamInterface<BarInput> {};
+
+// Whatever value the page reports, the bar keeps a value in its range and
+// runs its handler once for a change, never for none.
+TEST_P(BarInputs, KeepTheRangeAndRunOncePerChange) {
+  const BarInput in = GetParam();
+  WebPage page;
+  WebHost web(page, Language::english);
+  platform::WebScrollBar& bar = web.glossiness_bar();
+  int runs = 0;
+  bar.on_change([&runs] { ++runs; });
+  page.input(bar.id(), kMsValue, in.reported);
+  EXPECT_EQ(bar.Value(), in.value);
+  EXPECT_EQ(runs, in.handler_runs);
+  EXPECT_EQ(fake_page().elements[bar.id()].bar_value, in.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, BarInputs,
+    ::testing::Values(BarInput{"OneStep", 6, 6, 1}, BarInput{"SameValue", 5, 5, 0},
+                      BarInput{"BelowTheRange", -50, 0, 1}, BarInput{"AboveTheRange", 1e12, 200, 1},
+                      BarInput{"NotANumber", kNaN, 5, 0}, BarInput{"Infinite", -HUGE_VAL, 5, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SettingInput {
+  const char* name;
+  int what;
+  double reported;
+  int value;
+  int handler_runs;
+};
+
+class SettingInputs : public WebHostTest, public ::testing::WithParamInterface<SettingInput> {};
+
+// A classroom setting (glossiness 0.00..2.00 in steps of 0.01, the slider
+// fine up to 0.20): a slider position or a typed number becomes a value in
+// range, and the slider and box show it again.
+TEST_P(SettingInputs, BecomeAValueInRange) {
+  const SettingInput in = GetParam();
+  WebPage page;
+  WebHost web(page, Language::english);
+  platform::WebSetting& setting = web.classroom_window().glossiness_a;
+  const platform::SettingDesign design{0, 200, 20, 5, 0.01, 2};
+  setting.describe(design, {"Surface", "", "smooth", "rough", "tip"});
+  setting.Value(5);
+  int runs = 0;
+  setting.on_change([&runs] { ++runs; });
+  page.input(setting.id(), in.what, in.reported);
+  EXPECT_EQ(setting.Value(), in.value);
+  EXPECT_EQ(runs, in.handler_runs);
+  const test::FakeElement& shown = fake_page().elements[setting.id()];
+  EXPECT_EQ(shown.setting_position, platform::slider_position(design, in.value));
+  EXPECT_DOUBLE_EQ(shown.setting_shown, in.value * 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, SettingInputs,
+                         ::testing::Values(SettingInput{"FinePosition", kMsPosition, 12, 12, 1},
+                                           SettingInput{"CoarsePosition", kMsPosition, 21, 25, 1},
+                                           SettingInput{"LastPosition", kMsPosition, 56, 200, 1},
+                                           SettingInput{"PositionPastTheEnd", kMsPosition, 1e9, 200,
+                                                        1},
+                                           SettingInput{"Typed", kMsTyped, 0.137, 14, 1},
+                                           SettingInput{"TypedTooLarge", kMsTyped, 1e300, 200, 1},
+                                           SettingInput{"TypedNegative", kMsTyped, -3, 0, 1},
+                                           SettingInput{"TypedTheSame", kMsTyped, 0.05, 5, 0},
+                                           SettingInput{"TypedNothing", kMsTyped, kNaN, 5, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A choice reported out of its options takes the nearest one; nonsense is
+// ignored.
+TEST_F(WebHostTest, ChoiceStaysAmongItsOptions) {
+  WebPage page;
+  WebHost web(page, Language::english);
+  platform::WebChoice& law = web.classroom_window().law_a;
+  law.describe("Surface", {"model", "matte", "real Moon"}, "tip");
+  int runs = 0;
+  law.on_change([&runs] { ++runs; });
+  const int id = fake_page().id_of("law-a");
+  page.input(id, kMsValue, 7);
+  EXPECT_EQ(law.Value(), 2);
+  page.input(id, kMsValue, kNaN);
+  page.input(id, kMsValue, 2);
+  EXPECT_EQ(law.Value(), 2);
+  EXPECT_EQ(runs, 1);
+}
+
+// The windows speak the page's language, with the desktop's catalogue.
+TEST_F(WebHostTest, SpeaksThePagesLanguage) {
+  WebPage page;
+  WebHost greek(page, Language::greek);
+  EXPECT_EQ(greek.translate(platform::kMoonCaption), "ΣΕΛΗΝΗ");
+  EXPECT_EQ(fake_page().elements[fake_page().id_of("form-moon")].text, "ΣΕΛΗΝΗ");
+  const platform::Text unknown{"Nowhere", "Not a text of the program"};
+  EXPECT_EQ(greek.translate(unknown), "Not a text of the program");
+  EXPECT_EQ(platform::web_translation(Language::english, platform::kMoonCaption), "MOON");
+}
+
+// END hides every window and shows the page's closing screen.
+TEST_F(WebHostTest, EndClosesThePage) {
+  WebPage page;
+  WebHost web(page, Language::english);
+  MoonshadeApp app(web);
+  app.EISAGOGI_Form_Load();
+  app.EISAGOGI_Command1_Click();
+  page.input(fake_page().id_of("controls-end"), kMsClick, 0);
+  EXPECT_EQ(fake_page().calls.back(), "close_program");
+  for (const char* form :
+       {"form-intro", "form-moon", "form-controls", "form-position", "form-chart"})
+    EXPECT_FALSE(fake_page().elements[fake_page().id_of(form)].visible) << form;
+}
+
+}  // namespace
+}  // namespace moonshade
