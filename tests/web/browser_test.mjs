@@ -2,7 +2,11 @@
 // START lays out and draws the windows, the canvas calls hash to what the
 // native recording platform computes for the same scene, the message dialog
 // opens and closes, the classroom view's sliders redraw live, and the
-// single-file page works from file://.
+// single-file page works from file://. The controls as on the desktop: the
+// scroll bars' arrows, track, drag and keys; the dialog's keyboard and its
+// hold on the page; END's closing screen; a window's close button and START
+// again. The page in Greek, at device pixel ratio 2, and the classroom view
+// when the browser window changes size.
 //
 //   node browser_test.mjs --web-dir DIR --call-hashes TOOL
 //        [--chromium PATH] [--only NAME[,NAME]] [--screenshots DIR]
@@ -446,15 +450,21 @@ const CASES = [
       const large = await atSize(VIEWPORT.width, VIEWPORT.height);
       await page.setViewport({ width: 1366, height: 768, deviceScaleFactor: 1 });
       const small = await atSize(1366, 768);
+      const onTop = await windowAt(page, 1366 / 2, 768 / 2);
+      check(onTop === 'form-classroom',
+        `after the window became 1366x768 the page shows ${onTop} over the classroom view`);
       check(small.size.width !== large.size.width || small.size.height !== large.size.height,
         `the classroom Moon A kept its ${large.size.width}x${large.size.height} canvas ` +
           'when the window became 1366x768');
       await screenshot(page, options, 'classroom-1366x768');
 
       await page.click('#form-classroom .ms-close');
-      await waitFor(page, 'the introduction after closing the classroom view',
-        `(${shownInPage})('#form-intro')`);
-      check(!(await isShown(page, '#form-classroom')), 'the classroom view shows after its ×');
+      await waitFor(page, 'the classroom view to close with its ×',
+        `!(${shownInPage})('#form-classroom')`);
+      check(await isShown(page, '#form-intro'), 'the introduction is not shown after the ×');
+      const r = await boxOf(page, '#intro-start');
+      const seen = await windowAt(page, r.left + r.width / 2, r.top + r.height / 2);
+      check(seen === 'form-intro', `the introduction's START is under ${seen} after the ×`);
     },
   },
   {
@@ -562,27 +572,36 @@ async function canvasSize(page, selector) {
                                         clientWidth: c.clientWidth, clientHeight: c.clientHeight }));
 }
 
-// The extent of what is drawn on a Moon's canvas (everything that differs
-// from its top-left pixel, the sky: the disc and its ring), as it shows on
-// the page, in CSS pixels.
+// The extent of a Moon's disc with its ring as it shows on the page, in CSS
+// pixels: the tallest block of consecutive rows that have something besides
+// the sky (the top-left pixel's colour), and the widest of those rows. A
+// stray row apart from the disc is not part of it.
 async function discExtent(page, selector) {
   return page.$eval(selector, (c) => {
     const { width, height } = c;
     if (!width || !height) return null;
     const words = new Uint32Array(c.getContext('2d').getImageData(0, 0, width, height).data.buffer);
-    let left = width, right = -1, top = height, bottom = -1;
-    for (let y = 0; y < height; ++y)
+    const sky = words[0];
+    let best = { rows: 0, across: 0 };
+    let run = { rows: 0, across: 0 };
+    for (let y = 0; y < height; ++y) {
+      let left = -1, right = -1;
       for (let x = 0; x < width; ++x)
-        if (words[y * width + x] !== words[0]) {
-          if (x < left) left = x;
-          if (x > right) right = x;
-          if (y < top) top = y;
-          if (y > bottom) bottom = y;
+        if (words[y * width + x] !== sky) {
+          if (left < 0) left = x;
+          right = x;
         }
-    if (right < 0) return null;
+      if (left < 0) {
+        run = { rows: 0, across: 0 };
+        continue;
+      }
+      run = { rows: run.rows + 1, across: Math.max(run.across, right - left + 1) };
+      if (run.rows > best.rows) best = { ...run };
+    }
+    if (best.rows === 0) return null;
     const round = (v) => Math.round(v * 10) / 10;
-    return { width: round((right - left + 1) * c.clientWidth / width),
-             height: round((bottom - top + 1) * c.clientHeight / height) };
+    return { width: round(best.across * c.clientWidth / width),
+             height: round(best.rows * c.clientHeight / height) };
   });
 }
 
