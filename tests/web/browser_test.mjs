@@ -2,7 +2,11 @@
 // START lays out and draws the windows, the canvas calls hash to what the
 // native recording platform computes for the same scene, the message dialog
 // opens and closes, the classroom view's sliders redraw live, and the
-// single-file page works from file://.
+// single-file page works from file://. The controls as on the desktop: the
+// scroll bars' arrows, track, drag and keys; the dialog's keyboard and its
+// hold on the page; END's closing screen; a window's close button and START
+// again. The page in Greek, at device pixel ratio 2, and the classroom view
+// when the browser window changes size.
 //
 //   node browser_test.mjs --web-dir DIR --call-hashes TOOL
 //        [--chromium PATH] [--only NAME[,NAME]] [--screenshots DIR]
@@ -15,6 +19,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import {
+  FORMS,
   VIEWPORT,
   acknowledge,
   canvasSummary,
@@ -29,6 +34,7 @@ import {
   openPage,
   parseOptions,
   serve,
+  shownInPage,
   start,
   tilingFaults,
   waitDialogGone,
@@ -244,6 +250,262 @@ const CASES = [
     },
   },
   {
+    name: 'scroll-bar-moves-as-on-the-desktop',
+    async run({ page, url }) {
+      await load(page, url);
+      await start(page);
+      const bar = '#bar-glossiness';
+      // The glossiness bar's design: 0..200, an arrow moves it 1, the track 20.
+      const { small, large } = { small: 1, large: 20 };
+      let state = await barState(page, bar);
+      check(state.min === 0 && state.max === 200,
+        `${bar} runs ${state.min}..${state.max}, not 0..200`);
+      let picture = await canvasSummary(page, MOON_CANVAS);
+
+      // Each change: the value expected (a number, or a test of it), the
+      // handler's report once, and a new Moon.
+      const changed = async (what, expected) => {
+        await waitDialogShown(page, `the report after ${what}`);
+        await acknowledge(page);
+        await settle(page);
+        const now = await barState(page, bar);
+        const ok = typeof expected === 'function' ? expected(now.value) : now.value === expected;
+        check(ok, `${what}: ${bar} went ${state.value} -> ${now.value}` +
+          (typeof expected === 'number' ? `, not to ${expected}` : ''));
+        check(now.messages === state.messages + 1,
+          `${what} opened ${now.messages - state.messages} message boxes, not 1`);
+        check(!(await isShown(page, '#ms-dialog')), `a second dialog opened after ${what}`);
+        const next = await canvasSummary(page, MOON_CANVAS);
+        check(next.hash !== picture.hash, `the Moon did not change after ${what}`);
+        checkDrawn(next, `the Moon after ${what}`);
+        picture = next;
+        state = now;
+      };
+
+      await page.click(`${bar} .ms-arrow-high`);
+      await changed('a click on the high arrow', state.value + small);
+
+      const track = await boxOf(page, `${bar} .ms-track`);
+      const thumb = await boxOf(page, `${bar} .ms-thumb`);
+      check(track.right - thumb.right > 6,
+        `no track right of the thumb to click (${JSON.stringify({ track, thumb })})`);
+      await page.mouse.click((thumb.right + track.right) / 2, thumb.top + thumb.height / 2);
+      await changed('a click on the track right of the thumb', state.value + large);
+
+      // A drag: the thumb follows the mouse, the program hears of it once,
+      // when the button comes up.
+      const from = await boxOf(page, `${bar} .ms-thumb`);
+      const y = from.top + from.height / 2;
+      await page.mouse.move(from.left + from.width / 2, y);
+      await page.mouse.down();
+      for (const dx of [6, 12, 18, 24, 30])
+        await page.mouse.move(from.left + from.width / 2 + dx, y, { steps: 2 });
+      await settle(page);
+      const during = await barState(page, bar);
+      check(during.value > state.value,
+        `the thumb did not follow the drag (${bar} at ${during.value}, was ${state.value})`);
+      check(!(await isShown(page, '#ms-dialog')) && during.messages === state.messages,
+        `the handler ran while the mouse button was still down ` +
+          `(${during.messages - state.messages} message boxes)`);
+      await page.mouse.up();
+      const dragged = during.value;
+      await changed('the end of a drag of the thumb', (v) => v === dragged);
+
+      // The keyboard stays on the bar after each report.
+      await page.keyboard.press('Home');
+      await changed('Home', state.min);
+      await page.keyboard.press('End');
+      await changed('End', state.max);
+    },
+  },
+  {
+    name: 'dialog-gives-the-keyboard-back-and-is-modal',
+    async run({ page, url }) {
+      await load(page, url);
+      await start(page);
+      const bar = '#bar-glossiness';
+      const focused = () => page.evaluate(() => document.activeElement?.id ?? '');
+
+      // OK clicked: the bar that was moved has the keyboard again.
+      await page.click(`${bar} .ms-arrow-high`);
+      await waitDialogShown(page, 'the report after a click on the arrow');
+      await acknowledge(page);
+      check((await focused()) === 'bar-glossiness',
+        `after OK the keyboard is on '${await focused()}', not on ${bar}`);
+
+      // Escape and Space close it too, and the next key moves the bar again.
+      for (const key of ['Escape', 'Space']) {
+        const before = (await barState(page, bar)).value;
+        await page.keyboard.press('ArrowRight');
+        await waitDialogShown(page, `the report after ArrowRight (to be closed by ${key})`);
+        check((await focused()) === 'ms-dialog-ok',
+          `while the dialog is open the keyboard is on '${await focused()}'`);
+        await page.keyboard.press(key);
+        await waitDialogGone(page, `the dialog to close after ${key}`);
+        check((await focused()) === 'bar-glossiness',
+          `after ${key} the keyboard is on '${await focused()}', not on ${bar}`);
+        const after = (await barState(page, bar)).value;
+        check(after === before + 1, `ArrowRight then ${key}: ${bar} went ${before} -> ${after}`);
+      }
+
+      // A click elsewhere while the dialog is open does nothing, then or later.
+      await page.keyboard.press('ArrowRight');
+      await waitDialogShown(page, 'the report after ArrowRight');
+      const count = (await barState(page, bar)).messages;
+      await page.click('#controls-end');
+      await settle(page);
+      check(await isShown(page, '#ms-dialog'), 'a click on END closed the open dialog');
+      check(!(await isShown(page, '#ms-closed')), 'END worked while the dialog was open');
+      await acknowledge(page);
+      await settle(page);
+      check(!(await isShown(page, '#ms-closed')),
+        'END clicked while the dialog was open worked after its OK');
+      for (const name of ['moon', 'controls', 'position', 'chart'])
+        check(await isShown(page, `#form-${name}`), `#form-${name} is gone after the dialog`);
+      const messages = (await barState(page, bar)).messages;
+      check(messages === count, `${messages - count} more message boxes after the click on END`);
+    },
+  },
+  {
+    name: 'end-shows-the-closing-screen',
+    async run({ page, url }) {
+      await load(page, url);
+      await start(page);
+      await page.click('#controls-end');
+      await waitFor(page, 'the closing screen after END', `(${shownInPage})('#ms-closed')`);
+      for (const name of FORMS)
+        check(!(await isShown(page, `#form-${name}`)), `#form-${name} still shows after END`);
+      const top = await page.evaluate(() => {
+        const e = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
+        return e?.closest('#ms-closed') ? '' : e?.closest('section')?.id ?? e?.tagName;
+      });
+      check(top === '', `the closing screen is not on top: ${top} is`);
+    },
+  },
+  {
+    name: 'language-of-the-page',
+    async run({ page, url }) {
+      // The Moon window's title, and the glossiness read-out after START
+      // (e.g. 0.05) with the language's decimal separator.
+      const languages = [
+        { lang: 'el', moon: 'ΣΕΛΗΝΗ', decimal: ',' },
+        { lang: 'en', moon: 'MOON', decimal: '.' },
+      ];
+      for (const { lang, moon, decimal } of languages) {
+        await load(page, `${url}?lang=${lang}`);
+        const title = await page.$eval('#form-moon .ms-caption', (c) => c.textContent.trim());
+        check(title === moon, `?lang=${lang}: the Moon window is titled '${title}', not '${moon}'`);
+        await start(page);
+        const readout = await page.$eval('#controls-label2', (l) => l.textContent);
+        const number = readout.match(/\d+([.,])\d+/);
+        check(number && number[1] === decimal,
+          `?lang=${lang}: the glossiness read-out '${readout}' has no number with '${decimal}'`);
+      }
+    },
+  },
+  {
+    name: 'crisp-at-device-pixel-ratio-2',
+    async run({ page, url }) {
+      await page.setViewport({ ...VIEWPORT, deviceScaleFactor: 2 });
+      await load(page, url);
+      const ratio = await page.evaluate(() => window.devicePixelRatio);
+      check(ratio === 2, `the page has device pixel ratio ${ratio}, not 2`);
+      await start(page);
+      const size = await canvasSize(page, MOON_CANVAS);
+      check(Math.abs(size.width - 2 * size.clientWidth) <= 1 &&
+          Math.abs(size.height - 2 * size.clientHeight) <= 1,
+        `the Moon's canvas is ${size.width}x${size.height} for ` +
+          `${size.clientWidth}x${size.clientHeight} CSS pixels at ratio 2`);
+      checkDrawn(await canvasSummary(page, MOON_CANVAS), 'the Moon at ratio 2');
+    },
+  },
+  {
+    name: 'classroom-view-follows-the-browser-window',
+    async run({ page, url, options }) {
+      await load(page, url);
+      await page.click('#intro-classroom');
+      await waitFor(page, 'the classroom view to show', `(${shownInPage})('#form-classroom')`);
+      const moon = await classroomMoonCanvas(page);
+      const atSize = async (width, height) => {
+        const what = `the classroom Moon A at ${width}x${height}`;
+        await waitFor(page, `${what}'s canvas to follow its element`, (sel) => {
+          const c = document.querySelector(sel);
+          const r = devicePixelRatio;
+          return c && c.clientWidth > 0 &&
+            Math.abs(c.width - c.clientWidth * r) <= 1 && Math.abs(c.height - c.clientHeight * r) <= 1;
+        }, moon, 10000);
+        await settle(page);
+        const size = await canvasSize(page, moon);
+        check(Math.abs(size.width - size.clientWidth) <= 1 &&
+            Math.abs(size.height - size.clientHeight) <= 1,
+          `${what}: the canvas is ${size.width}x${size.height} for ` +
+            `${size.clientWidth}x${size.clientHeight} CSS pixels`);
+        checkDrawn(await canvasSummary(page, moon), what);
+        const disc = await discExtent(page, moon);
+        check(disc && disc.width > 20 && Math.abs(disc.width - disc.height) <= 2,
+          `${what}: the disc is not round, ${JSON.stringify(disc)} in a ` +
+            `${size.width}x${size.height} canvas`);
+        return { size, disc };
+      };
+      const large = await atSize(VIEWPORT.width, VIEWPORT.height);
+      await page.setViewport({ width: 1366, height: 768, deviceScaleFactor: 1 });
+      const small = await atSize(1366, 768);
+      const onTop = await windowAt(page, 1366 / 2, 768 / 2);
+      check(onTop === 'form-classroom',
+        `after the window became 1366x768 the page shows ${onTop} over the classroom view`);
+      check(small.size.width !== large.size.width || small.size.height !== large.size.height,
+        `the classroom Moon A kept its ${large.size.width}x${large.size.height} canvas ` +
+          'when the window became 1366x768');
+      await screenshot(page, options, 'classroom-1366x768');
+
+      await page.click('#form-classroom .ms-close');
+      await waitFor(page, 'the classroom view to close with its ×',
+        `!(${shownInPage})('#form-classroom')`);
+      check(await isShown(page, '#form-intro'), 'the introduction is not shown after the ×');
+      const r = await boxOf(page, '#intro-start');
+      const seen = await windowAt(page, r.left + r.width / 2, r.top + r.height / 2);
+      check(seen === 'form-intro', `the introduction's START is under ${seen} after the ×`);
+    },
+  },
+  {
+    name: 'closed-windows-come-back-with-start',
+    async run({ page, url }) {
+      await load(page, url);
+      await start(page);
+      const four = ['chart', 'moon', 'controls', 'position'];
+      let rects = await formRects(page);
+      for (let i = 0; i < four.length; ++i) {
+        await page.click(`#form-${four[i]} .ms-close`);
+        await waitFor(page, `#form-${four[i]} to close with its ×`,
+          (sel) => { const f = document.querySelector(sel); return f && f.hidden; },
+          `#form-${four[i]}`, 10000);
+        // Gone from the screen, not only marked so.
+        const r = rects[four[i]];
+        const seen = await windowAt(page, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        check(seen !== `form-${four[i]}`,
+          `#form-${four[i]} still shows on the page after its × (the middle of its place ` +
+            'shows it, though it is marked hidden)');
+        for (const other of four.slice(i + 1))
+          check(await isShown(page, `#form-${other}`),
+            `#form-${other} closed with the × of #form-${four[i]}`);
+      }
+      check(await isShown(page, '#intro-start'), 'START is not there under the closed windows');
+      // A blank Moon canvas, so that the picture checked is the new one.
+      await page.$eval(MOON_CANVAS, (c) => c.getContext('2d').clearRect(0, 0, c.width, c.height));
+      await start(page);
+      rects = await formRects(page);
+      const working = Object.fromEntries(four.map((n) => [n, rects[n]]));
+      for (const name of four) check(working[name]?.shown, `#form-${name} is not back after START`);
+      const faults = tilingFaults(working, VIEWPORT.width, VIEWPORT.height, 1);
+      check(faults.length === 0,
+        `the windows do not tile the page after START again:\n    ${faults.slice(0, 10).join('\n    ')}`);
+      const covered = await coverFaults(page, working);
+      check(covered.length === 0,
+        `the windows are not on top after START again, e.g.:\n    ${covered.slice(0, 8).join('\n    ')}`);
+      checkDrawn(await canvasSummary(page, MOON_CANVAS), 'the Moon after START again');
+    },
+  },
+  {
     name: 'single-file-page-from-file-url',
     async run({ page, options }) {
       const file = join(options['web-dir'], 'moonshade-single.html');
@@ -266,6 +528,81 @@ async function classroomMoonCanvas(page) {
     if (found) return selector;
   }
   throw new Failure('no canvas in #form-classroom');
+}
+
+// A scroll bar's value and range from its aria attributes, and how many
+// message boxes the page has shown so far.
+async function barState(page, selector) {
+  return page.evaluate((sel) => {
+    const b = document.querySelector(sel);
+    const n = (name) => Number(b.getAttribute(name));
+    return { value: n('aria-valuenow'), min: n('aria-valuemin'), max: n('aria-valuemax'),
+             messages: window.moonshadeTesting.messages().length };
+  }, selector);
+}
+
+// An element's rectangle in CSS pixels.
+async function boxOf(page, selector) {
+  return page.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width,
+             height: r.height };
+  });
+}
+
+// Time for what the page has queued to reach the program and be drawn: two
+// frames and a little more.
+async function settle(page) {
+  await page.evaluate(() => new Promise((r) =>
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 300)))));
+}
+
+// The id of the window (section) whose part the page shows at x, y, or the
+// tag of what is there when it is in none.
+async function windowAt(page, x, y) {
+  return page.evaluate((x, y) => {
+    const top = document.elementFromPoint(x, y);
+    return top?.closest('section')?.id ?? top?.tagName.toLowerCase() ?? 'nothing';
+  }, x, y);
+}
+
+// A canvas's backing store and its size on the page in CSS pixels.
+async function canvasSize(page, selector) {
+  return page.$eval(selector, (c) => ({ width: c.width, height: c.height,
+                                        clientWidth: c.clientWidth, clientHeight: c.clientHeight }));
+}
+
+// The extent of a Moon's disc with its ring as it shows on the page, in CSS
+// pixels: the tallest block of consecutive rows that have something besides
+// the sky (the top-left pixel's colour), and the widest of those rows. A
+// stray row apart from the disc is not part of it.
+async function discExtent(page, selector) {
+  return page.$eval(selector, (c) => {
+    const { width, height } = c;
+    if (!width || !height) return null;
+    const words = new Uint32Array(c.getContext('2d').getImageData(0, 0, width, height).data.buffer);
+    const sky = words[0];
+    let best = { rows: 0, across: 0 };
+    let run = { rows: 0, across: 0 };
+    for (let y = 0; y < height; ++y) {
+      let left = -1, right = -1;
+      for (let x = 0; x < width; ++x)
+        if (words[y * width + x] !== sky) {
+          if (left < 0) left = x;
+          right = x;
+        }
+      if (left < 0) {
+        run = { rows: 0, across: 0 };
+        continue;
+      }
+      run = { rows: run.rows + 1, across: Math.max(run.across, right - left + 1) };
+      if (run.rows > best.rows) best = { ...run };
+    }
+    if (best.rows === 0) return null;
+    const round = (v) => Math.round(v * 10) / 10;
+    return { width: round(best.across * c.clientWidth / width),
+             height: round(best.rows * c.clientHeight / height) };
+  });
 }
 
 async function withTimeout(promise, ms, what) {
