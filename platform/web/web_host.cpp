@@ -534,6 +534,12 @@ ClassroomForm WebHost::classroom() {
 
 void WebHost::resized() {
   page_.sizes_may_change();
+  // The introduction window fills the browser window until START, as it
+  // fills the screen on the desktop; it keeps its place among the windows.
+  if (intro_.Visible() && !moon_.Visible()) {
+    intro_.Width(screen_width_twips());
+    intro_.Height(screen_height_twips());
+  }
   if (classroom_) classroom_->page_resized();
 }
 

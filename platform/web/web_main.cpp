@@ -62,12 +62,6 @@ EMSCRIPTEN_KEEPALIVE void ms_input(void* p, int id, int what, double value) {
 EMSCRIPTEN_KEEPALIVE void ms_resized(void* p) {
   auto& prog = program(p);
   prog.host.resized();
-  // The introduction window fills the browser window until START.
-  const moonshade::platform::Form& intro = prog.host.EISAGOGI().form;
-  const bool screen_changed = intro.Width() != prog.host.screen_width_twips() ||
-                              intro.Height() != prog.host.screen_height_twips();
-  if (screen_changed && intro.Visible() && !prog.host.polygoniki().Visible())
-    prog.app.EISAGOGI_Form_Load();
   prog.page.present_all();
 }
 

@@ -273,6 +273,29 @@ TEST_F(WebHostTest, SpeaksThePagesLanguage) {
   EXPECT_EQ(platform::web_translation(Language::english, platform::kMoonCaption), "MOON");
 }
 
+// Until START the introduction fills the browser window, whatever size it
+// takes; after START the windows keep their layout.
+TEST_F(WebHostTest, TheIntroductionFollowsTheBrowserWindowUntilStart) {
+  WebPage page;
+  WebHost web(page, Language::english);
+  MoonshadeApp app(web);
+  app.EISAGOGI_Form_Load();
+  const int intro = fake_page().id_of("form-intro");
+  fake_page().screen_width = 1366;
+  fake_page().screen_height = 768;
+  web.resized();
+  EXPECT_DOUBLE_EQ(fake_page().elements[intro].width, 1366);
+  EXPECT_DOUBLE_EQ(fake_page().elements[intro].height, 768);
+  app.EISAGOGI_Command1_Click();
+  const int moon = fake_page().id_of("form-moon");
+  const double moon_width = fake_page().elements[moon].width;
+  fake_page().screen_width = 1920;
+  fake_page().screen_height = 1080;
+  web.resized();
+  EXPECT_DOUBLE_EQ(fake_page().elements[intro].width, 1366);
+  EXPECT_DOUBLE_EQ(fake_page().elements[moon].width, moon_width);
+}
+
 // END hides every window and shows the page's closing screen.
 TEST_F(WebHostTest, EndClosesThePage) {
   WebPage page;
