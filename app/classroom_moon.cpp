@@ -178,7 +178,9 @@ void ClassroomMoon::draw(platform::Canvas& canvas, int width, int height,
   const DiscExtent disc_on_plane = disc();
   shown_ = frame_disc(disc_on_plane, width, height);
 
-  canvas.Scale(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+  // One unit a pixel, y up as on the MOON window: the package keeps the
+  // facets' outlines on a canvas whose y runs upwards.
+  canvas.Scale(0.0f, static_cast<float>(height), static_cast<float>(width), 0.0f);
   build(canvas, shown_, setting);
   collect_facets();
   request_new_frame(pkg_);
@@ -189,7 +191,7 @@ void ClassroomMoon::draw(platform::Canvas& canvas, int width, int height,
   // scale across and down.
   const double px_per_unit = width / (shown_.xmax - shown_.xmin);
   const double cx = (disc_on_plane.centre_x() - shown_.xmin) * px_per_unit;
-  const double cy = (shown_.ymax - disc_on_plane.centre_y()) * px_per_unit;
+  const double cy = (disc_on_plane.centre_y() - shown_.ymin) * px_per_unit;
   const double radius =
       std::max(disc_on_plane.xmax - disc_on_plane.xmin, disc_on_plane.ymax - disc_on_plane.ymin) /
           2 * px_per_unit +

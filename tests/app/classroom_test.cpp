@@ -138,6 +138,20 @@ TEST_P(RoundDisc, IsRoundCentredAndFillsItsPicture) {
     EXPECT_LE(p.left, p.right);
     EXPECT_GE(p.left, 0.0);
     EXPECT_LE(p.right, c.width);
+    // The facets' outlines lie on the disc, as on the MOON window, not
+    // pressed onto an edge of the picture.
+    int outline = 0;
+    for (const auto& call : canvas.calls) {
+      if (call.name != "Line" || call.args.size() != 4) continue;
+      ++outline;
+      for (int end = 0; end < 2; ++end) {
+        const double x = call.args[2 * end], y = call.args[2 * end + 1];
+        EXPECT_TRUE(x >= p.left - 2 && x <= p.right + 2 && y >= p.top - 2 && y <= p.bottom + 2)
+            << "outline point (" << x << ", " << y << ") off the disc";
+      }
+      if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(outline, 0);
   }
   EXPECT_TRUE(messages.texts.empty());
 }
