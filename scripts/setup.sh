@@ -8,14 +8,15 @@
 set -eu
 
 # The build: the compiler, Qt with its language tools (lupdate, lrelease),
-# the icon's drawing into pictures and the manual pages. The next line is for
+# the icon's drawing into pictures, the manual pages and Python (the browser
+# platform's table of translations is made from the catalogue). The next line is for
 # the tests of the windows on a real X server under a window manager: the
 # server, the window manager, the user's clicks and keys, and the X library
 # the tests ask the server with. clang, its runtime libraries and llvm are for
 # the fuzzing build (libFuzzer, the sanitizers, llvm-profdata and llvm-cov);
 # the program itself is built with the default compiler.
 PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
-qt6-tools-dev qt6-l10n-tools librsvg2-bin help2man
+qt6-tools-dev qt6-l10n-tools librsvg2-bin help2man python3
 libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
 fonts-dejavu-core fonts-dejavu-extra clang-format
 xvfb openbox xdotool libxcb1-dev
