@@ -393,5 +393,9 @@
         <source>Start again</source>
         <translation>Ξεκινήστε ξανά</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
 </context>
 </TS>

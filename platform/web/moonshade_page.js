@@ -44,6 +44,9 @@
     for (var d = 0; d <= 2; ++d) this.formatNumber(0, d);
     this.textCanvas = document.createElement('canvas');
     this.textContext = this.textCanvas.getContext('2d', { willReadFrequently: true });
+    // The name of a window's close button, in the page's language once the
+    // program has given it (closeLabelIs).
+    this.closeLabel = 'Close';
     this.startId = -1;
     this.startAt = null;
     this.firstPictureMs = null;
@@ -123,7 +126,8 @@
           var close = el('button', 'ms-close', title);
           close.type = 'button';
           close.textContent = '\u00d7';
-          close.setAttribute('aria-label', 'Close');
+          close.setAttribute('aria-label', this.closeLabel);
+          close.title = this.closeLabel;
           // The program hides the window, and knows it is closed.
           close.addEventListener('click', function () { self.send(id, INPUT.click, 0); });
         }
@@ -185,6 +189,14 @@
     s.width = Math.max(0, width) + 'px';
     s.height = Math.max(0, height) + 'px';
     if (e.kind === KIND.scrollBar) this.drawBar(e);
+  };
+
+  MoonshadeUI.prototype.closeLabelIs = function (text) {
+    this.closeLabel = text;
+    document.querySelectorAll('.ms-close').forEach(function (b) {
+      b.setAttribute('aria-label', text);
+      b.title = text;
+    });
   };
 
   MoonshadeUI.prototype.raise = function (id) {
@@ -412,7 +424,8 @@
     var close = el('button', 'ms-close', title);
     close.type = 'button';
     close.textContent = '\u00d7';
-    close.setAttribute('aria-label', 'Close');
+    close.setAttribute('aria-label', this.closeLabel);
+    close.title = this.closeLabel;
     close.addEventListener('click', function () { self.send(e.id, INPUT.click, 0); });
     var body = el('div', 'cv-body', node);
     body.innerHTML =

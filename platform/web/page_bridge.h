@@ -61,6 +61,8 @@ void ms_message_box(const char* text);
 void ms_format_number(double value, int decimals, char* out, int capacity);
 // The page's language code ("en", "el-GR", ...).
 void ms_page_language(char* out, int capacity);
+// The name of the windows' close buttons, for the page's language.
+void ms_close_label(const char* text);
 // Whether the page's tests ask for the canvas calls to be hashed.
 int ms_hash_calls();
 // The closing screen after END: its text and its link to start again.

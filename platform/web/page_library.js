@@ -64,6 +64,9 @@ mergeInto(LibraryManager.library, {
   ms_page_language: function (out, capacity) {
     stringToUTF8(Module.ui.language, out, capacity);
   },
+  ms_close_label: function (text) {
+    Module.ui.closeLabelIs(UTF8ToString(text));
+  },
   ms_hash_calls: function () {
     return Module.ui.hashCalls ? 1 : 0;
   },

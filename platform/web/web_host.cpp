@@ -24,6 +24,8 @@ constexpr Text kGuideSwitch = MOONSHADE_TEXT("Classroom", "What to look for");
 // The page's closing screen after END, and its link to start again.
 constexpr Text kEnded = MOONSHADE_TEXT("Web", "Moonshade has ended.");
 constexpr Text kStartAgain = MOONSHADE_TEXT("Web", "Start again");
+// What a window's close button is called (for screen readers and its tooltip).
+constexpr Text kClose = MOONSHADE_TEXT("Web", "Close");
 
 double css(int twips) {
   return twips / static_cast<double>(kWebTwipsPerPixel);
@@ -457,6 +459,7 @@ WebHost::WebHost(WebPage& page, Language language)
       end_(page, panel_.id(), "controls-end", translate(kEndCaption)),
       position_(page, "form-position", translate(kPositionCaption), kWhite),
       chart_(page, "form-chart", translate(kGlossinessCaption), kWhite) {
+  ms_close_label(translate(kClose).c_str());
   // The controls at the places and in the fonts the desktop gives them.
   auto at = [](int id, int left, int top, int width, int height, double points = 8.0,
                bool bold = false, bool italic = false) {

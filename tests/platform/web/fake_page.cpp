@@ -140,6 +140,10 @@ void ms_page_language(char* out, int capacity) {
   copy_to(fake_page().language, out, capacity);
 }
 
+void ms_close_label(const char* text) {
+  fake_page().close_label = text;
+}
+
 int ms_hash_calls() {
   return fake_page().hash_calls ? 1 : 0;
 }

@@ -26,6 +26,7 @@ struct FakePage {
   double ratio = 1.0;
   std::string language = "en";
   bool hash_calls = false;
+  std::string close_label;
 
   std::map<int, FakeElement> elements;
   // Every call by name, in order ("present:3", "message_box", ...).

@@ -268,6 +268,7 @@ TEST_F(WebHostTest, SpeaksThePagesLanguage) {
   WebHost greek(page, Language::greek);
   EXPECT_EQ(greek.translate(platform::kMoonCaption), "ΣΕΛΗΝΗ");
   EXPECT_EQ(fake_page().elements[fake_page().id_of("form-moon")].text, "ΣΕΛΗΝΗ");
+  EXPECT_EQ(fake_page().close_label, "Κλείσιμο");
   const platform::Text unknown{"Nowhere", "Not a text of the program"};
   EXPECT_EQ(greek.translate(unknown), "Not a text of the program");
   EXPECT_EQ(platform::web_translation(Language::english, platform::kMoonCaption), "MOON");
