@@ -102,4 +102,15 @@ void HashingCanvas::AutoRedraw(bool on) {
   ForwardingCanvas::AutoRedraw(on);
 }
 
+std::string window_hashes_json(std::span<const WindowHash> hashes) {
+  std::string json = "{";
+  for (const auto& [window, hex] : hashes) {
+    if (json.size() > 1) json += ',';
+    json += '"';
+    json += window;
+    json += "\":\"" + hex + '"';
+  }
+  return json + '}';
+}
+
 }  // namespace moonshade::platform

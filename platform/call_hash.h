@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/forwarding_canvas.h"
 
@@ -78,5 +79,10 @@ class HashingCanvas : public ForwardingCanvas {
  private:
   CallHash hash_;
 };
+
+// The hashes of the windows' calls as one JSON object, {"intro":"…",…}, in
+// the order given: the form every platform reports them in.
+using WindowHash = std::pair<const char*, std::string>;
+std::string window_hashes_json(std::span<const WindowHash> hashes);
 
 }  // namespace moonshade::platform

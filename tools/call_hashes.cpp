@@ -56,27 +56,8 @@ int bad_argument(const std::string& why) {
   return 2;
 }
 
-// The five windows' names and their recordings, in the order printed.
-std::vector<std::pair<const char*, RecordingForm*>> forms(RecordingHost& host) {
-  return {{"intro", &host.intro},
-          {"moon", &host.moon},
-          {"controls", &host.panel},
-          {"position", &host.position},
-          {"chart", &host.chart}};
-}
-
 void clear_logs(RecordingHost& host) {
-  for (const auto& [name, form] : forms(host)) form->recording().clear_log();
-}
-
-std::string hashes_json(RecordingHost& host) {
-  std::string out = "{";
-  for (const auto& [name, form] : forms(host)) {
-    if (out.size() > 1) out += ",";
-    out += "\"" + std::string(name) + "\":\"" +
-           moonshade::platform::hash_calls(form->recording().calls).hex() + "\"";
-  }
-  return out + "}";
+  for (const auto& [name, form] : host.named_windows()) form->recording().clear_log();
 }
 
 // A JSON string of UTF-8 text.
@@ -144,13 +125,13 @@ int main(int argc, char** argv) {
   app.EISAGOGI_Form_Load();
   clear_logs(host);
   app.EISAGOGI_Command1_Click();
-  std::string out = "{\"start\":" + hashes_json(host);
+  std::string out = "{\"start\":" + host.logged_window_hashes();
 
   if (options.glossiness) {
     clear_logs(host);
     host.glossiness.Value(*options.glossiness);
     app.glossiness_Change();
-    out += ",\"glossiness\":" + hashes_json(host);
+    out += ",\"glossiness\":" + host.logged_window_hashes();
   }
   out += ",\"messages\":[";
   for (std::size_t i = 0; i < host.texts.size(); ++i)

@@ -142,22 +142,18 @@ void QtCanvas::set_pixel_ratio(qreal ratio) {
 
 void QtCanvas::update_mapping() {
   mapping_ = DeviceMapping(state(), image_width_, image_height_);
-  const float height = state().height;
-  band_half_ = 0.0;
-  if (span_band_ > 0.0 && height != 0.0f)
-    band_half_ = span_band_ * image_height_ / std::abs(static_cast<double>(height)) / 2.0;
-  run_.set_height(2.0 * band_half_);
+  spans_.set_band(span_band_, image_height_, state().height);
 }
 
 ShownRows QtCanvas::shown_rows() {
   ensure_image();
   if (image_width_ == 0) return {};
-  return rows_shown(state(), image_height_, 1.0 + 4.0 * (2.0 * band_half_));
+  return rows_shown(state(), image_height_, spans_.reach());
 }
 
 void QtCanvas::Cls() {
   ensure_image();
-  run_.clear();
+  spans_.clear();
   end_painter();
   image_.fill(background_);
   release_wide_registers();
@@ -225,20 +221,11 @@ PixelRows QtCanvas::pixel_rows() {
 // A horizontal one-pixel line written straight into the image rows; with a
 // band, kept with the spans it follows and drawn with them.
 void QtCanvas::draw_span(double x1, double x2, double y, QRgb rgb) {
-  if (band_half_ > 0.0) {
-    const SpanBand::Span span{x1, x2, y, rgb};
-    if (!run_.continues(span)) flush_run();
-    run_.add(span);
-    return;
-  }
-  flush_run();
-  draw_row_span(pixel_rows(), x1, x2, y, rgb);
+  spans_.span(x1, x2, y, rgb, [this] { return pixel_rows(); });
 }
 
 void QtCanvas::flush_run() {
-  if (run_.empty()) return;
-  if (image_width_ > 0 && image_height_ > 0) draw_span_run(pixel_rows(), run_);
-  run_.clear();
+  spans_.flush([this] { return pixel_rows(); });
 }
 
 void QtCanvas::Circle(float x, float y, float radius, Colour colour) {

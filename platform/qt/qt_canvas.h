@@ -13,7 +13,6 @@
 #include "platform/canvas_state.h"
 #include "platform/device_mapping.h"
 #include "platform/raster/raster.h"
-#include "platform/raster/span_band.h"
 
 namespace moonshade::platform {
 
@@ -88,7 +87,7 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   // The image's pixels for the shared writers (platform/raster/raster.h).
   PixelRows pixel_rows();
   void draw_span(double x1, double x2, double y, QRgb rgb);
-  // Draws the spans kept in run_ and empties it.
+  // Draws the spans kept and forgets them.
   void flush_run();
 
   QColor background_;
@@ -112,10 +111,9 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   bool update_pending_ = false;
   double span_band_ = 0.0;
   double text_points_ = 10.0;
-  double band_half_ = 0.0;
   DeviceMapping mapping_;
   // Spans of the band not drawn yet, in device pixels.
-  SpanBand run_;
+  SpanRuns spans_;
 };
 
 }  // namespace moonshade::platform

@@ -78,20 +78,16 @@ void PixelCanvas::set_span_band(double user_units) {
 
 void PixelCanvas::update_mapping() {
   mapping_ = DeviceMapping(state(), width_, height_);
-  const float height = state().height;
-  band_half_ = 0.0;
-  if (span_band_ > 0.0 && height != 0.0f)
-    band_half_ = span_band_ * height_ / std::abs(static_cast<double>(height)) / 2.0;
-  run_.set_height(2.0 * band_half_);
+  spans_.set_band(span_band_, height_, state().height);
 }
 
 ShownRows PixelCanvas::shown_rows() {
   if (width_ == 0) return {};
-  return rows_shown(state(), height_, 1.0 + 4.0 * (2.0 * band_half_));
+  return rows_shown(state(), height_, spans_.reach());
 }
 
 void PixelCanvas::Cls() {
-  run_.clear();
+  spans_.clear();
   fill_pixels(pixels_.data(), pixels_.size(), background_);
   ++generation_;
 }
@@ -138,23 +134,13 @@ void PixelCanvas::draw_line(float x1, float y1, float x2, float y2, Colour colou
   ++generation_;
 }
 
-// With a band, the span is kept with those it follows and drawn with them.
 void PixelCanvas::draw_span(double x1, double x2, double y, std::uint32_t pixel) {
   ++generation_;
-  if (band_half_ > 0.0) {
-    const SpanBand::Span span{x1, x2, y, pixel};
-    if (!run_.continues(span)) flush_run();
-    run_.add(span);
-    return;
-  }
-  flush_run();
-  draw_row_span(rows(), x1, x2, y, pixel);
+  spans_.span(x1, x2, y, pixel, [this] { return rows(); });
 }
 
 void PixelCanvas::flush_run() {
-  if (run_.empty()) return;
-  if (width_ > 0 && height_ > 0) draw_span_run(rows(), run_);
-  run_.clear();
+  spans_.flush([this] { return rows(); });
 }
 
 void PixelCanvas::Circle(float x, float y, float radius, Colour colour) {

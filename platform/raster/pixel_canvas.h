@@ -13,7 +13,6 @@
 #include "platform/canvas_state.h"
 #include "platform/device_mapping.h"
 #include "platform/raster/raster.h"
-#include "platform/raster/span_band.h"
 
 namespace moonshade::platform {
 
@@ -100,13 +99,12 @@ class PixelCanvas : public StatefulCanvas {
   std::vector<std::uint32_t> pixels_;
   int width_ = 0, height_ = 0;
   double span_band_ = 0.0;
-  double band_half_ = 0.0;
   double text_pixels_ = 10.0 * 96.0 / 72.0;
   TextRaster* text_raster_ = nullptr;
   std::uint64_t generation_ = 0;
   DeviceMapping mapping_;
   // Spans of the band not drawn yet, in device pixels.
-  SpanBand run_;
+  SpanRuns spans_;
 };
 
 }  // namespace moonshade::platform

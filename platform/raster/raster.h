@@ -3,6 +3,7 @@
 // as it is given: which byte is red is the caller's business.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -61,5 +62,49 @@ void draw_row_span(const PixelRows& rows, double x1, double x2, double y, std::u
 
 // The rows `run` covers (SpanBand::rasterise), in the run's colour.
 void draw_span_run(const PixelRows& rows, const SpanBand& run);
+
+// Where a canvas's solid horizontal one-pixel lines go: straight into the row
+// their y falls in or, with a band, into the run of spans they continue,
+// which is drawn once it ends (a later drawing, or a look at the picture,
+// flushes it). The pixel rows are asked for only when something is written.
+class SpanRuns {
+ public:
+  // A band `user_units` high, on a picture `image_rows` rows high of a scale
+  // `scale_height` units high; none for 0 units or a scale of no height.
+  void set_band(double user_units, int image_rows, float scale_height) {
+    double half = 0.0;
+    if (user_units > 0.0 && scale_height != 0.0f)
+      half = user_units * image_rows / std::abs(static_cast<double>(scale_height)) / 2.0;
+    run_.set_height(2.0 * half);
+  }
+  // How many rows beyond the picture a span still changes a pixel: one row,
+  // and with a band four bands, since how a band joins the spans before and
+  // after it depends on the two on either side.
+  double reach() const { return 1.0 + 4.0 * run_.height(); }
+
+  template <class Rows>
+  void span(double x1, double x2, double y, std::uint32_t pixel, Rows&& rows) {
+    if (run_.height() > 0.0) {
+      const SpanBand::Span s{x1, x2, y, pixel};
+      if (!run_.continues(s)) flush(rows);
+      run_.add(s);
+      return;
+    }
+    flush(rows);
+    draw_row_span(rows(), x1, x2, y, pixel);
+  }
+  template <class Rows>
+  void flush(Rows&& rows) {
+    if (run_.empty()) return;
+    const PixelRows r = rows();
+    if (r.width > 0 && r.height > 0) draw_span_run(r, run_);
+    run_.clear();
+  }
+  // Forgets the spans not drawn yet (the picture is erased).
+  void clear() { run_.clear(); }
+
+ private:
+  SpanBand run_;
+};
 
 }  // namespace moonshade::platform

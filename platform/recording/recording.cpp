@@ -183,4 +183,19 @@ ControlsForm RecordingHost::rithmisi() {
   return {panel, apostash, glossiness, zthesis, label1, label2, label5, text1, end};
 }
 
+std::vector<std::pair<const char*, RecordingForm*>> RecordingHost::named_windows() {
+  return {{"intro", &intro},
+          {"moon", &moon},
+          {"controls", &panel},
+          {"position", &position},
+          {"chart", &chart}};
+}
+
+std::string RecordingHost::logged_window_hashes() {
+  std::vector<WindowHash> hashes;
+  for (const auto& [name, form] : named_windows())
+    hashes.emplace_back(name, hash_calls(form->recording().calls).hex());
+  return window_hashes_json(hashes);
+}
+
 }  // namespace moonshade::platform

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/call_hash.h"
@@ -318,6 +319,11 @@ class RecordingHost : public Host {
   Form& positioning() override { return position; }
   Form& glossichart() override { return chart; }
   ClassroomForm classroom() override { return classroom_view.form(); }
+
+  // The five windows under the names their calls' hashes go by, in order.
+  std::vector<std::pair<const char*, RecordingForm*>> named_windows();
+  // The hashes of each window's calls logged so far (window_hashes_json).
+  std::string logged_window_hashes();
 
   RecordingForm intro{kIntroductionCaption.source};
   RecordingLabel intro_label1, intro_label2;

@@ -509,7 +509,7 @@ int WebHost::screen_height_twips() const {
 }
 
 void WebHost::end_program() {
-  for (WebForm* f : {&intro_, &moon_, &panel_, &position_, &chart_}) f->Hide();
+  for (const auto& [name, form] : named_windows()) form->Hide();
   ms_close_program(translate(kEnded).c_str(), translate(kStartAgain).c_str());
 }
 
@@ -546,24 +546,22 @@ void WebHost::resized() {
   if (classroom_) classroom_->page_resized();
 }
 
+std::array<std::pair<const char*, WebForm*>, 5> WebHost::named_windows() {
+  return {{{"intro", &intro_},
+           {"moon", &moon_},
+           {"controls", &panel_},
+           {"position", &position_},
+           {"chart", &chart_}}};
+}
+
 std::string WebHost::call_hashes() {
-  std::string json = "{";
-  const std::pair<const char*, WebForm*> forms[] = {{"intro", &intro_},
-                                                    {"moon", &moon_},
-                                                    {"controls", &panel_},
-                                                    {"position", &position_},
-                                                    {"chart", &chart_}};
-  for (const auto& [name, form] : forms) {
-    if (json.size() > 1) json += ',';
-    json += '"';
-    json += name;
-    json += "\":\"" + form->calls().hex() + '"';
-  }
-  return json + '}';
+  std::vector<WindowHash> hashes;
+  for (const auto& [name, form] : named_windows()) hashes.emplace_back(name, form->calls().hex());
+  return window_hashes_json(hashes);
 }
 
 void WebHost::reset_call_hashes() {
-  for (WebForm* f : {&intro_, &moon_, &panel_, &position_, &chart_}) f->calls().reset();
+  for (const auto& [name, form] : named_windows()) form->calls().reset();
 }
 
 }  // namespace moonshade::platform

@@ -10,11 +10,13 @@
 // platform's.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/call_hash.h"
@@ -342,6 +344,9 @@ class WebHost : public Host {
   bool acknowledge_messages = false;
 
  private:
+  // The five windows under the names their calls' hashes go by, in order.
+  std::array<std::pair<const char*, WebForm*>, 5> named_windows();
+
   WebPage& page_;
   Language language_;
   std::vector<std::string> messages_;

@@ -16,6 +16,7 @@
 #include "app/moon_scene.h"
 #include "app/moonshade_app.h"
 #include "app/texts.h"
+#include "platform/form_with_canvas.h"
 #include "platform/forwarding_canvas.h"
 #include "platform/qt/qt_host.h"
 #include "platform/recording/recording.h"
@@ -67,29 +68,6 @@ class CanvasLog : public platform::ForwardingCanvas {
   int outline_lines_ = 0;
 };
 
-// The MOON window with its canvas behind the log.
-class LoggedForm : public Form {
- public:
-  LoggedForm(Form& form, Canvas& canvas) : form_(form), canvas_(canvas) {}
-
-  int Left() const override { return form_.Left(); }
-  int Top() const override { return form_.Top(); }
-  int Width() const override { return form_.Width(); }
-  int Height() const override { return form_.Height(); }
-  void Left(int twips) override { form_.Left(twips); }
-  void Top(int twips) override { form_.Top(twips); }
-  void Width(int twips) override { form_.Width(twips); }
-  void Height(int twips) override { form_.Height(twips); }
-  void Show() override { form_.Show(); }
-  bool Visible() const override { return form_.Visible(); }
-  std::string Caption() const override { return form_.Caption(); }
-  Canvas& canvas() override { return canvas_; }
-
- private:
-  Form& form_;
-  Canvas& canvas_;
-};
-
 // The Qt platform with the MOON window's canvas logged.
 class RenderHost : public platform::QtHost {
  public:
@@ -98,7 +76,7 @@ class RenderHost : public platform::QtHost {
 
  private:
   CanvasLog log_{moon_form().canvas()};
-  LoggedForm logged_moon_{moon_form(), log_};
+  platform::FormWithCanvas logged_moon_{moon_form(), log_};
 };
 
 platform::QtScrollBar& scroll_bar(RenderHost& host, Bar bar) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/moonshade_app.h"
+#include "platform/form_with_canvas.h"
 #include "platform/forwarding_canvas.h"
 #include "platform/qt/qt_host.h"
 #include "platform/raster/pixel_canvas.h"
@@ -139,29 +140,8 @@ class TwoCanvasHost : public QtHost {
   TwoCanvases& canvases() { return canvases_; }
 
  private:
-  class MoonForm : public Form {
-   public:
-    MoonForm(Form& form, Canvas& canvas) : form_(form), canvas_(canvas) {}
-    int Left() const override { return form_.Left(); }
-    int Top() const override { return form_.Top(); }
-    int Width() const override { return form_.Width(); }
-    int Height() const override { return form_.Height(); }
-    void Left(int twips) override { form_.Left(twips); }
-    void Top(int twips) override { form_.Top(twips); }
-    void Width(int twips) override { form_.Width(twips); }
-    void Height(int twips) override { form_.Height(twips); }
-    void Show() override { form_.Show(); }
-    bool Visible() const override { return form_.Visible(); }
-    std::string Caption() const override { return form_.Caption(); }
-    Canvas& canvas() override { return canvas_; }
-
-   private:
-    Form& form_;
-    Canvas& canvas_;
-  };
-
   TwoCanvases canvases_{moon_form().widget()};
-  MoonForm moon_{moon_form(), canvases_};
+  FormWithCanvas moon_{moon_form(), canvases_};
 };
 
 struct Setting {

@@ -31,22 +31,12 @@ class WebHostTest : public ::testing::Test {
   void SetUp() override { test::reset_fake_page(); }
 };
 
-// The hashes of each window's calls on the recording platform, in the JSON
-// form the web host gives.
+// The hashes of each window's calls on the recording platform since the
+// last time, in the JSON form the web host gives.
 std::string recording_hashes(platform::RecordingHost& host) {
-  const std::pair<const char*, platform::RecordingForm*> forms[] = {{"intro", &host.intro},
-                                                                    {"moon", &host.moon},
-                                                                    {"controls", &host.panel},
-                                                                    {"position", &host.position},
-                                                                    {"chart", &host.chart}};
-  std::string json = "{";
-  for (const auto& [name, form] : forms) {
-    if (json.size() > 1) json += ',';
-    json += std::string("\"") + name + "\":\"" +
-            platform::hash_calls(form->recording().calls).hex() + '"';
-    form->recording().clear_log();
-  }
-  return json + '}';
+  const std::string json = host.logged_window_hashes();
+  for (const auto& [name, form] : host.named_windows()) form->recording().clear_log();
+  return json;
 }
 
 struct Screen {
