@@ -21,6 +21,9 @@ struct ChartLabels {
   std::string curve_title, profile_title, away_from_sun, towards_sun, glossiness_axis;
   // The numbers under the brightness curve: the glossiness 0, 1 and 2.
   std::array<std::string, 3> glossiness_scale{"0.00", "1.00", "2.00"};
+  // The height of the canvas's text (its font size) in device pixels, as
+  // the view's arrangement gives it.
+  double text_px = 14.0;
 };
 // Every label as `translate` gives it, the numbers as the English show them.
 ChartLabels chart_labels(const std::function<std::string(const platform::Text&)>& translate);

@@ -31,11 +31,9 @@ class BlankCanvas final : public platform::StatefulCanvas {
 constexpr DiscExtent kSearchWindow{-4.0, 4.0, -4.0, 4.0};
 
 // Sky around the disc, as a share of its radius.
-constexpr double kSkyMargin = 0.08;
-// The ring just outside the disc, in device pixels beyond its edge, and its
-// colour: faint against the night sky.
+constexpr double kSkyMargin = 0.03;
+// The ring just outside the disc, in device pixels beyond its edge.
 constexpr double kRingGap = 2.0;
-constexpr platform::Colour kRingColour = platform::RGB(72, 82, 112);
 
 }  // namespace
 
@@ -200,7 +198,7 @@ void ClassroomMoon::draw(platform::Canvas& canvas, int width, int height,
   canvas.DrawStyle(0);
   canvas.FillStyle(1);
   canvas.Circle(static_cast<float>(cx), static_cast<float>(cy), static_cast<float>(radius),
-                kRingColour);
+                ring_colour_);
 }
 
 }  // namespace moonshade

@@ -76,6 +76,8 @@ class ClassroomMoon {
   // width x height device pixels: the night sky, the Moon, and a faint ring
   // just outside the disc where an unlit Moon would be.
   void draw(platform::Canvas& canvas, int width, int height, const MoonSetting& setting);
+  // The colour of the ring where an unlit Moon would be.
+  void ring_colour(platform::Colour colour) { ring_colour_ = colour; }
 
   // Builds the scene for `setting` without drawing it, framed square, and
   // measures it; every polygon shaded goes into `log` when one is given.
@@ -105,6 +107,7 @@ class ClassroomMoon {
   DiscExtent shown_{0.0, 1.0, 0.0, 1.0};
   std::vector<DrawnFacet> facets_;
   MoonReadout readout_;
+  platform::Colour ring_colour_ = platform::RGB(72, 82, 112);
 };
 
 }  // namespace moonshade

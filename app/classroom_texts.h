@@ -81,7 +81,8 @@ inline constexpr platform::Text kMarkA = MOONSHADE_TEXT("Classroom", "A");
 inline constexpr platform::Text kMarkB = MOONSHADE_TEXT("Classroom", "B");
 
 // The reflection law of each Moon.
-inline constexpr platform::Text kSurfaceLaw = MOONSHADE_TEXT("Classroom", "Surface:");
+inline constexpr platform::Text kLawA = MOONSHADE_TEXT("Classroom", "Moon A surface law");
+inline constexpr platform::Text kLawB = MOONSHADE_TEXT("Classroom", "Moon B surface law");
 inline constexpr platform::Text kLawModel = MOONSHADE_TEXT("Classroom", "model");
 inline constexpr platform::Text kLawMatte = MOONSHADE_TEXT("Classroom", "matte");
 inline constexpr platform::Text kLawLunar = MOONSHADE_TEXT("Classroom", "real Moon");
@@ -98,6 +99,58 @@ inline constexpr platform::Text kProfileTitle =
 inline constexpr platform::Text kAwayFromSun = MOONSHADE_TEXT("Classroom", "away from the Sun");
 inline constexpr platform::Text kTowardsSun = MOONSHADE_TEXT("Classroom", "towards the Sun");
 inline constexpr platform::Text kGlossinessAxis = MOONSHADE_TEXT("Classroom", "glossiness");
+
+// What a screen reader calls the sliders, and the words of their values.
+inline constexpr platform::Text kSurfaceNameA = MOONSHADE_TEXT("Classroom", "Moon A surface");
+inline constexpr platform::Text kSurfaceNameB = MOONSHADE_TEXT("Classroom", "Moon B surface");
+inline constexpr platform::Text kIntensityName = MOONSHADE_TEXT("Classroom", "Light intensity");
+inline constexpr platform::Text kAngleName = MOONSHADE_TEXT("Classroom", "Sun \u2013 Moon angle");
+//: Followed by its number, as in "glossiness 0.01, smooth".
+inline constexpr platform::Text kGlossinessValue = MOONSHADE_TEXT("Classroom", "glossiness");
+//: Followed by its number, as in "intensity 100, dim".
+inline constexpr platform::Text kIntensityValue = MOONSHADE_TEXT("Classroom", "intensity");
+//: Followed by its number of degrees, as in "angle 2°".
+inline constexpr platform::Text kAngleValue = MOONSHADE_TEXT("Classroom", "angle");
+//: A surface of glossiness 0.00.
+inline constexpr platform::Text kMirrorWord = MOONSHADE_TEXT("Classroom", "a perfect mirror");
+//: A surface of glossiness up to 0.20.
+inline constexpr platform::Text kSmoothWord = MOONSHADE_TEXT("Classroom", "smooth");
+//: Between smooth and rough, or between dim and bright.
+inline constexpr platform::Text kMediumWord = MOONSHADE_TEXT("Classroom", "medium");
+
+// The switches, and saving.
+inline constexpr platform::Text kGuideSwitch = MOONSHADE_TEXT("Classroom", "What to look for");
+inline constexpr platform::Text kGuideSwitchTip =
+    MOONSHADE_TEXT("Classroom", "Shows or hides the short guide to what the view shows.");
+inline constexpr platform::Text kMoonsOnly = MOONSHADE_TEXT("Classroom", "Moons only");
+inline constexpr platform::Text kMoonsOnlyTip = MOONSHADE_TEXT(
+    "Classroom",
+    "Shows only the two Moons and their read-outs, as large as the window allows (key M).");
+inline constexpr platform::Text kBrightRoom = MOONSHADE_TEXT("Classroom", "Bright room");
+inline constexpr platform::Text kBrightRoomTip =
+    MOONSHADE_TEXT("Classroom", "Colours for a bright room: a grey sky instead of a black one.");
+inline constexpr platform::Text kSaveButton = MOONSHADE_TEXT("Classroom", "Save picture\u2026");
+inline constexpr platform::Text kSaveTip = MOONSHADE_TEXT(
+    "Classroom",
+    "Saves the whole view or one Moon as a PNG picture (Ctrl+S); Ctrl+C copies the view.");
+
+// The pictures described in words, for those who cannot see them.
+inline constexpr platform::Text kPolishedWord = MOONSHADE_TEXT("Classroom", "polished");
+inline constexpr platform::Text kSmallSpot = MOONSHADE_TEXT("Classroom", "one small bright spot");
+inline constexpr platform::Text kSunlitSideBright =
+    MOONSHADE_TEXT("Classroom", "its sunlit side bright");
+inline constexpr platform::Text kAllDark = MOONSHADE_TEXT("Classroom", "dark");
+//: Followed by its number of percent.
+inline constexpr platform::Text kMeanWord = MOONSHADE_TEXT("Classroom", "mean brightness");
+inline constexpr platform::Text kLobeOfA = MOONSHADE_TEXT("Classroom", "Reflection lobe of Moon A");
+inline constexpr platform::Text kLobeOfB = MOONSHADE_TEXT("Classroom", "Reflection lobe of Moon B");
+//: A reflection lobe for a smooth surface.
+inline constexpr platform::Text kNarrow = MOONSHADE_TEXT("Classroom", "narrow");
+//: A reflection lobe for a rough surface.
+inline constexpr platform::Text kWide = MOONSHADE_TEXT("Classroom", "wide");
+//: Followed by the angle of the Sun - Moon line, as in "... seen from above; angle 2°".
+inline constexpr platform::Text kPositionsSeen =
+    MOONSHADE_TEXT("Classroom", "Sun, Moon and Earth seen from above");
 
 inline constexpr platform::Text kGuide = MOONSHADE_TEXT(
     "Classroom",

@@ -1,6 +1,7 @@
 #include "app/classroom_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/classroom_charts.h"
 #include "app/classroom_texts.h"
@@ -23,7 +24,52 @@ ReflectionLaw law_from(int choice) {
   }
 }
 
+using platform::Arrangement;
+using platform::Scheme;
+using platform::ViewLayout;
+
+// A chart's or a Moon's element, shown or not.
+bool shown_in(const ViewLayout& layout, std::string_view name) {
+  const platform::ViewElement* e = layout.find(name);
+  return e && e->shown;
+}
+
 }  // namespace
+
+platform::ViewColours scheme_colours(Scheme scheme) {
+  using platform::RGB;
+  if (scheme == Scheme::kBrightRoom)
+    // A mid-tone sky: the unlit disc, black, still stands out from it.
+    return {RGB(250, 248, 242), RGB(15, 15, 15), RGB(120, 134, 160),
+            RGB(255, 255, 255), RGB(0, 80, 190), RGB(150, 0, 0)};
+  return {RGB(239, 239, 239), RGB(20, 20, 20), RGB(8, 12, 28),
+          RGB(255, 255, 255), RGB(0, 90, 200), RGB(160, 0, 0)};
+}
+
+std::string spoken_value(SettingKind kind, int value,
+                         const std::function<std::string(const platform::Text&)>& translate,
+                         const std::function<std::string(double, std::string_view)>& number) {
+  switch (kind) {
+    case SettingKind::kGlossiness: {
+      const platform::Text& word = value == 0     ? tc::kMirrorWord
+                                   : value <= 20  ? tc::kSmoothWord
+                                   : value <= 100 ? tc::kMediumWord
+                                                  : tc::kRough;
+      return translate(tc::kGlossinessValue) + " " + number(value / 100.0, "0.00") + ", " +
+             translate(word);
+    }
+    case SettingKind::kIntensity: {
+      const platform::Text& word = value <= 30   ? tc::kDim
+                                   : value <= 70 ? tc::kMediumWord
+                                                 : tc::kBright;
+      return translate(tc::kIntensityValue) + " " + number(value * 10.0, "0") + ", " +
+             translate(word);
+    }
+    case SettingKind::kAngle:
+      return translate(tc::kAngleValue) + " " + number(value, "0") + tc::kDegreeUnit;
+  }
+  return {};
+}
 
 ClassroomSettings with_preset(ClassroomSettings s, Preset preset) {
   switch (preset) {
@@ -67,24 +113,164 @@ ClassroomView::ClassroomView(platform::ClassroomForm form, const platform::Host&
   form_.polished.on_click(preset(Preset::kPolished));
   form_.rough.on_click(preset(Preset::kRough));
   form_.low_light.on_click(preset(Preset::kLowLight));
-  form_.window.on_resize([this] { draw(form_, ~0u); });
-  form_.set_painter([this](platform::ClassroomForm& copy) { paint(copy); });
+  form_.guide_switch.on_change([this] { guide_shown(form_.guide_switch.On()); });
+  form_.moons_only.on_change([this] {
+    arrangement(form_.moons_only.On() ? Arrangement::kMoonsOnly : Arrangement::kEverything);
+  });
+  form_.bright_room.on_change(
+      [this] { scheme(form_.bright_room.On() ? Scheme::kBrightRoom : Scheme::kNightSky); });
+  form_.save.on_click([this] { form_.window.save_picture(); });
+  form_.window.on_resize([this] { relayout(); });
+  form_.set_painter(
+      [this](platform::ClassroomForm& copy, Arrangement arrangement) { paint(copy, arrangement); });
 }
 
 void ClassroomView::open() {
   give_texts(form_);
   show_values(form_);
+  give_colours(form_);
   form_.window.Show();
-  draw(form_, ~0u);
+  relayout();
 }
 
-void ClassroomView::paint(platform::ClassroomForm& form) {
+void ClassroomView::relayout() {
+  layout_ = lay_out(form_, arrangement_);
+  draw(form_, layout_, ~0u);
+}
+
+void ClassroomView::paint(platform::ClassroomForm& form, Arrangement arrangement) {
   if (&form.window != &form_.window) {
-    // The copy gets the same texts and values as the window.
+    // The copy gets the same texts, values and colours as the window.
     give_texts(form);
     show_values(form);
+    give_colours(form);
   }
-  draw(form, ~0u);
+  const ViewLayout layout = lay_out(form, arrangement);
+  draw(form, layout, ~0u);
+}
+
+void ClassroomView::arrangement(Arrangement arrangement) {
+  arrangement_ = arrangement;
+  form_.moons_only.On(arrangement != Arrangement::kEverything);
+  relayout();
+}
+
+void ClassroomView::scheme(Scheme scheme) {
+  scheme_ = scheme;
+  form_.bright_room.On(scheme == Scheme::kBrightRoom);
+  give_colours(form_);
+  draw(form_, layout_, ~0u);
+}
+
+void ClassroomView::guide_shown(bool shown) {
+  guide_shown_ = shown;
+  form_.guide_switch.On(shown);
+  relayout();
+}
+
+void ClassroomView::give_colours(platform::ClassroomForm& form) {
+  const platform::ViewColours c = scheme_colours(scheme_);
+  form.window.colours(c);
+  form.moon_a.background(c.sky);
+  form.moon_b.background(c.sky);
+  for (platform::Picture* p :
+       {&form.lobe_a, &form.lobe_b, &form.positions, &form.curve, &form.profile})
+    p->background(c.paper);
+  // The ring where an unlit Moon would be: faint against either sky.
+  const platform::Colour ring =
+      scheme_ == Scheme::kBrightRoom ? platform::RGB(70, 80, 100) : platform::RGB(72, 82, 112);
+  moon_a_.ring_colour(ring);
+  moon_b_.ring_colour(ring);
+}
+
+LayoutTexts ClassroomView::layout_texts(const platform::ClassroomForm& form) const {
+  LayoutTexts t;
+  t.title_a = shown(tc::kMoonA);
+  t.title_b = shown(tc::kMoonB);
+  // The widest read-out: every number at its widest.
+  MoonReadout widest;
+  widest.maximum = 240.0;
+  widest.mean_brightness = 100.0;
+  widest.lit_share = 100.0;
+  std::string readout = readout_text(widest);
+  for (std::size_t start = 0;;) {
+    const std::size_t end = readout.find('\n', start);
+    t.readout.push_back(readout.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  t.guide = shown(tc::kGuide);
+  for (const std::string& n : notices_.texts()) t.notices += (t.notices.empty() ? "" : "\n") + n;
+  t.setting_titles = {shown(tc::kSurfaceA), shown(tc::kSurfaceB), shown(tc::kIntensity),
+                      shown(tc::kAngle)};
+  t.low_ends = {shown(tc::kSmooth), shown(tc::kSmooth), shown(tc::kDim), tc::kAngleLow};
+  t.high_ends = {shown(tc::kRough), shown(tc::kRough), shown(tc::kBright), tc::kAngleHigh};
+  const std::string glossiness = host_.format_number(2.0, "0.00");
+  t.widest_numbers = {glossiness, glossiness, host_.format_number(1000, "0"),
+                      std::string("\u2212") + "70" + tc::kDegreeUnit};
+  t.law_titles = {shown(tc::kLawA), shown(tc::kLawB)};
+  t.law_options = {shown(tc::kLawModel), shown(tc::kLawMatte), shown(tc::kLawLunar)};
+  t.presets = {shown(tc::kMirror), shown(tc::kPolished), shown(tc::kRoughPreset),
+               shown(tc::kLowLight)};
+  t.switches = {shown(tc::kGuideSwitch), shown(tc::kMoonsOnly), shown(tc::kBrightRoom)};
+  t.save = shown(tc::kSaveButton);
+  (void)form;
+  return t;
+}
+
+ViewLayout ClassroomView::lay_out(platform::ClassroomForm& form, Arrangement arrangement) {
+  LayoutRequest request;
+  const platform::ClassroomWindow& window = form.window;
+  request.width = window.view_width();
+  request.height = window.view_height();
+  request.pixel_ratio = window.pixel_ratio();
+  request.measure = [&window](const std::string& text, double px, bool bold) {
+    return window.text_width(text, px, bold);
+  };
+  request.texts = layout_texts(form);
+  request.arrangement = arrangement;
+  request.guide_shown = guide_shown_;
+  request.saves = window.saves_pictures();
+  ViewLayout layout = lay_out_classroom(request);
+  // The guide broken into the lines the arrangement made room for.
+  if (const platform::ViewElement* g = layout.find("guide"); g && g->shown)
+    form.guide.Caption(
+        joined_lines(wrap_text(request.texts.guide, g->font_px, g->rect.width, request.measure)));
+  form.window.arrange(layout);
+  // The charts' labels at the arrangement's size, in device pixels.
+  const std::pair<const char*, platform::Picture*> charts[] = {{"lobe-a", &form.lobe_a},
+                                                               {"lobe-b", &form.lobe_b},
+                                                               {"positions", &form.positions},
+                                                               {"curve", &form.curve},
+                                                               {"profile", &form.profile}};
+  for (const auto& [name, picture] : charts)
+    if (const platform::ViewElement* e = layout.find(name); e && e->font_px > 0)
+      picture->text_pixels(e->font_px * layout.pixel_ratio);
+  return layout;
+}
+
+void ClassroomView::show_readout(platform::ClassroomForm& form, const ViewLayout& layout, bool a) {
+  const std::string text = readout_text(a ? moon_a_.readout() : moon_b_.readout());
+  const platform::ViewElement* e = layout.find(a ? "readout-a" : "readout-b");
+  platform::Label& label = a ? form.readout_a : form.readout_b;
+  if (!e || e->font_px <= 0) {
+    label.Caption(text);
+    return;
+  }
+  const platform::ClassroomWindow& window = form.window;
+  const TextMeasure measure = [&window](const std::string& t, double px, bool bold) {
+    return window.text_width(t, px, bold);
+  };
+  std::vector<std::string> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    for (std::string& l :
+         wrap_text(text.substr(start, end - start), e->font_px, e->rect.width, measure))
+      lines.push_back(std::move(l));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  label.Caption(joined_lines(lines));
 }
 
 void ClassroomView::give_texts(platform::ClassroomForm& form) {
@@ -93,25 +279,57 @@ void ClassroomView::give_texts(platform::ClassroomForm& form) {
   form.title_b.Caption(shown(tc::kMoonB));
   const std::string smooth = shown(tc::kSmooth), rough = shown(tc::kRough),
                     surface_tip = shown(tc::kSurfaceTip);
-  form.glossiness_a.describe(kSurfaceDesign,
-                             {shown(tc::kSurfaceA), "", smooth, rough, surface_tip});
-  form.glossiness_b.describe(kSurfaceDesign,
-                             {shown(tc::kSurfaceB), "", smooth, rough, surface_tip});
-  form.intensity.describe(kIntensityDesign,
-                          {shown(tc::kIntensity), tc::kIntensityUnit, shown(tc::kDim),
-                           shown(tc::kBright), shown(tc::kIntensityTip)});
+  form.glossiness_a.describe(kSurfaceDesign, {shown(tc::kSurfaceA), "", smooth, rough, surface_tip,
+                                              shown(tc::kSurfaceNameA)});
+  form.glossiness_b.describe(kSurfaceDesign, {shown(tc::kSurfaceB), "", smooth, rough, surface_tip,
+                                              shown(tc::kSurfaceNameB)});
+  form.intensity.describe(
+      kIntensityDesign, {shown(tc::kIntensity), tc::kIntensityUnit, shown(tc::kDim),
+                         shown(tc::kBright), shown(tc::kIntensityTip), shown(tc::kIntensityName)});
   form.angle.describe(kAngleDesign, {shown(tc::kAngle), tc::kDegreeUnit, tc::kAngleLow,
-                                     tc::kAngleHigh, shown(tc::kAngleTip)});
+                                     tc::kAngleHigh, shown(tc::kAngleTip), shown(tc::kAngleName)});
   const std::vector<std::string> laws{shown(tc::kLawModel), shown(tc::kLawMatte),
                                       shown(tc::kLawLunar)};
-  const std::string law_title = shown(tc::kSurfaceLaw), law_tip = shown(tc::kSurfaceLawTip);
-  form.law_a.describe(law_title, laws, law_tip);
-  form.law_b.describe(law_title, laws, law_tip);
+  const std::string law_tip = shown(tc::kSurfaceLawTip);
+  form.law_a.describe(shown(tc::kLawA), laws, law_tip);
+  form.law_b.describe(shown(tc::kLawB), laws, law_tip);
   form.mirror.texts(shown(tc::kMirror), shown(tc::kMirrorTip));
   form.polished.texts(shown(tc::kPolished), shown(tc::kPolishedTip));
   form.rough.texts(shown(tc::kRoughPreset), shown(tc::kRoughTip));
   form.low_light.texts(shown(tc::kLowLight), shown(tc::kLowLightTip));
   form.guide.Caption(shown(tc::kGuide));
+  form.save.texts(shown(tc::kSaveButton), shown(tc::kSaveTip));
+  form.guide_switch.texts(shown(tc::kGuideSwitch), shown(tc::kGuideSwitchTip));
+  form.moons_only.texts(shown(tc::kMoonsOnly), shown(tc::kMoonsOnlyTip));
+  form.bright_room.texts(shown(tc::kBrightRoom), shown(tc::kBrightRoomTip));
+}
+
+void ClassroomView::give_values_in_words(platform::ClassroomForm& form) {
+  const auto translate = [this](const platform::Text& t) { return shown(t); };
+  const auto number = [this](double v, std::string_view p) { return host_.format_number(v, p); };
+  form.glossiness_a.value_text(
+      spoken_value(SettingKind::kGlossiness, settings_.glossiness_a, translate, number));
+  form.glossiness_b.value_text(
+      spoken_value(SettingKind::kGlossiness, settings_.glossiness_b, translate, number));
+  form.intensity.value_text(
+      spoken_value(SettingKind::kIntensity, settings_.intensity, translate, number));
+  form.angle.value_text(spoken_value(SettingKind::kAngle, settings_.angle, translate, number));
+}
+
+std::string ClassroomView::moon_description(const platform::Text& name, const MoonSetting& m,
+                                            const MoonReadout& r) const {
+  const platform::Text& surface = m.law == ReflectionLaw::kMatte   ? tc::kLawMatte
+                                  : m.law == ReflectionLaw::kLunar ? tc::kLawLunar
+                                  : m.glossiness == 0              ? tc::kMirrorWord
+                                  : m.glossiness <= 5              ? tc::kPolishedWord
+                                  : m.glossiness <= 20             ? tc::kSmoothWord
+                                  : m.glossiness <= 100            ? tc::kMediumWord
+                                                                   : tc::kRough;
+  const platform::Text& look = r.lit_share <= 0.0   ? tc::kAllDark
+                               : r.lit_share < 20.0 ? tc::kSmallSpot
+                                                    : tc::kSunlitSideBright;
+  return shown(name) + ": " + shown(surface) + "; " + shown(look) + "; " + shown(tc::kMeanWord) +
+         " " + host_.format_number(r.mean_brightness, "0") + tc::kPercent;
 }
 
 void ClassroomView::show_values(platform::ClassroomForm& form) {
@@ -121,6 +339,10 @@ void ClassroomView::show_values(platform::ClassroomForm& form) {
   form.angle.Value(settings_.angle);
   form.law_a.Value(static_cast<int>(settings_.law_a));
   form.law_b.Value(static_cast<int>(settings_.law_b));
+  form.guide_switch.On(guide_shown_);
+  form.moons_only.On(arrangement_ != Arrangement::kEverything);
+  form.bright_room.On(scheme_ == Scheme::kBrightRoom);
+  give_values_in_words(form);
 }
 
 void ClassroomView::read_controls() {
@@ -134,7 +356,8 @@ void ClassroomView::read_controls() {
 
 void ClassroomView::changed(unsigned parts) {
   read_controls();
-  draw(form_, parts);
+  give_values_in_words(form_);
+  draw(form_, layout_, parts);
 }
 
 void ClassroomView::apply(const ClassroomSettings& settings) {
@@ -148,7 +371,7 @@ void ClassroomView::apply(const ClassroomSettings& settings) {
   if (parts) parts |= kCurve | kProfile;
   settings_ = settings;
   show_values(form_);
-  draw(form_, parts);
+  draw(form_, layout_, parts);
 }
 
 const BrightnessStudy& ClassroomView::study() {
@@ -161,6 +384,7 @@ const BrightnessStudy& ClassroomView::study() {
 }
 
 void ClassroomView::draw_study(platform::ClassroomForm& form, unsigned parts) {
+  if (!(parts & (kCurve | kProfile))) return;
   const BrightnessStudy& s = study();
   if (parts & kCurve) {
     CurveChart chart;
@@ -194,7 +418,13 @@ std::string ClassroomView::readout_text(const MoonReadout& r) const {
          "\n" + shown(tc::kLitShare) + host_.format_number(r.lit_share, "0.0") + tc::kPercent;
 }
 
-void ClassroomView::draw(platform::ClassroomForm& form, unsigned parts) {
+void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout, unsigned parts) {
+  // Only what the arrangement shows.
+  const std::pair<Part, const char*> names[] = {
+      {kMoonA, "moon-a"},        {kMoonB, "moon-b"}, {kLobeA, "lobe-a"},   {kLobeB, "lobe-b"},
+      {kPositions, "positions"}, {kCurve, "curve"},  {kProfile, "profile"}};
+  for (const auto& [part, name] : names)
+    if (!shown_in(layout, name)) parts &= ~static_cast<unsigned>(part);
   if (parts == 0) return;
   notices_.clear();
   const auto draw_moon = [](ClassroomMoon& moon, platform::Picture& picture, MoonSetting s) {
@@ -202,23 +432,66 @@ void ClassroomView::draw(platform::ClassroomForm& form, unsigned parts) {
   };
   if (parts & kMoonA) {
     draw_moon(moon_a_, form.moon_a, settings_.moon_a());
-    form.readout_a.Caption(readout_text(moon_a_.readout()));
+    show_readout(form, layout, true);
+    form.moon_a.description(moon_description(tc::kMoonA, settings_.moon_a(), moon_a_.readout()));
   }
   if (parts & kMoonB) {
     draw_moon(moon_b_, form.moon_b, settings_.moon_b());
-    form.readout_b.Caption(readout_text(moon_b_.readout()));
+    show_readout(form, layout, false);
+    form.moon_b.description(moon_description(tc::kMoonB, settings_.moon_b(), moon_b_.readout()));
   }
-  if (parts & kLobeA)
+  const auto lobe_words = [this](int glossiness) {
+    return shown(glossiness <= 20 ? tc::kNarrow : tc::kWide);
+  };
+  // The charts' labels at the size the arrangement gives each.
+  const auto text_size = [&layout, this](const char* name) {
+    if (const platform::ViewElement* e = layout.find(name))
+      labels_.text_px = e->font_px * layout.pixel_ratio;
+  };
+  if (parts & kLobeA) {
+    text_size("lobe-a");
     draw_labelled_lobe(form.lobe_a.canvas(), glossiness_from_bar(settings_.glossiness_a), labels_);
-  if (parts & kLobeB)
+    form.lobe_a.description(shown(tc::kLobeOfA) + ": " + lobe_words(settings_.glossiness_a));
+  }
+  if (parts & kLobeB) {
+    text_size("lobe-b");
     draw_labelled_lobe(form.lobe_b.canvas(), glossiness_from_bar(settings_.glossiness_b), labels_);
-  if (parts & kPositions)
+    form.lobe_b.description(shown(tc::kLobeOfB) + ": " + lobe_words(settings_.glossiness_b));
+  }
+  if (parts & kPositions) {
+    text_size("positions");
     draw_labelled_positions(form.positions.canvas(), settings_.angle, form.positions.pixel_width(),
                             form.positions.pixel_height(), labels_);
-  if (parts & (kCurve | kProfile)) draw_study(form, parts);
+    form.positions.description(
+        shown(tc::kPositionsSeen) + "; " +
+        spoken_value(
+            SettingKind::kAngle, settings_.angle,
+            [this](const platform::Text& t) { return shown(t); },
+            [this](double v, std::string_view p) { return host_.format_number(v, p); }));
+  }
+  text_size("curve");
+  draw_study(form, parts);
+  if (parts & kCurve)
+    form.curve.description(shown(tc::kCurveTitle) + ": " + shown(tc::kMoonA) + " " +
+                           host_.format_number(moon_mean(settings_.moon_a()), "0") + tc::kPercent +
+                           ", " + shown(tc::kMoonB) + " " +
+                           host_.format_number(moon_mean(settings_.moon_b()), "0") + tc::kPercent);
+  if (parts & kProfile)
+    form.profile.description(shown(tc::kProfileTitle) + ": " + shown(tc::kMoonA) + ", " +
+                             shown(tc::kMoonB) + ", " + shown(tc::kLawMatte) + ", " +
+                             shown(tc::kLawLunar));
   std::string notices;
   for (const std::string& t : notices_.texts()) notices += (notices.empty() ? "" : "\n") + t;
-  if (parts & (kMoonA | kMoonB)) form.notices.Caption(notices);
+  if (parts & (kMoonA | kMoonB)) {
+    form.notices.Caption(notices);
+    // Notices that come or go need their line made or given back.
+    if (&form == &form_ && &layout == &layout_ && !relaying_out_ &&
+        notices.empty() == shown_in(layout_, "notices")) {
+      relaying_out_ = true;
+      relayout();
+      relaying_out_ = false;
+    }
+  }
 }
 
 }  // namespace moonshade

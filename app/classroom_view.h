@@ -9,6 +9,7 @@
 
 #include "app/brightness_study.h"
 #include "app/classroom_charts.h"
+#include "app/classroom_layout.h"
 #include "app/classroom_moon.h"
 #include "platform/classroom.h"
 #include "platform/messages.h"
@@ -38,6 +39,17 @@ ClassroomSettings with_preset(ClassroomSettings settings, Preset preset);
 inline constexpr platform::SettingDesign kSurfaceDesign{0, 200, 20, 5, 0.01, 2};
 inline constexpr platform::SettingDesign kIntensityDesign{10, 100, 100, 1, 10.0, 0};
 inline constexpr platform::SettingDesign kAngleDesign{-70, 70, 70, 1, 1.0, 0};
+
+// The colours of a scheme.
+platform::ViewColours scheme_colours(platform::Scheme scheme);
+
+// The words a screen reader speaks for a setting's value: "glossiness 0.01,
+// smooth", "intensity 100, dim", "angle 2°"; `translate` gives the words in
+// the view's language and `number` formats as the host does.
+enum class SettingKind { kGlossiness, kIntensity, kAngle };
+std::string spoken_value(SettingKind kind, int value,
+                         const std::function<std::string(const platform::Text&)>& translate,
+                         const std::function<std::string(double, std::string_view)>& number);
 
 // The package's notices, kept for the window's notice line instead of boxes;
 // numbers formatted as the host formats them.
@@ -81,8 +93,19 @@ class ClassroomView {
   std::string readout_text(const MoonReadout& r) const;
 
   // Draws the whole view with the current settings onto `form`: this
-  // window, or a copy of it at another size.
-  void paint(platform::ClassroomForm& form);
+  // window, or a copy of it at another size, in `arrangement`.
+  void paint(platform::ClassroomForm& form, platform::Arrangement arrangement);
+
+  // What the view shows and in which colours; the last arrangement it made.
+  platform::Arrangement arrangement() const { return arrangement_; }
+  void arrangement(platform::Arrangement arrangement);
+  platform::Scheme scheme() const { return scheme_; }
+  void scheme(platform::Scheme scheme);
+  void guide_shown(bool shown);
+  const platform::ViewLayout& layout() const { return layout_; }
+  // The one-line description of a Moon's picture.
+  std::string moon_description(const platform::Text& name, const MoonSetting& s,
+                               const MoonReadout& r) const;
 
  private:
   // What a change draws again.
@@ -95,7 +118,14 @@ class ClassroomView {
     kCurve = 32,
     kProfile = 64
   };
-  void draw(platform::ClassroomForm& form, unsigned parts);
+  void draw(platform::ClassroomForm& form, const platform::ViewLayout& layout, unsigned parts);
+  // Works out the arrangement for `form`'s window and puts its parts there.
+  platform::ViewLayout lay_out(platform::ClassroomForm& form, platform::Arrangement arrangement);
+  void relayout();
+  void give_colours(platform::ClassroomForm& form);
+  void give_values_in_words(platform::ClassroomForm& form);
+  void show_readout(platform::ClassroomForm& form, const platform::ViewLayout& layout, bool a);
+  LayoutTexts layout_texts(const platform::ClassroomForm& form) const;
   void give_texts(platform::ClassroomForm& form);
   void show_values(platform::ClassroomForm& form);
   void read_controls();
@@ -116,6 +146,11 @@ class ClassroomView {
   BrightnessStudy study_;
   std::vector<SweepPoint> sweep_;
   ClassroomSettings settings_;
+  platform::Arrangement arrangement_ = platform::Arrangement::kEverything;
+  platform::Scheme scheme_ = platform::Scheme::kNightSky;
+  bool guide_shown_ = true;
+  bool relaying_out_ = false;
+  platform::ViewLayout layout_;
 };
 
 }  // namespace moonshade

@@ -1,6 +1,7 @@
 #include "platform/classroom.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace moonshade::platform {
 
@@ -35,6 +36,37 @@ int value_at_position(const SettingDesign& d, int position) {
   const int fine = fine_positions(d);
   if (position <= fine) return d.min + position;
   return std::min(d.min + fine + (position - fine) * coarse_step(d), d.max);
+}
+
+const ViewElement* ViewLayout::find(std::string_view name) const {
+  for (const ViewElement& e : elements)
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+void SettingValue::design(const SettingDesign& design) {
+  design_ = design;
+  set(value_);
+}
+
+void SettingValue::set(int value) {
+  value_ = std::clamp(value, design_.min, std::max(design_.min, design_.max));
+}
+
+bool SettingValue::user_sets(int value) {
+  const int before = value_;
+  set(value);
+  return value_ != before;
+}
+
+bool SettingValue::user_slides_to(int position) {
+  return user_sets(value_at_position(design_, position));
+}
+
+bool SettingValue::user_types(double shown) {
+  if (!std::isfinite(shown) || !(design_.shown > 0.0)) return false;
+  const double steps = std::clamp(shown / design_.shown, -2.0e9, 2.0e9);
+  return user_sets(static_cast<int>(std::lround(steps)));
 }
 
 }  // namespace moonshade::platform

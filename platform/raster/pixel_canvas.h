@@ -46,6 +46,8 @@ class PixelCanvas : public StatefulCanvas {
   // nothing); so does a side of 0 or less, or a picture of more than
   // kMaxPixels pixels.
   void resize(int width, int height);
+  // The colour Cls clears to (and new area takes) from now on.
+  void set_background(Colour background) { background_ = pixel_of(background); }
   int width() const { return width_; }
   int height() const { return height_; }
   static constexpr std::size_t kMaxPixels = std::size_t{1} << 28;

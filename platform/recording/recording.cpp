@@ -130,14 +130,24 @@ IntroductionForm RecordingHost::EISAGOGI() {
 }
 
 void RecordingSetting::user_slides_to(int position) {
-  user_types(value_at_position(design, position));
+  if (value_.user_slides_to(position) && handler_) handler_();
 }
 
 void RecordingSetting::user_types(int value) {
-  value = std::clamp(value, design.min, design.max);
-  if (value == value_) return;
-  value_ = value;
+  if (value_.user_sets(value) && handler_) handler_();
+}
+
+void RecordingToggle::click() {
+  on_ = !on_;
   if (handler_) handler_();
+}
+
+double fixed_text_width(const std::string& text, double pixels, bool bold, double advance) {
+  // Code points: every byte but UTF-8's continuation bytes.
+  const auto points = std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  return static_cast<double>(points) * advance * pixels * (bold ? 1.1 : 1.0);
 }
 
 void RecordingClassroomWindow::user_closes() {
@@ -168,6 +178,10 @@ ClassroomForm RecordingClassroom::form() {
           polished,
           rough,
           low_light,
+          save,
+          guide_switch,
+          moons_only,
+          bright_room,
           guide,
           notices,
           [this](ClassroomPainter p) { painter = std::move(p); }};

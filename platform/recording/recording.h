@@ -190,8 +190,14 @@ class RecordingPicture : public Picture {
   }
   int pixel_width() const override { return width; }
   int pixel_height() const override { return height; }
+  void text_pixels(double pixels) override { text_size = pixels; }
+  void background(Colour colour) override { back_colour = colour; }
+  void description(const std::string& text) override { described = text; }
   RecordingCanvas& recording() { return canvas_; }
   int width, height;
+  double text_size = 0;
+  Colour back_colour = 0;
+  std::string described;
 
  private:
   RecordingCanvas canvas_;
@@ -199,23 +205,27 @@ class RecordingPicture : public Picture {
 
 class RecordingSetting : public Setting {
  public:
-  int Value() const override { return value_; }
-  void Value(int value) override { value_ = value; }
+  int Value() const override { return value_.value(); }
+  void Value(int value) override { value_.set(value); }
   void describe(const SettingDesign& d, const SettingTexts& t) override {
     design = d;
     shown = t;
+    value_.design(d);
   }
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
+  void value_text(const std::string& text) override { spoken = text; }
   // The user moves the slider to `position`; the handler runs when the value
   // changed, as it does at every step of a drag.
   void user_slides_to(int position);
-  // The user types `value` into the number box (kept within range).
+  // The user types `value` steps into the number box (kept within range).
   void user_types(int value);
   SettingDesign design{0, 0, 0, 1, 1.0, 0};
   SettingTexts shown;
+  // What a screen reader speaks for its value.
+  std::string spoken;
 
  private:
-  int value_ = 0;
+  SettingValue value_;
   std::function<void()> handler_;
 };
 
@@ -256,6 +266,28 @@ class RecordingAction : public Action {
   std::function<void()> handler_;
 };
 
+class RecordingToggle : public Toggle {
+ public:
+  bool On() const override { return on_; }
+  void On(bool on) override { on_ = on; }
+  void texts(const std::string& c, const std::string& t) override {
+    caption = c;
+    tooltip = t;
+  }
+  void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
+  // The user presses it.
+  void click();
+  std::string caption, tooltip;
+
+ private:
+  bool on_ = false;
+  std::function<void()> handler_;
+};
+
+// Text measured without a font: every character (code point) `advance`
+// times the size wide, bold ones a tenth wider.
+double fixed_text_width(const std::string& text, double pixels, bool bold, double advance = 0.55);
+
 class RecordingClassroomWindow : public ClassroomWindow {
  public:
   void Show() override {
@@ -272,11 +304,41 @@ class RecordingClassroomWindow : public ClassroomWindow {
   void resized() {
     if (resize_) resize_();
   }
+  // The window gets a new size (device-independent pixels) and ratio.
+  void resize(double width, double height, double ratio = 1.0) {
+    view_w = width;
+    view_h = height;
+    ratio_ = ratio;
+    resized();
+  }
+  double view_width() const override { return view_w; }
+  double view_height() const override { return view_h; }
+  double pixel_ratio() const override { return ratio_; }
+  double text_width(const std::string& text, double pixels, bool bold) const override {
+    return measure ? measure(text, pixels, bold) : fixed_text_width(text, pixels, bold);
+  }
+  void arrange(const ViewLayout& l) override {
+    layout = l;
+    ++arrange_count;
+  }
+  void colours(const ViewColours& c) override { colours_given = c; }
+  bool saves_pictures() const override { return saves; }
+  void save_picture() override { ++save_requests; }
+
   std::string caption;
   int show_count = 0;
+  double view_w = 1280, view_h = 800;
+  // A measure of text other than the fixed one.
+  std::function<double(const std::string&, double, bool)> measure;
+  ViewLayout layout;
+  int arrange_count = 0;
+  ViewColours colours_given{};
+  bool saves = false;
+  int save_requests = 0;
 
  private:
   bool visible_ = false;
+  double ratio_ = 1.0;
   std::function<void()> close_, resize_;
 };
 
@@ -287,7 +349,8 @@ struct RecordingClassroom {
   RecordingLabel title_a, title_b, readout_a, readout_b, guide, notices;
   RecordingSetting glossiness_a, glossiness_b, intensity, angle;
   RecordingChoice law_a, law_b;
-  RecordingAction mirror, polished, rough, low_light;
+  RecordingAction mirror, polished, rough, low_light, save;
+  RecordingToggle guide_switch, moons_only, bright_room;
   ClassroomPainter painter;
 
   ClassroomForm form();

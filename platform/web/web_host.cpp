@@ -276,46 +276,56 @@ int WebPicture::pixel_height() const {
   return canvas_.height();
 }
 
+void WebPicture::text_pixels(double pixels) {
+  canvas_.follow_size();
+  const double ratio = canvas_.css_width() > 0 ? canvas_.width() / canvas_.css_width() : 1.0;
+  canvas_.set_text_points(pixels / ratio * 72.0 / 96.0);
+}
+
+void WebPicture::background(Colour colour) {
+  canvas_.set_background(colour);
+}
+
+void WebPicture::description(const std::string& text) {
+  description_ = text;
+}
+
 WebSetting::WebSetting(WebPage& page, int parent, const std::string& dom_id)
     : id_(page.make(kMsSetting, parent, dom_id)) {
   page.on_input(id_, [this](int what, double value) {
-    if (!std::isfinite(value)) {
-      show_value();  // the box shows the value again
-      return;
-    }
-    if (what == kMsPosition)
-      user_sets(value_at_position(design_, whole(value)));
-    else if (what == kMsTyped && design_.shown > 0.0)
-      user_sets(whole(value / design_.shown));
+    bool changed = false;
+    if (std::isfinite(value) && what == kMsPosition)
+      changed = value_.user_slides_to(whole(value));
+    else if (what == kMsTyped)
+      changed = value_.user_types(value);
+    // The slider snaps to its position for a typed value, and the box shows
+    // the value of the slider's position (again, for a number refused).
+    show_value();
+    if (changed && handler_) handler_();
   });
 }
 
 void WebSetting::describe(const SettingDesign& design, const SettingTexts& texts) {
-  design_ = design;
+  value_.design(design);
+  name_ = texts.name;
   ms_setting(id_, texts.title.c_str(), texts.unit.c_str(), texts.low_end.c_str(),
              texts.high_end.c_str(), slider_positions(design), design.min * design.shown,
              design.max * design.shown, design.shown, design.decimals);
   ms_tooltip(id_, texts.tooltip.c_str());
-  Value(value_);
+  show_value();
 }
 
 void WebSetting::Value(int value) {
-  value_ = std::clamp(value, design_.min, std::max(design_.min, design_.max));
+  value_.set(value);
   show_value();
+}
+
+void WebSetting::value_text(const std::string& text) {
+  spoken_ = text;
 }
 
 void WebSetting::show_value() {
-  ms_setting_value(id_, slider_position(design_, value_), value_ * design_.shown);
-}
-
-void WebSetting::user_sets(int value) {
-  value = std::clamp(value, design_.min, std::max(design_.min, design_.max));
-  const bool changed = value != value_;
-  value_ = value;
-  // The slider snaps to its position for a typed value, and the box shows
-  // the value of the slider's position.
-  show_value();
-  if (changed && handler_) handler_();
+  ms_setting_value(id_, value_.position(), value_.shown());
 }
 
 WebChoice::WebChoice(WebPage& page, int parent, const std::string& dom_id)
@@ -363,8 +373,26 @@ void WebAction::texts(const std::string& caption, const std::string& tooltip) {
   ms_tooltip(id_, tooltip.c_str());
 }
 
+WebToggle::WebToggle(WebPage& page, int parent, const std::string& dom_id)
+    : id_(page.make(kMsButton, parent, dom_id)) {
+  page.on_input(id_, [this](int, double) {
+    on_ = !on_;
+    if (handler_) handler_();
+  });
+}
+
+void WebToggle::On(bool on) {
+  on_ = on;
+}
+
+void WebToggle::texts(const std::string& caption, const std::string& tooltip) {
+  ms_text(id_, caption.c_str());
+  ms_tooltip(id_, tooltip.c_str());
+}
+
 WebClassroomWindow::WebClassroomWindow(WebPage& page, const std::string& guide_switch)
-    : id_(page.make(kMsClassroom, -1, "form-classroom", guide_switch)),
+    : page_(page),
+      id_(page.make(kMsClassroom, -1, "form-classroom", guide_switch)),
       moon_a(page, id_, "moon-a", kNightSky),
       moon_b(page, id_, "moon-b", kNightSky),
       lobe_a(page, id_, "lobe-a", kChartPaper),
@@ -387,7 +415,11 @@ WebClassroomWindow::WebClassroomWindow(WebPage& page, const std::string& guide_s
       mirror(page, id_, "preset-mirror"),
       polished(page, id_, "preset-polished"),
       rough(page, id_, "preset-rough"),
-      low_light(page, id_, "preset-low-light") {
+      low_light(page, id_, "preset-low-light"),
+      save(page, id_, "save"),
+      guide_switch(page, id_, "guide-switch"),
+      moons_only(page, id_, "moons-only"),
+      bright_room(page, id_, "bright-room") {
   // One user unit of a Moon is more than a pixel high, as on the desktop.
   moon_a.surface().set_span_band(1.0);
   moon_b.surface().set_span_band(1.0);
@@ -429,12 +461,54 @@ void WebClassroomWindow::page_resized() {
   if (resized() && resize_) resize_();
 }
 
+double WebClassroomWindow::view_width() const {
+  return ms_screen_width();
+}
+
+double WebClassroomWindow::view_height() const {
+  return ms_screen_height();
+}
+
+double WebClassroomWindow::pixel_ratio() const {
+  return 1.0;
+}
+
+double WebClassroomWindow::text_width(const std::string& text, double pixels, bool) const {
+  return page_.text().advance(text, pixels);
+}
+
+void WebClassroomWindow::arrange(const ViewLayout&) {}
+
 ClassroomForm WebClassroomWindow::form() {
-  return {*this,     moon_a,    moon_b,       lobe_a,       lobe_b,
-          positions, curve,     profile,      title_a,      title_b,
-          readout_a, readout_b, glossiness_a, glossiness_b, intensity,
-          angle,     law_a,     law_b,        mirror,       polished,
-          rough,     low_light, guide,        notices,      [](ClassroomPainter) {}};
+  return {*this,
+          moon_a,
+          moon_b,
+          lobe_a,
+          lobe_b,
+          positions,
+          curve,
+          profile,
+          title_a,
+          title_b,
+          readout_a,
+          readout_b,
+          glossiness_a,
+          glossiness_b,
+          intensity,
+          angle,
+          law_a,
+          law_b,
+          mirror,
+          polished,
+          rough,
+          low_light,
+          save,
+          guide_switch,
+          moons_only,
+          bright_room,
+          guide,
+          notices,
+          [](ClassroomPainter) {}};
 }
 
 // ------------------------------------------------------------------ host

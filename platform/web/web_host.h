@@ -220,11 +220,16 @@ class WebPicture : public Picture {
   Canvas& canvas() override { return canvas_; }
   int pixel_width() const override;
   int pixel_height() const override;
+  void text_pixels(double pixels) override;
+  void background(Colour colour) override;
+  void description(const std::string& text) override;
   WebCanvas& surface() { return canvas_; }
+  const std::string& described() const { return description_; }
 
  private:
   // Its size is read from the page when asked for.
   mutable WebCanvas canvas_;
+  std::string description_;
 };
 
 class WebSetting : public Setting {
@@ -232,19 +237,20 @@ class WebSetting : public Setting {
   WebSetting(WebPage& page, int parent, const std::string& dom_id);
   int id() const { return id_; }
   // The slider's position.
-  int position() const { return slider_position(design_, value_); }
-  int Value() const override { return value_; }
+  int position() const { return value_.position(); }
+  int Value() const override { return value_.value(); }
   void Value(int value) override;
   void describe(const SettingDesign& design, const SettingTexts& texts) override;
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
+  void value_text(const std::string& text) override;
+  const std::string& spoken() const { return spoken_; }
 
  private:
   void show_value();
-  void user_sets(int value);
 
   int id_;
-  SettingDesign design_{0, 0, 0, 1, 1.0, 0};
-  int value_ = 0;
+  SettingValue value_;
+  std::string name_, spoken_;
   std::function<void()> handler_;
 };
 
@@ -277,6 +283,20 @@ class WebAction : public Action {
   std::function<void()> handler_;
 };
 
+class WebToggle : public Toggle {
+ public:
+  WebToggle(WebPage& page, int parent, const std::string& dom_id);
+  bool On() const override { return on_; }
+  void On(bool on) override;
+  void texts(const std::string& caption, const std::string& tooltip) override;
+  void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
+
+ private:
+  int id_;
+  bool on_ = false;
+  std::function<void()> handler_;
+};
+
 class WebClassroomWindow : public ClassroomWindow {
  public:
   // `guide_switch` is the caption of the switch that shows the guide.
@@ -286,6 +306,14 @@ class WebClassroomWindow : public ClassroomWindow {
   void Caption(const std::string& text) override;
   void on_close(std::function<void()> handler) override { close_ = std::move(handler); }
   void on_resize(std::function<void()> handler) override { resize_ = std::move(handler); }
+  double view_width() const override;
+  double view_height() const override;
+  double pixel_ratio() const override;
+  double text_width(const std::string& text, double pixels, bool bold) const override;
+  void arrange(const ViewLayout& layout) override;
+  void colours(const ViewColours& colours) override { colours_ = colours; }
+  bool saves_pictures() const override { return false; }
+  void save_picture() override {}
 
   ClassroomForm form();
   // The pictures follow their elements' sizes; true when one has changed.
@@ -295,16 +323,19 @@ class WebClassroomWindow : public ClassroomWindow {
   void page_resized();
 
  private:
+  WebPage& page_;
   int id_;
   bool visible_ = false;
   std::function<void()> close_, resize_;
+  ViewColours colours_{};
 
  public:
   WebPicture moon_a, moon_b, lobe_a, lobe_b, positions, curve, profile;
   WebLabel title_a, title_b, readout_a, readout_b, guide, notices;
   WebSetting glossiness_a, glossiness_b, intensity, angle;
   WebChoice law_a, law_b;
-  WebAction mirror, polished, rough, low_light;
+  WebAction mirror, polished, rough, low_light, save;
+  WebToggle guide_switch, moons_only, bright_room;
 };
 
 class WebHost : public Host {

@@ -1,0 +1,487 @@
+#include "app/classroom_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace moonshade {
+
+namespace {
+
+using platform::Arrangement;
+using platform::ElementKind;
+using platform::ViewElement;
+using platform::ViewLayout;
+using platform::ViewRect;
+
+// Every size as a share of the shorter side. Text sizes are whole pixels,
+// rounded up, so that a host that sets fonts in whole pixels keeps them.
+struct Metrics {
+  double side;
+  double body;     // read-outs, controls, the guide
+  double small;    // the smallest: chart labels, slider ends, notices
+  double title;    // the Moons' names
+  double control;  // a control's height: a finger's width at least
+  double gap;
+};
+
+Metrics metrics(double side) {
+  Metrics m{};
+  m.side = side;
+  m.body = std::ceil(0.0225 * side);
+  m.small = std::ceil(0.0205 * side);
+  m.title = std::ceil(0.030 * side);
+  m.control = std::max(44.0, std::ceil(2.0 * m.body));
+  m.gap = std::max(6.0, std::round(0.011 * side));
+  return m;
+}
+
+// The picture of a Moon may take at most this share of the shorter side
+// while the charts are shown, so that they keep some room.
+constexpr double kMoonCap = 0.55;
+// The study area's least share of a landscape window's width.
+constexpr double kStudyShare = 0.34;
+
+struct Item {
+  std::string name;
+  double width, height;
+};
+
+class Builder {
+ public:
+  explicit Builder(const LayoutRequest& r)
+      : r_(r),
+        landscape_(r.width >= r.height),
+        cw_(std::max(r.width, landscape_ ? kSmallestLongSide : kSmallestShortSide)),
+        ch_(std::max(r.height, landscape_ ? kSmallestShortSide : kSmallestLongSide)),
+        m_(metrics(std::min(cw_, ch_))) {
+    out_.width = cw_;
+    out_.height = ch_;
+    out_.pixel_ratio = r.pixel_ratio > 0 ? r.pixel_ratio : 1.0;
+  }
+
+  ViewLayout build();
+
+ private:
+  double measure(const std::string& text, double px, bool bold = false) const {
+    return r_.measure ? r_.measure(text, px, bold) : 0.55 * px * static_cast<double>(text.size());
+  }
+  double widest(const std::vector<std::string>& lines, double px, bool bold = false) const {
+    double w = 0;
+    for (const std::string& l : lines) w = std::max(w, measure(l, px, bold));
+    return w;
+  }
+  std::vector<std::string> wrapped(const std::string& text, double px, double width,
+                                   bool bold = false) const {
+    return wrap_text(text, px, width, r_.measure ? r_.measure : TextMeasure(), bold);
+  }
+
+  ViewElement& add(std::string name, ElementKind kind, ViewRect rect, double font = 0,
+                   bool bold = false) {
+    ViewElement e;
+    e.name = std::move(name);
+    e.kind = kind;
+    e.rect = rect;
+    e.font_px = font;
+    e.bold = bold;
+    if (kind == ElementKind::kText) e.ink = rect;
+    out_.elements.push_back(std::move(e));
+    return out_.elements.back();
+  }
+  void hide(std::string name, ElementKind kind) { add(std::move(name), kind, {}).shown = false; }
+  // Text lines at (x, y), left-aligned, or centred on a box `width` wide.
+  void text(const std::string& name, double x, double y, const std::vector<std::string>& lines,
+            double px, bool bold = false, double centre_in = 0) {
+    const double w = widest(lines, px, bold);
+    const double h = line_height(px) * static_cast<double>(std::max<std::size_t>(lines.size(), 1));
+    if (centre_in > 0) x += std::max(0.0, (centre_in - w) / 2);
+    // The ink is the text as measured; the box a pixel wider for rounding.
+    ViewElement& e = add(name, ElementKind::kText, {x, y, std::ceil(w) + 1, h}, px, bold);
+    e.ink = {x, y, w, h};
+  }
+
+  // ---- controls
+  double box_width(int setting) const {
+    return std::max(44.0, measure(r_.texts.widest_numbers[setting], m_.body) + 1.2 * m_.body + 28);
+  }
+  double setting_min_width(int s) const {
+    const LayoutTexts& t = r_.texts;
+    return std::max(
+        {measure(t.setting_titles[s], m_.body, true) + 1,
+         measure(t.low_ends[s], m_.small) + measure(t.high_ends[s], m_.small) + 2 * m_.gap,
+         5 * m_.body + m_.gap + box_width(s)});
+  }
+  double setting_height() const {
+    return line_height(m_.body) + m_.control + line_height(m_.small);
+  }
+  void setting(int s, const std::string& name, double x, double y, double w) {
+    const LayoutTexts& t = r_.texts;
+    const double h = setting_height();
+    add(name, ElementKind::kControl, {x, y, w, h}, m_.body);
+    text(name + ".title", x, y, {t.setting_titles[s]}, m_.body, true);
+    const double box = box_width(s);
+    const double row = y + line_height(m_.body);
+    add(name + ".slider", ElementKind::kControl, {x, row, w - box - m_.gap, m_.control}, m_.body);
+    add(name + ".box", ElementKind::kControl, {x + w - box, row, box, m_.control}, m_.body);
+    const double ends = row + m_.control;
+    text(name + ".low", x, ends, {t.low_ends[s]}, m_.small);
+    const double high = measure(t.high_ends[s], m_.small);
+    text(name + ".high", x + w - std::ceil(high) - 1, ends, {t.high_ends[s]}, m_.small);
+  }
+
+  double choice_box_width() const {
+    return widest(r_.texts.law_options, m_.body) + 1.2 * m_.body + 28;
+  }
+  bool choice_inline(int law, double w) const {
+    return measure(r_.texts.law_titles[law], m_.body) + m_.gap + choice_box_width() <= w;
+  }
+  double choice_min_width() const { return std::max(choice_box_width(), 6 * m_.body); }
+  double choice_height(int law, double w) const {
+    return choice_inline(law, w) ? m_.control : line_height(m_.body) + m_.control;
+  }
+  void choice(int law, const std::string& name, double x, double y, double w) {
+    const std::string& title = r_.texts.law_titles[law];
+    const bool in_line = choice_inline(law, w);
+    add(name, ElementKind::kControl, {x, y, w, choice_height(law, w)}, m_.body);
+    if (in_line) {
+      const double tw = measure(title, m_.body);
+      text(name + ".title", x, y + (m_.control - line_height(m_.body)) / 2, {title}, m_.body);
+      const double bx = x + std::ceil(tw) + 1 + m_.gap;
+      add(name + ".box", ElementKind::kControl,
+          {bx, y, std::min(x + w - bx, choice_box_width() + 4 * m_.body), m_.control}, m_.body);
+    } else {
+      const std::vector<std::string> lines = wrapped(title, m_.body, w);
+      text(name + ".title", x, y, {lines.front()}, m_.body);
+      add(name + ".box", ElementKind::kControl,
+          {x, y + line_height(m_.body), std::min(w, choice_box_width() + 4 * m_.body), m_.control},
+          m_.body);
+    }
+  }
+
+  double button_width(const std::string& caption) const {
+    return std::max(m_.control, std::ceil(measure(caption, m_.body) + 1.6 * m_.body));
+  }
+
+  // Items left to right in rows `width` wide; returns the rows' height.
+  // With `place`, adds them at (x, y), each row's items centred on the row.
+  double flow(const std::vector<Item>& items, double x, double y, double width, bool place,
+              bool centre = false) {
+    double top = y, row_h = 0;
+    std::size_t start = 0;
+    auto finish_row = [&](std::size_t end) {
+      if (start == end) return;
+      double row_w = -m_.gap;
+      for (std::size_t i = start; i < end; ++i) row_w += items[i].width + m_.gap;
+      double cx = x + (centre ? std::max(0.0, (width - row_w) / 2) : 0);
+      if (place)
+        for (std::size_t i = start; i < end; ++i) {
+          put(items[i], cx, top + (row_h - items[i].height) / 2);
+          cx += items[i].width + m_.gap;
+        }
+      top += row_h + m_.gap;
+      row_h = 0;
+      start = end;
+    };
+    double used = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const double w = items[i].width;
+      if (i > start && used + m_.gap + w > width) {
+        finish_row(i);
+        used = 0;
+      }
+      used += (i > start ? m_.gap : 0) + w;
+      row_h = std::max(row_h, items[i].height);
+    }
+    finish_row(items.size());
+    return std::max(0.0, top - y - m_.gap);
+  }
+  void put(const Item& item, double x, double y) {
+    const auto setting_index = [](const std::string& n) {
+      return n == "setting-glossiness-a"   ? 0
+             : n == "setting-glossiness-b" ? 1
+             : n == "setting-intensity"    ? 2
+                                           : 3;
+    };
+    if (item.name.rfind("setting-", 0) == 0)
+      setting(setting_index(item.name), item.name, x, y, item.width);
+    else
+      add(item.name, ElementKind::kControl, {x, y, item.width, item.height}, m_.body);
+  }
+
+  // The shared controls under (landscape) or below (portrait) the Moons.
+  std::vector<Item> shared_items() const {
+    std::vector<Item> items;
+    const LayoutTexts& t = r_.texts;
+    if (r_.arrangement == Arrangement::kEverything) {
+      for (int s : {2, 3})
+        items.push_back({s == 2 ? "setting-intensity" : "setting-angle",
+                         std::max(setting_min_width(s), 0.22 * std::min(cw_, ch_) * 1.4),
+                         setting_height()});
+      const char* presets[] = {"preset-mirror", "preset-polished", "preset-rough",
+                               "preset-low-light"};
+      for (int i = 0; i < 4; ++i)
+        items.push_back({presets[i], button_width(t.presets[i]), m_.control});
+      items.push_back({"guide-switch", button_width(t.switches[0]), m_.control});
+    }
+    if (r_.arrangement != Arrangement::kMoonsWithReadouts) {
+      items.push_back({"moons-only", button_width(t.switches[1]), m_.control});
+      items.push_back({"bright-room", button_width(t.switches[2]), m_.control});
+      if (r_.saves && r_.arrangement == Arrangement::kEverything)
+        items.push_back({"save", button_width(t.save), m_.control});
+    }
+    return items;
+  }
+
+  // ---- the Moons
+  std::vector<std::string> readout_lines(double w) const {
+    std::vector<std::string> lines;
+    for (const std::string& l : r_.texts.readout)
+      for (std::string& part : wrapped(l, m_.body, w)) lines.push_back(std::move(part));
+    return lines;
+  }
+  double readout_height(double w) const {
+    return line_height(m_.body) * static_cast<double>(readout_lines(w).size());
+  }
+  double title_height() const { return line_height(m_.title); }
+  bool everything() const { return r_.arrangement == Arrangement::kEverything; }
+  // The words and controls of one Moon in a column `w` wide.
+  double moon_words_height(double w) const {
+    double h = title_height() + readout_height(w);
+    if (everything()) h += choice_height(0, w) + setting_height() + 2 * m_.gap;
+    return h;
+  }
+  double moon_words_min_width() const {
+    double w = std::max({measure(r_.texts.title_a, m_.title, true),
+                         measure(r_.texts.title_b, m_.title, true), 8 * m_.body});
+    if (everything())
+      w = std::max({w, setting_min_width(0), setting_min_width(1), choice_min_width()});
+    return std::ceil(w);
+  }
+  // One Moon's words from (x, y) in a column `w` wide; centred above and
+  // below a disc, or beside it.
+  double moon_words(int moon, double x, double y, double w, bool centred) {
+    const std::string id = moon == 0 ? "a" : "b";
+    double top = y;
+    text("title-" + id, x, top, {moon == 0 ? r_.texts.title_a : r_.texts.title_b}, m_.title, true,
+         centred ? w : 0);
+    top += title_height();
+    return top;
+  }
+  double moon_controls(int moon, double x, double y, double w, bool centred) {
+    const std::string id = moon == 0 ? "a" : "b";
+    double top = y;
+    text("readout-" + id, x, top, readout_lines(w), m_.body, false, centred ? w : 0);
+    top += readout_height(w);
+    if (!everything()) return top;
+    top += m_.gap;
+    choice(moon, "law-" + id, x, top, w);
+    top += choice_height(moon, w) + m_.gap;
+    setting(moon, "setting-glossiness-" + id, x, top, w);
+    return top + setting_height();
+  }
+
+  // ---- the charts and the guide in the study area
+  void study(double x, double y, double w, double h);
+  void landscape();
+  void portrait();
+
+  const LayoutRequest& r_;
+  bool landscape_;
+  double cw_, ch_;
+  Metrics m_;
+  ViewLayout out_;
+};
+
+void Builder::study(double x, double y, double w, double h) {
+  const char* charts[] = {"lobe-a", "lobe-b", "curve", "positions", "profile"};
+  if (!everything() || w <= 0 || h <= 0) {
+    hide("guide", ElementKind::kText);
+    for (const char* c : charts) hide(c, ElementKind::kChart);
+    return;
+  }
+  double top = y;
+  if (r_.guide_shown) {
+    const std::vector<std::string> lines = wrapped(r_.texts.guide, m_.body, w);
+    const double gh = line_height(m_.body) * static_cast<double>(lines.size());
+    if (gh <= h) {
+      text("guide", x, top, lines, m_.body);
+      top += gh + m_.gap;
+    } else {
+      hide("guide", ElementKind::kText);
+    }
+  } else {
+    hide("guide", ElementKind::kText);
+  }
+  const double avail = y + h - top;
+  const double min_h = 10.4 * m_.small, min_w = 15 * m_.small;
+  const int cols = std::clamp(static_cast<int>((w + m_.gap) / (min_w + m_.gap)), 1, 3);
+  const int rows_fit = std::max(0, static_cast<int>((avail + m_.gap) / (min_h + m_.gap)));
+  int shown = std::min(5, cols * rows_fit);
+  // One chart alone: the curve, which sums up the others.
+  const bool curve_alone = shown == 1;
+  const int rows = (shown + cols - 1) / std::max(cols, 1);
+  double row_h = rows > 0 ? (avail - (rows - 1) * m_.gap) / rows : 0;
+  const double col_w = (w - (cols - 1) * m_.gap) / cols;
+  row_h = std::min(row_h, std::max(min_h, 0.9 * col_w));
+  int placed = 0;
+  for (int i = 0; i < 5; ++i) {
+    const bool show = curve_alone ? std::string(charts[i]) == "curve" : i < shown;
+    if (!show) {
+      hide(charts[i], ElementKind::kChart);
+      continue;
+    }
+    const int row = placed / cols, col = placed % cols;
+    const int in_row = std::min(cols, shown - row * cols);
+    const double cell_w = (w - (in_row - 1) * m_.gap) / in_row;
+    add(charts[i], ElementKind::kChart,
+        {x + col * (cell_w + m_.gap), top + row * (row_h + m_.gap), cell_w, row_h}, m_.small);
+    ++placed;
+  }
+}
+
+void Builder::landscape() {
+  const double g = m_.gap;
+  const std::vector<Item> items = shared_items();
+  const double band_w = cw_ - 2 * g;
+  const double band_h = flow(items, 0, 0, band_w, false);
+  const std::vector<std::string> notices = r_.texts.notices.empty()
+                                               ? std::vector<std::string>{}
+                                               : wrapped(r_.texts.notices, m_.small, band_w);
+  const double notices_h = line_height(m_.small) * static_cast<double>(notices.size());
+  const double top_h =
+      ch_ - 2 * g - (band_h > 0 ? band_h + g : 0) - (notices_h > 0 ? notices_h + g : 0);
+  const double words_min = moon_words_min_width();
+
+  double disc = 0, column = words_min;
+  if (everything()) {
+    const double study_min = kStudyShare * cw_;
+    for (int i = 0; i < 3; ++i) {
+      disc = std::min({kMoonCap * m_.side, top_h - moon_words_height(column) - g,
+                       (cw_ - 4 * g - study_min) / 2});
+      column = std::max(disc, words_min);
+    }
+  } else {
+    for (int i = 0; i < 3; ++i) {
+      disc = std::min((cw_ - 3 * g) / 2, top_h - moon_words_height(column) - g);
+      column = std::max(disc, words_min);
+    }
+  }
+  disc = std::max(disc, 0.0);
+  column = std::max(disc, words_min);
+
+  // The Moons' columns, centred when the charts are not shown.
+  double x = g;
+  if (!everything()) x = std::max(g, (cw_ - 2 * column - g) / 2);
+  for (int moon = 0; moon < 2; ++moon) {
+    double y = moon_words(moon, x, g, column, true);
+    add(moon == 0 ? "moon-a" : "moon-b", ElementKind::kPicture,
+        {x + (column - disc) / 2, y, disc, disc});
+    y += disc + g / 2;
+    moon_controls(moon, x, y, column, true);
+    x += column + g;
+  }
+  x += g;
+  study(x, g, cw_ - g - x, top_h);
+  if (band_h > 0)
+    flow(items, g, ch_ - g - band_h - (notices_h > 0 ? notices_h + g : 0), band_w, true,
+         !everything());
+  if (!notices.empty())
+    text("notices", g, ch_ - g - notices_h, notices, m_.small);
+  else
+    hide("notices", ElementKind::kText);
+}
+
+void Builder::portrait() {
+  const double g = m_.gap;
+  const std::vector<Item> items = shared_items();
+  const double band_w = cw_ - 2 * g;
+  const double band_h = flow(items, 0, 0, band_w, false);
+  const std::vector<std::string> notices = r_.texts.notices.empty()
+                                               ? std::vector<std::string>{}
+                                               : wrapped(r_.texts.notices, m_.small, band_w);
+  const double notices_h = line_height(m_.small) * static_cast<double>(notices.size());
+  const double below = (band_h > 0 ? band_h + g : 0) + (notices_h > 0 ? notices_h + g : 0);
+  const double words_min = moon_words_min_width();
+  // Two rows, each a disc with its words beside it.
+  const double rows_h = ch_ - 2 * g - below;
+  double disc = std::min(cw_ - 3 * g - words_min, (rows_h - g) / 2);
+  if (everything()) {
+    const double chart_row = 10.4 * m_.small + g;
+    disc = std::min({disc, kMoonCap * m_.side, (rows_h - g - chart_row) / 2});
+    disc = std::max(disc, std::min(0.45 * m_.side, (rows_h - g) / 2));
+  }
+  disc = std::max(disc, 0.0);
+  const double words_x = g + disc + g, words_w = cw_ - g - words_x;
+  double y = g;
+  for (int moon = 0; moon < 2; ++moon) {
+    const double row_h = std::max(disc, moon_words_height(words_w));
+    add(moon == 0 ? "moon-a" : "moon-b", ElementKind::kPicture, {g, y, disc, disc});
+    const double words_top = y + std::max(0.0, (disc - moon_words_height(words_w)) / 2);
+    const double after_title = moon_words(moon, words_x, words_top, words_w, false);
+    moon_controls(moon, words_x, after_title, words_w, false);
+    y += row_h + g;
+  }
+  study(g, y, cw_ - 2 * g, ch_ - g - below - y);
+  if (band_h > 0)
+    flow(items, g, ch_ - g - band_h - (notices_h > 0 ? notices_h + g : 0), band_w, true,
+         !everything());
+  if (!notices.empty())
+    text("notices", g, ch_ - g - notices_h, notices, m_.small);
+  else
+    hide("notices", ElementKind::kText);
+}
+
+ViewLayout Builder::build() {
+  if (landscape_)
+    landscape();
+  else
+    portrait();
+  // What this arrangement leaves out.
+  for (const ElementName& e : kClassroomElements)
+    if (!out_.find(e.name)) hide(e.name, e.kind);
+  return std::move(out_);
+}
+
+}  // namespace
+
+ViewLayout lay_out_classroom(const LayoutRequest& request) {
+  return Builder(request).build();
+}
+
+std::vector<std::string> wrap_text(const std::string& text, double pixels, double width,
+                                   const TextMeasure& measure, bool bold) {
+  const auto w = [&](const std::string& s) {
+    return measure ? measure(s, pixels, bold) : 0.55 * pixels * static_cast<double>(s.size());
+  };
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string paragraph = text.substr(start, end - start);
+    std::string line;
+    std::size_t i = 0;
+    while (i <= paragraph.size()) {
+      const std::size_t space = std::min(paragraph.find(' ', i), paragraph.size());
+      const std::string word = paragraph.substr(i, space - i);
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && w(longer) > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = longer;
+      }
+      i = space + 1;
+    }
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string joined_lines(const std::vector<std::string>& lines) {
+  std::string s;
+  for (std::size_t i = 0; i < lines.size(); ++i) s += (i ? "\n" : "") + lines[i];
+  return s;
+}
+
+}  // namespace moonshade
