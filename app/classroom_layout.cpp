@@ -38,9 +38,18 @@ Metrics metrics(double side) {
 
 // The picture of a Moon may take at most this share of the shorter side
 // while the charts are shown, so that they keep some room.
-constexpr double kMoonCap = 0.55;
+constexpr double kMoonCap = 0.5;
+// The share of the shorter side below which a landscape arrangement moves the
+// shared settings beside the Moons, to give them the height.
+constexpr double kLandscapeMoonShare = 0.43;
 // The study area's least share of a landscape window's width.
 constexpr double kStudyShare = 0.34;
+// In portrait, the least share of the shorter side a Moon's picture keeps
+// when the charts would otherwise find no room below the Moons.
+constexpr double kPortraitMoonShare = 0.415;
+// A chart's least height and width, in lines of its text.
+constexpr double kChartLines = 9.5;
+constexpr double kChartColumns = 15.0;
 
 struct Item {
   std::string name;
@@ -209,14 +218,16 @@ class Builder {
   }
 
   // The shared controls under (landscape) or below (portrait) the Moons.
-  std::vector<Item> shared_items() const {
+  std::vector<Item> shared_items(bool with_settings = true) const {
     std::vector<Item> items;
     const LayoutTexts& t = r_.texts;
     if (r_.arrangement == Arrangement::kEverything) {
-      for (int s : {2, 3})
+      for (int s : {2, 3}) {
+        if (!with_settings) break;
         items.push_back({s == 2 ? "setting-intensity" : "setting-angle",
                          std::max(setting_min_width(s), 0.22 * std::min(cw_, ch_) * 1.4),
                          setting_height()});
+      }
       const char* presets[] = {"preset-mirror", "preset-polished", "preset-rough",
                                "preset-low-light"};
       for (int i = 0; i < 4; ++i)
@@ -250,6 +261,16 @@ class Builder {
     if (everything()) h += choice_height(0, w) + setting_height() + 2 * m_.gap;
     return h;
   }
+  // The width at which no read-out line breaks and the surface law stands
+  // beside its title.
+  double moon_words_preferred_width() const {
+    double w = widest(r_.texts.readout, m_.body) + 1;
+    if (everything())
+      for (int law = 0; law < 2; ++law)
+        w = std::max(w,
+                     measure(r_.texts.law_titles[law], m_.body) + 1 + m_.gap + choice_box_width());
+    return std::ceil(w);
+  }
   double moon_words_min_width() const {
     double w = std::max({measure(r_.texts.title_a, m_.title, true),
                          measure(r_.texts.title_b, m_.title, true), 8 * m_.body});
@@ -280,8 +301,22 @@ class Builder {
     return top + setting_height();
   }
 
+  // The height `items` take in rows `width` wide.
+  double flow_height(const std::vector<Item>& items, double width) const {
+    return const_cast<Builder*>(this)->flow(items, 0, 0, width, false);
+  }
+
   // ---- the charts and the guide in the study area
   void study(double x, double y, double w, double h);
+
+  // A landscape arrangement before it is placed: the shared settings under
+  // everything or beside the Moons, and what that leaves the Moons.
+  struct LandscapePlan {
+    bool settings_beside = false;
+    double band_h = 0, top_h = 0, disc = 0, column = 0, notices_h = 0;
+    std::vector<std::string> notices;
+  };
+  LandscapePlan plan_landscape(bool settings_beside) const;
   void landscape();
   void portrait();
 
@@ -313,7 +348,7 @@ void Builder::study(double x, double y, double w, double h) {
     hide("guide", ElementKind::kText);
   }
   const double avail = y + h - top;
-  const double min_h = 10.4 * m_.small, min_w = 15 * m_.small;
+  const double min_h = kChartLines * m_.small, min_w = kChartColumns * m_.small;
   const int cols = std::clamp(static_cast<int>((w + m_.gap) / (min_w + m_.gap)), 1, 3);
   const int rows_fit = std::max(0, static_cast<int>((avail + m_.gap) / (min_h + m_.gap)));
   int shown = std::min(5, cols * rows_fit);
@@ -339,36 +374,50 @@ void Builder::study(double x, double y, double w, double h) {
   }
 }
 
+Builder::LandscapePlan Builder::plan_landscape(bool settings_beside) const {
+  LandscapePlan plan;
+  const double g = m_.gap;
+  plan.settings_beside = settings_beside;
+  const double band_w = cw_ - 2 * g;
+  plan.band_h = flow_height(shared_items(!settings_beside), band_w);
+  plan.notices = r_.texts.notices.empty() ? std::vector<std::string>{}
+                                          : wrapped(r_.texts.notices, m_.small, band_w);
+  plan.notices_h = line_height(m_.small) * static_cast<double>(plan.notices.size());
+  plan.top_h = ch_ - 2 * g - (plan.band_h > 0 ? plan.band_h + g : 0) -
+               (plan.notices_h > 0 ? plan.notices_h + g : 0);
+  const double words_min = moon_words_min_width();
+  // The columns are as wide as their words want (no read-out line broken,
+  // the surface law beside its title) when the width allows, and at least
+  // as wide as the disc.
+  const double words_wanted = std::max(words_min, moon_words_preferred_width());
+  double study_min = kStudyShare * cw_;
+  if (settings_beside)
+    study_min = std::max({study_min, setting_min_width(2), setting_min_width(3)});
+  const double width_left = everything() ? (cw_ - 4 * g - study_min) / 2 : (cw_ - 3 * g) / 2;
+  // The words' column first; the disc takes the height they leave, and a
+  // disc wider than the column widens it (which only shortens the words).
+  const double column = std::max(words_min, std::min(words_wanted, width_left));
+  plan.disc = std::min(width_left, plan.top_h - moon_words_height(column) - g);
+  if (everything()) plan.disc = std::min(plan.disc, kMoonCap * m_.side);
+  plan.disc = std::max(plan.disc, 0.0);
+  plan.column = std::max(plan.disc, column);
+  // The settings beside the Moons need their width.
+  if (settings_beside &&
+      cw_ - 4 * g - 2 * plan.column < std::max(setting_min_width(2), setting_min_width(3)))
+    plan.disc = -1;
+  return plan;
+}
+
 void Builder::landscape() {
   const double g = m_.gap;
-  const std::vector<Item> items = shared_items();
-  const double band_w = cw_ - 2 * g;
-  const double band_h = flow(items, 0, 0, band_w, false);
-  const std::vector<std::string> notices = r_.texts.notices.empty()
-                                               ? std::vector<std::string>{}
-                                               : wrapped(r_.texts.notices, m_.small, band_w);
-  const double notices_h = line_height(m_.small) * static_cast<double>(notices.size());
-  const double top_h =
-      ch_ - 2 * g - (band_h > 0 ? band_h + g : 0) - (notices_h > 0 ? notices_h + g : 0);
-  const double words_min = moon_words_min_width();
-
-  double disc = 0, column = words_min;
-  if (everything()) {
-    const double study_min = kStudyShare * cw_;
-    for (int i = 0; i < 3; ++i) {
-      disc = std::min({kMoonCap * m_.side, top_h - moon_words_height(column) - g,
-                       (cw_ - 4 * g - study_min) / 2});
-      column = std::max(disc, words_min);
-    }
-  } else {
-    for (int i = 0; i < 3; ++i) {
-      disc = std::min((cw_ - 3 * g) / 2, top_h - moon_words_height(column) - g);
-      column = std::max(disc, words_min);
-    }
+  // The shared settings under everything, or at the top of the charts' side
+  // when that leaves the Moons larger (a narrower screen).
+  LandscapePlan plan = plan_landscape(false);
+  if (everything() && plan.disc < kLandscapeMoonShare * m_.side) {
+    const LandscapePlan beside = plan_landscape(true);
+    if (beside.disc > plan.disc + 1) plan = beside;
   }
-  disc = std::max(disc, 0.0);
-  column = std::max(disc, words_min);
-
+  const double disc = plan.disc, column = plan.column;
   // The Moons' columns, centred when the charts are not shown.
   double x = g;
   if (!everything()) x = std::max(g, (cw_ - 2 * column - g) / 2);
@@ -381,12 +430,31 @@ void Builder::landscape() {
     x += column + g;
   }
   x += g;
-  study(x, g, cw_ - g - x, top_h);
-  if (band_h > 0)
-    flow(items, g, ch_ - g - band_h - (notices_h > 0 ? notices_h + g : 0), band_w, true,
+  double study_top = g;
+  const double study_w = cw_ - g - x;
+  if (plan.settings_beside) {
+    // Side by side when the width allows, else one above the other.
+    const double both = setting_min_width(2) + g + setting_min_width(3);
+    if (both <= study_w) {
+      const double half = (study_w - g) / 2;
+      setting(2, "setting-intensity", x, study_top, half);
+      setting(3, "setting-angle", x + half + g, study_top, half);
+      study_top += setting_height() + g;
+    } else {
+      setting(2, "setting-intensity", x, study_top, study_w);
+      study_top += setting_height() + g;
+      setting(3, "setting-angle", x, study_top, study_w);
+      study_top += setting_height() + g;
+    }
+  }
+  study(x, study_top, study_w, plan.top_h - (study_top - g));
+  const double band_w = cw_ - 2 * g;
+  if (plan.band_h > 0)
+    flow(shared_items(!plan.settings_beside), g,
+         ch_ - g - plan.band_h - (plan.notices_h > 0 ? plan.notices_h + g : 0), band_w, true,
          !everything());
-  if (!notices.empty())
-    text("notices", g, ch_ - g - notices_h, notices, m_.small);
+  if (!plan.notices.empty())
+    text("notices", g, ch_ - g - plan.notices_h, plan.notices, m_.small);
   else
     hide("notices", ElementKind::kText);
 }
@@ -395,7 +463,10 @@ void Builder::portrait() {
   const double g = m_.gap;
   const std::vector<Item> items = shared_items();
   const double band_w = cw_ - 2 * g;
-  const double band_h = flow(items, 0, 0, band_w, false);
+  // With the Moons alone, their switches stand beside Moon B, under its
+  // words; otherwise the shared controls go under everything.
+  const bool band_below = everything();
+  const double band_h = band_below ? flow(items, 0, 0, band_w, false) : 0;
   const std::vector<std::string> notices = r_.texts.notices.empty()
                                                ? std::vector<std::string>{}
                                                : wrapped(r_.texts.notices, m_.small, band_w);
@@ -406,25 +477,29 @@ void Builder::portrait() {
   const double rows_h = ch_ - 2 * g - below;
   double disc = std::min(cw_ - 3 * g - words_min, (rows_h - g) / 2);
   if (everything()) {
-    const double chart_row = 10.4 * m_.small + g;
+    // Room for one row of charts below the Moons, as long as the Moons stay
+    // large.
+    const double chart_row = kChartLines * m_.small + g;
     disc = std::min({disc, kMoonCap * m_.side, (rows_h - g - chart_row) / 2});
-    disc = std::max(disc, std::min(0.45 * m_.side, (rows_h - g) / 2));
+    disc = std::max(disc, std::min(kPortraitMoonShare * m_.side, (rows_h - g) / 2));
   }
   disc = std::max(disc, 0.0);
   const double words_x = g + disc + g, words_w = cw_ - g - words_x;
   double y = g;
   for (int moon = 0; moon < 2; ++moon) {
-    const double row_h = std::max(disc, moon_words_height(words_w));
+    double words_h = moon_words_height(words_w);
+    if (!band_below && moon == 1) words_h += g + flow(items, 0, 0, words_w, false);
+    const double row_h = std::max(disc, words_h);
     add(moon == 0 ? "moon-a" : "moon-b", ElementKind::kPicture, {g, y, disc, disc});
-    const double words_top = y + std::max(0.0, (disc - moon_words_height(words_w)) / 2);
+    const double words_top = y + std::max(0.0, (disc - words_h) / 2);
     const double after_title = moon_words(moon, words_x, words_top, words_w, false);
-    moon_controls(moon, words_x, after_title, words_w, false);
+    const double after = moon_controls(moon, words_x, after_title, words_w, false);
+    if (!band_below && moon == 1) flow(items, words_x, after + g, words_w, true);
     y += row_h + g;
   }
   study(g, y, cw_ - 2 * g, ch_ - g - below - y);
   if (band_h > 0)
-    flow(items, g, ch_ - g - band_h - (notices_h > 0 ? notices_h + g : 0), band_w, true,
-         !everything());
+    flow(items, g, ch_ - g - band_h - (notices_h > 0 ? notices_h + g : 0), band_w, true);
   if (!notices.empty())
     text("notices", g, ch_ - g - notices_h, notices, m_.small);
   else

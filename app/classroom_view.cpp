@@ -325,9 +325,10 @@ std::string ClassroomView::moon_description(const platform::Text& name, const Mo
                                   : m.glossiness <= 20             ? tc::kSmoothWord
                                   : m.glossiness <= 100            ? tc::kMediumWord
                                                                    : tc::kRough;
-  const platform::Text& look = r.lit_share <= 0.0   ? tc::kAllDark
-                               : r.lit_share < 20.0 ? tc::kSmallSpot
-                                                    : tc::kSunlitSideBright;
+  // A disc whose mean brightness stays low shows no more than a spot.
+  const platform::Text& look = r.lit_share <= 0.0         ? tc::kAllDark
+                               : r.mean_brightness < 15.0 ? tc::kSmallSpot
+                                                          : tc::kSunlitSideBright;
   return shown(name) + ": " + shown(surface) + "; " + shown(look) + "; " + shown(tc::kMeanWord) +
          " " + host_.format_number(r.mean_brightness, "0") + tc::kPercent;
 }

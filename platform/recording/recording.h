@@ -327,7 +327,7 @@ class RecordingClassroomWindow : public ClassroomWindow {
 
   std::string caption;
   int show_count = 0;
-  double view_w = 1280, view_h = 800;
+  double view_w = 1920, view_h = 1080;
   // A measure of text other than the fixed one.
   std::function<double(const std::string&, double, bool)> measure;
   ViewLayout layout;

@@ -193,10 +193,14 @@ TEST_P(EveryScreen, TextIsAtLeastTwoPercentOfTheShorterSide) {
   }
   EXPECT_GT(texts, 4);
   // The charts print at that size on their pictures, in device pixels.
-  if (c.arrangement == Arrangement::kEverything) {
-    EXPECT_GE(view_->lobe_a.text_size, least);
-    EXPECT_GE(view_->curve.text_size, least);
-  }
+  for (auto [name, picture] : {std::pair{"lobe-a", &view_->lobe_a},
+                               {"lobe-b", &view_->lobe_b},
+                               {"curve", &view_->curve},
+                               {"positions", &view_->positions},
+                               {"profile", &view_->profile}})
+    if (view_->window.layout.find(name)->shown) {
+      EXPECT_GE(picture->text_size, least) << name;
+    }
 }
 
 TEST_P(EveryScreen, ControlsAreLargeEnoughForAFinger) {
@@ -404,9 +408,13 @@ TEST(ClassroomSpeech, SlidersSpeakTheirValuesInWords) {
 
 TEST(ClassroomSpeech, EachPictureIsDescribedAndFollowsTheSettings) {
   RecordingHost host;
+  // Room for every chart.
+  host.classroom_view.window.view_w = 2560;
+  host.classroom_view.window.view_h = 1440;
   MoonshadeApp app(host);
   app.open_classroom(false);
   auto& view = host.classroom_view;
+  view.guide_switch.click();
   EXPECT_EQ(
       view.moon_b.described.rfind("Moon B: polished; one small bright spot; mean brightness ", 0),
       0u)
@@ -447,6 +455,7 @@ TEST(ClassroomSwitches, MoonsOnlyAndTheBrightRoomLastUntilSwitchedBack) {
   MoonshadeApp app(host);
   app.open_classroom(false);
   auto& view = host.classroom_view;
+  const bool curve_shown = view.window.layout.find("curve")->shown;
   view.bright_room.click();
   EXPECT_EQ(view.moon_a.back_colour, scheme_colours(Scheme::kBrightRoom).sky);
   EXPECT_EQ(view.window.colours_given.window, scheme_colours(Scheme::kBrightRoom).window);
@@ -456,9 +465,10 @@ TEST(ClassroomSwitches, MoonsOnlyAndTheBrightRoomLastUntilSwitchedBack) {
   view.window.resize(1024, 768);
   EXPECT_FALSE(view.window.layout.find("curve")->shown);
   EXPECT_EQ(view.moon_a.back_colour, scheme_colours(Scheme::kBrightRoom).sky);
+  view.window.resize(1920, 1080);
   view.moons_only.click();
   view.bright_room.click();
-  EXPECT_TRUE(view.window.layout.find("curve")->shown);
+  EXPECT_EQ(view.window.layout.find("curve")->shown, curve_shown);
   EXPECT_EQ(view.moon_a.back_colour, scheme_colours(Scheme::kNightSky).sky);
 }
 
