@@ -135,6 +135,8 @@ inline constexpr platform::Text kSaveTip = MOONSHADE_TEXT(
     "Saves the whole view or one Moon as a PNG picture (Ctrl+S); Ctrl+C copies the view.");
 
 // The pictures described in words, for those who cannot see them.
+//: Between the parts of a picture's description, as in "Moon B: polished; one small bright spot".
+inline constexpr platform::Text kPartsSeparator = MOONSHADE_TEXT("Classroom", "; ");
 inline constexpr platform::Text kPolishedWord = MOONSHADE_TEXT("Classroom", "polished");
 inline constexpr platform::Text kSmallSpot = MOONSHADE_TEXT("Classroom", "one small bright spot");
 inline constexpr platform::Text kSunlitSideBright =

@@ -329,8 +329,9 @@ std::string ClassroomView::moon_description(const platform::Text& name, const Mo
   const platform::Text& look = r.lit_share <= 0.0         ? tc::kAllDark
                                : r.mean_brightness < 15.0 ? tc::kSmallSpot
                                                           : tc::kSunlitSideBright;
-  return shown(name) + ": " + shown(surface) + "; " + shown(look) + "; " + shown(tc::kMeanWord) +
-         " " + host_.format_number(r.mean_brightness, "0") + tc::kPercent;
+  const std::string separator = shown(tc::kPartsSeparator);
+  return shown(name) + ": " + shown(surface) + separator + shown(look) + separator +
+         shown(tc::kMeanWord) + " " + host_.format_number(r.mean_brightness, "0") + tc::kPercent;
 }
 
 void ClassroomView::show_values(platform::ClassroomForm& form) {

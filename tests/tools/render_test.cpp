@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -349,6 +350,93 @@ TEST_F(Pictures, ClassroomViewHasTheScreensSizeAndEachMoonsReadouts) {
   EXPECT_EQ(b["maximum_intensity"].toDouble(), classic["maximum_intensity"].toDouble());
 }
 
+// The layout the classroom report gives: every part inside the picture,
+// text a room can read, no two texts on each other, in each arrangement,
+// language and scale.
+struct ClassroomCase {
+  const char* name;
+  QStringList args;
+  QSize picture;
+  // The least share of the shorter side a Moon's picture takes.
+  double moon_share;
+};
+
+class ClassroomLayout : public ::testing::TestWithParam<ClassroomCase> {
+ protected:
+  QTemporaryDir dir;
+  QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+QRectF rect_of(const QJsonValue& value) {
+  const QJsonArray r = value.toArray();
+  return {r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble()};
+}
+
+TEST_P(ClassroomLayout, EveryPartFitsAndTextIsReadable) {
+  const ClassroomCase& c = GetParam();
+  const QJsonObject json = json_report(QStringList{"--view", "classroom"} << c.args);
+  const QJsonArray layout = json["layout"].toArray();
+  ASSERT_FALSE(layout.isEmpty());
+  const QRectF picture(QPointF(0, 0), QSizeF(c.picture));
+  const double side = std::min(c.picture.width(), c.picture.height());
+  std::vector<std::pair<QString, QRectF>> inks;
+  std::set<QString> names;
+  for (const QJsonValue& v : layout) {
+    const QJsonObject e = v.toObject();
+    const QString name = e["name"].toString();
+    SCOPED_TRACE(name.toStdString());
+    names.insert(name);
+    const QRectF r = rect_of(e["rect"]);
+    EXPECT_TRUE(picture.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r));
+    const QString kind = e["kind"].toString();
+    EXPECT_TRUE(kind == "text" || kind == "picture" || kind == "control" || kind == "chart");
+    if (kind != "picture") {
+      EXPECT_GE(e["font_px"].toDouble(), 0.02 * side);
+    }
+    if (kind == "text") inks.emplace_back(name, rect_of(e["ink"]));
+    if (name == "moon-a" || name == "moon-b") {
+      EXPECT_GE(r.width(), c.moon_share * side);
+      EXPECT_DOUBLE_EQ(r.width(), r.height());
+    }
+  }
+  for (std::size_t i = 0; i < inks.size(); ++i)
+    for (std::size_t j = i + 1; j < inks.size(); ++j)
+      EXPECT_FALSE(inks[i].second.adjusted(0.5, 0.5, -0.5, -0.5).intersects(inks[j].second))
+          << inks[i].first.toStdString() << " on " << inks[j].first.toStdString();
+  for (const char* name : {"moon-a", "moon-b", "readout-a", "readout-b"})
+    EXPECT_TRUE(names.count(name)) << name;
+  const bool moons_only = c.args.contains("moons-only");
+  EXPECT_EQ(names.count("setting-intensity"), moons_only ? 0u : 1u);
+}
+
+TEST_P(ClassroomLayout, ThePictureHasTheScreensSizeTimesTheScale) {
+  const ClassroomCase& c = GetParam();
+  const Outcome run =
+      render(QStringList{"--view", "classroom"} << c.args << "--png" << path("classroom.png"));
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  EXPECT_EQ(QImage(path("classroom.png"), "PNG").size(), c.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClassroomLayout,
+    ::testing::Values(
+        ClassroomCase{"Projector", {"--screen", "1024x768"}, {1024, 768}, 0.36},
+        ClassroomCase{
+            "ProjectorInGreek", {"--screen", "1024x768", "--lang", "el"}, {1024, 768}, 0.36},
+        ClassroomCase{"FullHdMoonsOnly",
+                      {"--screen", "1920x1080", "--arrangement", "moons-only"},
+                      {1920, 1080},
+                      0.62},
+        ClassroomCase{"TabletBrightRoom",
+                      {"--screen", "768x1024", "--scheme", "bright-room", "--lang", "el"},
+                      {768, 1024},
+                      0.41},
+        ClassroomCase{"LaptopTwiceForAHandout",
+                      {"--screen", "1366x768", "--png-scale", "2"},
+                      {2732, 1536},
+                      0.41}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BadInput {
   const char* name;
   QStringList args;  // "DIR" stands for the test's folder
@@ -434,6 +522,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "--then",
                  "--a-glossiness"},
         BadInput{"ClassroomWithAScreenPicture", {"--view", "classroom"}, "--screen-png", "--png"},
+        BadInput{"ClassroomOnTooSmallAScreen",
+                 {"--view", "classroom", "--screen", "1024x500"},
+                 "--screen",
+                 "800x600"},
+        BadInput{"ClassroomOnTooNarrowAnUprightScreen",
+                 {"--view", "classroom", "--screen", "500x900"},
+                 "--screen",
+                 "600x800 upright"},
+        BadInput{"ArrangementWithoutTheClassroom",
+                 {"--arrangement", "moons-only"},
+                 "--arrangement",
+                 "--view classroom"},
+        BadInput{"UnknownArrangement",
+                 {"--view", "classroom", "--arrangement", "charts"},
+                 "--arrangement",
+                 "moons-only"},
+        BadInput{"UnknownScheme",
+                 {"--view", "classroom", "--scheme", "dark"},
+                 "--scheme",
+                 "bright-room"},
         BadInput{"LanguageNotSpoken", {"--lang", "fr"}, "--lang", "en (English) or el (Greek)"},
         BadInput{"LanguageWithoutValue", {"--lang"}, "--lang", "en (English) or el (Greek)"},
         BadInput{

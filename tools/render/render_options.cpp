@@ -159,6 +159,12 @@ std::string picture_accepts(const char* option) {
 
 }  // namespace
 
+bool classroom_fits(int width, int height) {
+  const bool landscape = width >= height;
+  return landscape ? width >= kClassroomLongSide && height >= kClassroomShortSide
+                   : width >= kClassroomShortSide && height >= kClassroomLongSide;
+}
+
 BarRange bar_range(Bar bar) {
   return kBars[static_cast<std::size_t>(bar)];
 }
@@ -212,6 +218,20 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         return parsed;
       }
       options.view = value;
+    } else if (option == "--arrangement") {
+      if (!has_value || (value != "everything" && value != "moons-only")) {
+        parsed.error = option + " accepts everything or moons-only, " + given;
+        return parsed;
+      }
+      options.arrangement = value;
+      parsed.classroom_only_given = option;
+    } else if (option == "--scheme") {
+      if (!has_value || (value != "night-sky" && value != "bright-room")) {
+        parsed.error = option + " accepts night-sky or bright-room, " + given;
+        return parsed;
+      }
+      options.scheme = value;
+      parsed.classroom_only_given = option;
     } else if (option == "--a-glossiness" || option == "--b-glossiness") {
       const BarRange range = bar_range(Bar::glossiness);
       const std::optional<int> number =
@@ -221,7 +241,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         return parsed;
       }
       (option == "--a-glossiness" ? options.a_glossiness : options.b_glossiness) = *number;
-      parsed.moon_glossiness_given = option;
+      parsed.classroom_only_given = option;
     } else if (option == "--then") {
       const std::optional<BarChange> change = has_value ? parse_change(value) : std::nullopt;
       if (!change) {
@@ -260,24 +280,32 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       parsed.error = "unknown option " + quoted(option) +
                      "; the options are --intensity, --glossiness, --angle, --then, --screen, "
                      "--png, --png-scale, --screen-png, --lang, --json, --summary, --view, "
-                     "--a-glossiness, --b-glossiness, --sweep, --law and --help";
+                     "--a-glossiness, --b-glossiness, --arrangement, --scheme, --sweep, --law "
+                     "and --help";
       return parsed;
     }
     ++i;  // the value just read
   }
   if (options.json && options.summary)
     parsed.error = "--summary accepts no --json beside it: each prints a report of its own";
-  else if (options.view.empty() && !parsed.moon_glossiness_given.empty())
-    parsed.error =
-        parsed.moon_glossiness_given + " sets a classroom Moon: it needs --view classroom";
+  else if (options.view.empty() && !parsed.classroom_only_given.empty())
+    parsed.error = parsed.classroom_only_given +
+                   " sets the classroom view or its Moons: it needs --view classroom";
   else if (!options.view.empty() && !options.changes.empty())
     parsed.error =
         "--view classroom accepts no --then: set its Moons with --a-glossiness, "
         "--b-glossiness, --intensity and --angle";
-  else if (!options.view.empty() && (!options.screen_png.empty() || options.png_scale != 1))
+  else if (!options.view.empty() && !options.screen_png.empty())
     parsed.error =
         "--view classroom writes its window with --png at the --screen size: it "
-        "accepts no --screen-png or --png-scale";
+        "accepts no --screen-png";
+  else if (!options.view.empty() && !classroom_fits(options.screen_width, options.screen_height))
+    parsed.error =
+        "--screen accepts for --view classroom a screen of at least " +
+        std::to_string(kClassroomLongSide) + "x" + std::to_string(kClassroomShortSide) + " (" +
+        std::to_string(kClassroomShortSide) + "x" + std::to_string(kClassroomLongSide) +
+        " upright), where the whole view fits, not " + std::to_string(options.screen_width) + "x" +
+        std::to_string(options.screen_height);
   else if (options.sweep &&
            (!options.view.empty() || !options.changes.empty() || !options.png.empty() ||
             !options.screen_png.empty() || options.summary))
@@ -356,13 +384,21 @@ std::string usage() {
          "                         maximum_intensity, polygon_counter (the facets\n"
          "                         drawn) and settings\n"
          "  --view classroom       render the classroom view instead, its window the\n"
-         "                         size of --screen: --png writes it, the reports give\n"
-         "                         each Moon's settings and read-outs, and without a\n"
+         "                         size of --screen (at least 800x600, or 600x800\n"
+         "                         upright): --png writes it (--png-scale times its\n"
+         "                         pixels), the reports give each Moon's settings and\n"
+         "                         read-outs and the view's layout (each part's name,\n"
+         "                         kind, rectangle and text size), and without a\n"
          "                         report the read-outs are printed\n"
          "  --a-glossiness V       Moon A's glossiness bar, 0..200 (default 200)\n"
          "  --b-glossiness V       Moon B's glossiness bar, 0..200 (default 1); both\n"
          "                         Moons share --intensity (default 10 there) and\n"
          "                         --angle\n"
+         "  --arrangement A        the classroom view's arrangement: everything\n"
+         "                         (default) or moons-only (the Moons and their\n"
+         "                         read-outs, as large as the window allows)\n"
+         "  --scheme S             the classroom view's colours: night-sky (default)\n"
+         "                         or bright-room (a grey sky, for a bright room)\n"
          "  --law LAW              model, matte or lunar: the classroom Moons' surface\n"
          "                         (default model); with --sweep, the reference whose\n"
          "                         mean brightness the table adds as a last column\n"

@@ -23,6 +23,9 @@ struct BarRange {
 // The name and the range of a bar, as the panel has them.
 BarRange bar_range(Bar bar);
 
+// Whether a screen of width x height pixels holds the whole classroom view.
+bool classroom_fits(int width, int height);
+
 // The user moves `bar` to `value` after START.
 struct BarChange {
   Bar bar;
@@ -47,6 +50,10 @@ struct RenderOptions {
   // "classroom" renders the classroom view instead of START's windows;
   // empty otherwise.
   std::string view;
+  // The classroom view's arrangement ("everything" or "moons-only") and
+  // colours ("night-sky" or "bright-room").
+  std::string arrangement = "everything";
+  std::string scheme = "night-sky";
   // The classroom Moons' glossiness bars; the intensity and angle above are
   // shared by both (the intensity starts at 10 in the classroom view unless
   // --intensity is given).
@@ -71,14 +78,17 @@ struct RenderOptions {
 constexpr int kMaxScreenSide = 8192;
 // The largest --png-scale accepted.
 constexpr int kMaxPngScale = 8;
+// The smallest screen the classroom view is drawn on, landscape (portrait
+// turns it): below it the view would not fit the window.
+constexpr int kClassroomLongSide = 800, kClassroomShortSide = 600;
 
 struct ParsedOptions {
   RenderOptions options;
   // One line naming the option and what it accepts; empty when the command
   // line is good.
   std::string error;
-  // The last of --a-glossiness and --b-glossiness given, if any.
-  std::string moon_glossiness_given;
+  // The last option given that only the classroom view takes, if any.
+  std::string classroom_only_given;
 };
 
 // Reads the arguments after the program's name. `--help` anywhere wins over

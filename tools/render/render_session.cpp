@@ -294,6 +294,32 @@ RenderOutput run_sweep(const RenderOptions& options) {
   return out;
 }
 
+// A rectangle in pixels of the picture --png writes: [x, y, width, height].
+QJsonArray pixel_rect(const platform::ViewRect& r, double pixels) {
+  return {r.x * pixels, r.y * pixels, r.width * pixels, r.height * pixels};
+}
+
+// Every part the view shows: its name, kind, rectangle in pixels and, for
+// text, its size and the box its text takes as drawn.
+QJsonArray layout_report(const platform::ViewLayout& layout, int png_scale) {
+  const double pixels = layout.pixel_ratio * png_scale;
+  QJsonArray elements;
+  for (const platform::ViewElement& e : layout.elements) {
+    if (!e.shown) continue;
+    const char* kind = e.kind == platform::ElementKind::kText      ? "text"
+                       : e.kind == platform::ElementKind::kPicture ? "picture"
+                       : e.kind == platform::ElementKind::kChart   ? "chart"
+                                                                   : "control";
+    QJsonObject element{{"name", QString::fromStdString(e.name)},
+                        {"kind", kind},
+                        {"rect", pixel_rect(e.rect, pixels)}};
+    if (e.font_px > 0) element["font_px"] = e.font_px * pixels;
+    if (e.kind == platform::ElementKind::kText) element["ink"] = pixel_rect(e.ink, pixels);
+    elements.append(element);
+  }
+  return elements;
+}
+
 // The classroom view's window at the screen's size, with both Moons set.
 RenderOutput run_classroom(const RenderOptions& options) {
   RenderOutput out;
@@ -308,13 +334,16 @@ RenderOutput run_classroom(const RenderOptions& options) {
   window.resize(screen);
   app.open_classroom(false);
   ClassroomView& view = *app.classroom();
+  if (options.arrangement == "moons-only") view.arrangement(platform::Arrangement::kMoonsOnly);
+  if (options.scheme == "bright-room") view.scheme(platform::Scheme::kBrightRoom);
   const ReflectionLaw law = law_named(options.law);
   view.apply(
       {options.a_glossiness, options.b_glossiness, options.intensity, options.angle, law, law});
   QApplication::processEvents();
 
   if (!options.png.empty())
-    out.moon_picture = window.picture(platform::QtClassroomWindow::Part::kWholeView, screen);
+    out.moon_picture =
+        window.picture(platform::QtClassroomWindow::Part::kWholeView, screen, options.png_scale);
   const ClassroomSettings& s = view.settings();
   const QJsonObject moons{{"a", moon_report(view.moon_a(), s.moon_a())},
                           {"b", moon_report(view.moon_b(), s.moon_b())}};
@@ -323,8 +352,11 @@ RenderOutput run_classroom(const RenderOptions& options) {
     for (const std::string& text : out.messages) messages.append(QString::fromStdString(text));
     out.report = {{"view", "classroom"},
                   {"screen", QJsonObject{{"width", screen.width()}, {"height", screen.height()}}},
+                  {"arrangement", QString::fromStdString(options.arrangement)},
+                  {"scheme", QString::fromStdString(options.scheme)},
                   {"messages", messages},
-                  {"moons", moons}};
+                  {"moons", moons},
+                  {"layout", layout_report(view.layout(), options.png_scale)}};
   } else {
     // Each Moon named as the window names it.
     for (const auto& [name, moon] : {std::pair{&texts::classroom::kMoonA, &view.moon_a()},
