@@ -220,6 +220,10 @@
     if (!e || !e.node) return;
     e.node.hidden = !visible;
     if (visible && (e.kind === KIND.form || e.kind === KIND.classroom)) this.raise(id);
+    // The classroom view covers the page: the windows under it are out of
+    // the keyboard's and the screen reader's way while it is open.
+    if (e.kind === KIND.classroom)
+      this.screen.querySelectorAll('.ms-form').forEach(function (f) { f.inert = visible; });
     if (e.kind === KIND.scrollBar) this.drawBar(e);
   };
 
@@ -571,6 +575,13 @@
     this.send(this.moonsOnly, INPUT.click, 0);
   };
 
+  // Each part goes by the name of its suffix in the program's arrangement.
+  function nameParts(parts) {
+    Object.keys(PART).forEach(function (name) {
+      if (parts[PART[name]]) parts[PART[name]].dataset.part = name;
+    });
+  }
+
   MoonshadeUI.prototype.makeSetting = function (e, holder, domId) {
     var self = this;
     var node = el('div', 'cv-setting', holder);
@@ -598,6 +609,7 @@
     e.parts[PART.box] = e.number;
     e.parts[PART.low] = e.lowEnd;
     e.parts[PART.high] = e.highEnd;
+    nameParts(e.parts);
     e.range.addEventListener('input', function () {
       self.send(e.id, INPUT.position, Number(e.range.value));
     });
@@ -646,6 +658,7 @@
     e.parts = [];
     e.parts[PART.title] = e.title;
     e.parts[PART.box] = e.select;
+    nameParts(e.parts);
     e.select.addEventListener('change', function () {
       self.send(e.id, INPUT.value, e.select.selectedIndex);
     });
@@ -770,6 +783,8 @@
         ui.module.ccall('ms_testing_reset_call_hashes', null, ['number'], [ui.program]);
       },
       messages: function () { return ui.dialogTexts.slice(); },
+      // Nothing waits for the program, and the program is not busy.
+      get idle() { return ui.queue.length === 0 && !ui.running; },
       get firstPictureMs() { return ui.firstPictureMs; },
       // Milliseconds spent putting pictures on the page's canvases so far.
       get presentMs() { return ui.presentMs; },
