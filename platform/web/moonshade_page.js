@@ -430,7 +430,7 @@
 
   // ------------------------------------------------------------ the classroom view
 
-  // The view fills the page: its title bar over its inside, which scrolls
+  // The view fills the page: a title bar and its inside, which scrolls
   // when the program's arrangement is larger than it. The program makes
   // every part and says where each goes (arrange); the page keeps no layout
   // of its own.

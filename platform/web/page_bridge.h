@@ -55,7 +55,7 @@ void ms_description(int id, const char* text);
 // A label whose changes screen readers announce once they have settled.
 void ms_live(int id);
 
-// The classroom view. Its inside (below its title bar) in CSS pixels, and
+// The classroom view. Its inside (less its title bar) in CSS pixels, and
 // the device pixel ratio.
 void ms_view_inside(int id, double* width, double* height, double* ratio);
 // The area its parts take: the view scrolls when it is larger than the inside.

@@ -305,8 +305,8 @@ class WebToggle : public Toggle {
   std::function<void()> handler_;
 };
 
-// The classroom view: a panel that fills the page, its title bar over the
-// view, whose parts the page puts where the application's arrangement says.
+// The classroom view: a panel that fills the page, a title bar and the view,
+// whose parts the page puts where the application's arrangement says.
 class WebClassroomWindow : public ClassroomWindow {
  public:
   explicit WebClassroomWindow(WebPage& page);
