@@ -8,6 +8,11 @@
   var KIND = { form: 0, label: 1, textBox: 2, button: 3, scrollBar: 4, picture: 5, setting: 6,
                choice: 7, classroom: 8 };
   var INPUT = { click: 0, value: 1, position: 2, typed: 3 };
+  // The parts of a setting or a choice, as the program numbers them.
+  var PART = { title: 0, slider: 1, box: 2, low: 3, high: 4 };
+  // How long a read-out stays unchanged before screen readers hear it.
+  var SETTLED_MS = 600;
+  var FONT = '"Moonshade Sans", "DejaVu Sans", sans-serif';
   var TITLE_HEIGHT = 24;  // CSS pixels of a window's title bar
   var BORDER = 1;
 
@@ -52,12 +57,15 @@
     this.firstPictureMs = null;
     this.presentMs = 0;
     this.moonSurface = -1;
+    this.classroom = null;
+    this.moonsOnly = -1;
     this.makeDialog();
     var self = this;
     window.addEventListener('resize', function () { self.send('resize'); });
-    // A picture whose element changes size (the classroom view's layout
-    // settling once its texts are in) is drawn again at its new size.
+    // The classroom view's inside changes size with the window, and when its
+    // scroll bars come or go: the program arranges it again.
     this.sizes = new ResizeObserver(function () { self.send('resize'); });
+    document.addEventListener('keydown', function (ev) { self.classroomKey(ev); });
   }
 
   // ------------------------------------------------------------ the queue
@@ -109,11 +117,8 @@
     var self = this;
     var container = parent >= 0 ? this.elements[parent] : null;
     var holder = null;
-    if (container) {
-      holder = container.kind === KIND.classroom
-        ? container.node.querySelector('[data-slot="' + domId + '"]') || container.body
-        : container.client;
-    }
+    var inView = container && container.kind === KIND.classroom;
+    if (container) holder = inView ? container.area : container.client;
     switch (kind) {
       case KIND.form: {
         var node = el('section', 'ms-form', this.screen);
@@ -141,18 +146,19 @@
         break;
       }
       case KIND.label:
-        e.node = el('div', 'ms-label', holder);
+        e.node = el('div', inView ? 'cv-text' : 'ms-label', holder);
         break;
       case KIND.textBox:
         e.node = el('div', 'ms-busy', holder);
         e.node.setAttribute('role', 'status');
         break;
       case KIND.button:
-        e.node = el('button', 'ms-button', holder);
+        e.node = el('button', inView ? 'ms-button cv-button' : 'ms-button', holder);
         e.node.type = 'button';
         e.node.textContent = text;
         e.node.addEventListener('click', function () { self.send(id, INPUT.click, 0); });
         if (domId === 'intro-start') this.startId = id;
+        if (domId === 'moons-only') this.moonsOnly = id;
         break;
       case KIND.scrollBar:
         this.makeScrollBar(e, holder);
@@ -160,7 +166,9 @@
       case KIND.picture:
         e.node = el('div', 'cv-picture', holder);
         e.canvas = el('canvas', 'ms-canvas', e.node);
-        this.sizes.observe(e.node);
+        // A picture for screen readers: its description is its name.
+        e.canvas.setAttribute('role', 'img');
+        e.canvas.setAttribute('aria-label', '');
         e.context = e.canvas.getContext('2d');
         e.client = e.node;
         break;
@@ -177,6 +185,9 @@
     if (e.node && kind !== KIND.form && kind !== KIND.classroom && kind !== KIND.setting &&
         kind !== KIND.choice)
       e.node.id = domId;
+    // The classroom view's parts go by the names of the program's
+    // arrangement (its tests look them up by it).
+    if (inView && e.node) e.node.dataset.element = domId;
   };
 
   MoonshadeUI.prototype.place = function (id, left, top, width, height) {
@@ -209,6 +220,10 @@
     if (!e || !e.node) return;
     e.node.hidden = !visible;
     if (visible && (e.kind === KIND.form || e.kind === KIND.classroom)) this.raise(id);
+    // The classroom view covers the page: the windows under it are out of
+    // the keyboard's and the screen reader's way while it is open.
+    if (e.kind === KIND.classroom)
+      this.screen.querySelectorAll('.ms-form').forEach(function (f) { f.inert = visible; });
     if (e.kind === KIND.scrollBar) this.drawBar(e);
   };
 
@@ -216,6 +231,7 @@
     var e = this.elements[id];
     if (!e) return;
     if (e.caption) e.caption.textContent = text;
+    else if (e.onScreen) this.liveText(e, text);
     else if (e.node) e.node.textContent = text;
     if (e.kind === KIND.classroom) document.title = text;
   };
@@ -414,69 +430,186 @@
 
   // ------------------------------------------------------------ the classroom view
 
-  MoonshadeUI.prototype.makeClassroom = function (e, domId, guideSwitch) {
+  // The view fills the page: a title bar and its inside, which scrolls
+  // when the program's arrangement is larger than it. The program makes
+  // every part and says where each goes (arrange); the page keeps no layout
+  // of its own.
+  MoonshadeUI.prototype.makeClassroom = function (e, domId, caption) {
     var self = this;
     var node = el('section', 'ms-classroom', this.screen);
     node.id = domId;
     node.hidden = true;
     var title = el('div', 'ms-title', node);
     e.caption = el('span', 'ms-caption', title);
+    e.caption.textContent = caption;
     var close = el('button', 'ms-close', title);
     close.type = 'button';
     close.textContent = '\u00d7';
     close.setAttribute('aria-label', this.closeLabel);
     close.title = this.closeLabel;
     close.addEventListener('click', function () { self.send(e.id, INPUT.click, 0); });
-    var body = el('div', 'cv-body', node);
-    body.innerHTML =
-      '<div class="cv-moons">' +
-      '<div data-slot="title-a"></div><div data-slot="title-b"></div>' +
-      '<div data-slot="moon-a"></div><div data-slot="moon-b"></div>' +
-      '<div data-slot="readout-a"></div><div data-slot="readout-b"></div></div>' +
-      '<div class="cv-charts"><div data-slot="lobe-a"></div><div data-slot="lobe-b"></div>' +
-      '<div data-slot="positions"></div><div data-slot="curve" class="cv-wide"></div>' +
-      '<div data-slot="profile" class="cv-wide"></div></div>' +
-      '<div data-slot="classroom-guide" class="cv-guide"></div>' +
-      '<div class="cv-controls">' +
-      '<div data-slot="setting-glossiness-a"></div><div data-slot="setting-glossiness-b"></div>' +
-      '<div data-slot="law-a"></div><div data-slot="law-b"></div>' +
-      '<div data-slot="setting-intensity"></div><div data-slot="setting-angle"></div></div>' +
-      '<div class="cv-buttons"><div data-slot="preset-mirror"></div>' +
-      '<div data-slot="preset-polished"></div><div data-slot="preset-rough"></div>' +
-      '<div data-slot="preset-low-light"></div><div data-slot="classroom-notices" class="cv-notices">' +
-      '</div><label class="cv-guide-switch"><input type="checkbox" checked> ' +
-      '<span></span></label></div>';
-    var toggle = body.querySelector('.cv-guide-switch input');
-    toggle.addEventListener('change', function () {
-      var guide = body.querySelector('[data-slot="classroom-guide"]');
-      guide.hidden = !toggle.checked;
-      self.send('resize');
-    });
-    body.querySelector('.cv-guide-switch span').textContent = guideSwitch;
     e.node = node;
-    e.body = body;
-    // Slots hold their element and nothing else.
+    e.view = el('div', 'cv-view', node);
+    e.area = el('div', 'cv-area', e.view);
+    this.sizes.observe(e.view);
+    this.classroom = e;
   };
+
+  // The view's inside in CSS pixels, and the device pixel ratio.
+  MoonshadeUI.prototype.viewInside = function (id) {
+    var e = this.elements[id];
+    var ratio = window.devicePixelRatio || 1;
+    if (!e || !e.view || e.node.hidden) return [0, 0, ratio];
+    return [e.view.clientWidth, e.view.clientHeight, ratio];
+  };
+
+  MoonshadeUI.prototype.viewArea = function (id, width, height) {
+    var e = this.elements[id];
+    if (!e || !e.area) return;
+    e.area.style.width = Math.max(0, width) + 'px';
+    e.area.style.height = Math.max(0, height) + 'px';
+  };
+
+  function box(node, left, top, width, height) {
+    var s = node.style;
+    s.left = left + 'px';
+    s.top = top + 'px';
+    s.width = Math.max(0, width) + 'px';
+    s.height = Math.max(0, height) + 'px';
+  }
+
+  function textSize(node, fontPx, bold) {
+    if (fontPx > 0) node.style.fontSize = fontPx + 'px';
+    node.style.fontWeight = bold ? 'bold' : 'normal';
+  }
+
+  MoonshadeUI.prototype.arrange = function (id, left, top, width, height, fontPx, bold, shown) {
+    var e = this.elements[id];
+    if (!e || !e.node) return;
+    // Hidden: out of sight, and out of the keyboard's way.
+    e.node.hidden = !shown;
+    if (!shown) return;
+    box(e.node, left, top, width, height);
+    textSize(e.node, fontPx, bold);
+  };
+
+  MoonshadeUI.prototype.arrangePart = function (id, part, left, top, width, height, fontPx, bold) {
+    var e = this.elements[id];
+    var node = e && e.parts && e.parts[part];
+    if (!node) return;
+    box(node, left, top, width, height);
+    textSize(node, fontPx, bold);
+  };
+
+  function cssColour(rgb) {
+    return '#' + ('000000' + ((rgb & 0xff) << 16 | (rgb & 0xff00) | (rgb >> 16 & 0xff))
+      .toString(16)).slice(-6);
+  }
+
+  MoonshadeUI.prototype.viewColours = function (id, window, text, highlight, notice) {
+    var e = this.elements[id];
+    if (!e || !e.node) return;
+    var s = e.node.style;
+    s.setProperty('--cv-window', cssColour(window));
+    s.setProperty('--cv-text', cssColour(text));
+    s.setProperty('--cv-highlight', cssColour(highlight));
+    s.setProperty('--cv-notice', cssColour(notice));
+  };
+
+  // The width of the widest line of `text` in the view's font.
+  MoonshadeUI.prototype.textWidth = function (text, pixels, bold) {
+    this.textContext.font = (bold ? 'bold ' : '') + pixels + 'px ' + FONT;
+    var g = this.textContext;
+    return text.split('\n').reduce(function (w, line) {
+      return Math.max(w, g.measureText(line).width);
+    }, 0);
+  };
+
+  MoonshadeUI.prototype.description = function (id, text) {
+    var e = this.elements[id];
+    if (e && e.canvas) e.canvas.setAttribute('aria-label', text);
+  };
+
+  MoonshadeUI.prototype.pressed = function (id, on) {
+    var e = this.elements[id];
+    if (e && e.node) e.node.setAttribute('aria-pressed', on ? 'true' : 'false');
+  };
+
+  // A label that follows its text at once on the screen, and tells screen
+  // readers the text only once it has stayed the same for a while: a drag
+  // of a slider changes it at every step.
+  MoonshadeUI.prototype.live = function (id) {
+    var e = this.elements[id];
+    if (!e || !e.node || e.onScreen) return;
+    e.node.setAttribute('aria-live', 'polite');
+    e.node.setAttribute('aria-atomic', 'true');
+    var text = e.node.textContent;
+    e.node.textContent = '';
+    e.onScreen = el('span', '', e.node);
+    e.onScreen.setAttribute('aria-hidden', 'true');
+    e.spoken = el('span', 'cv-spoken', e.node);
+    e.settle = null;
+    this.liveText(e, text);
+  };
+
+  MoonshadeUI.prototype.liveText = function (e, text) {
+    e.onScreen.textContent = text;
+    if (e.settle !== null) clearTimeout(e.settle);
+    e.settle = setTimeout(function () {
+      e.settle = null;
+      e.spoken.textContent = text;
+    }, SETTLED_MS);
+  };
+
+  // M shows the Moons alone, or everything again, as a click on that switch
+  // does; not while a number is being typed.
+  MoonshadeUI.prototype.classroomKey = function (ev) {
+    var view = this.classroom;
+    var toggle = this.elements[this.moonsOnly];
+    if (!view || view.node.hidden || !toggle || toggle.node.hidden || this.dialogOpen) return;
+    if (ev.ctrlKey || ev.altKey || ev.metaKey || ev.repeat) return;
+    if (ev.code !== 'KeyM' && ev.key !== 'm' && ev.key !== 'M') return;
+    var target = ev.target;
+    if (target && target.tagName === 'INPUT' && target.type === 'number') return;
+    ev.preventDefault();
+    this.send(this.moonsOnly, INPUT.click, 0);
+  };
+
+  // Each part goes by the name of its suffix in the program's arrangement.
+  function nameParts(parts) {
+    Object.keys(PART).forEach(function (name) {
+      if (parts[PART[name]]) parts[PART[name]].dataset.part = name;
+    });
+  }
 
   MoonshadeUI.prototype.makeSetting = function (e, holder, domId) {
     var self = this;
     var node = el('div', 'cv-setting', holder);
+    node.setAttribute('role', 'group');
     e.node = node;
-    e.title = el('label', 'cv-setting-title', node);
-    var row = el('div', 'cv-setting-row', node);
-    e.lowEnd = el('span', 'cv-end', row);
-    e.range = el('input', 'cv-range', row);
+    e.title = el('label', 'cv-part cv-title', node);
+    e.title.id = domId + '-title';
+    node.setAttribute('aria-labelledby', e.title.id);
+    e.range = el('input', 'cv-part cv-range', node);
     e.range.type = 'range';
     e.range.id = domId;
     e.range.min = 0;
     e.range.step = 1;
     e.title.htmlFor = domId;
-    e.highEnd = el('span', 'cv-end', row);
-    e.number = el('input', 'cv-number', row);
+    e.number = el('input', 'cv-part cv-number', node);
     e.number.type = 'number';
     e.number.id = domId + '-number';
-    e.number.setAttribute('aria-label', '');
-    e.unit = el('span', 'cv-unit', row);
+    e.lowEnd = el('span', 'cv-part cv-end', node);
+    e.highEnd = el('span', 'cv-part cv-end', node);
+    e.lowEnd.setAttribute('aria-hidden', 'true');
+    e.highEnd.setAttribute('aria-hidden', 'true');
+    e.parts = [];
+    e.parts[PART.title] = e.title;
+    e.parts[PART.slider] = e.range;
+    e.parts[PART.box] = e.number;
+    e.parts[PART.low] = e.lowEnd;
+    e.parts[PART.high] = e.highEnd;
+    nameParts(e.parts);
     e.range.addEventListener('input', function () {
       self.send(e.id, INPUT.position, Number(e.range.value));
     });
@@ -486,19 +619,19 @@
     });
   };
 
-  MoonshadeUI.prototype.setting = function (id, title, unit, low, high, positions, boxMin, boxMax,
-                                            boxStep, decimals) {
+  MoonshadeUI.prototype.setting = function (id, title, name, unit, low, high, positions, boxMin,
+                                            boxMax, boxStep, decimals) {
     var e = this.elements[id];
     if (!e) return;
     e.title.textContent = title;
-    e.unit.textContent = unit;
     e.lowEnd.textContent = low;
     e.highEnd.textContent = high;
     e.range.max = Math.max(0, positions - 1);
+    e.range.setAttribute('aria-label', name);
     e.number.min = boxMin;
     e.number.max = boxMax;
     e.number.step = boxStep;
-    e.number.setAttribute('aria-label', title);
+    e.number.setAttribute('aria-label', unit ? name + ' (' + unit + ')' : name);
     e.decimals = decimals;
   };
 
@@ -509,14 +642,23 @@
     e.number.value = shown.toFixed(e.decimals || 0);
   };
 
+  MoonshadeUI.prototype.valueText = function (id, text) {
+    var e = this.elements[id];
+    if (e && e.range) e.range.setAttribute('aria-valuetext', text);
+  };
+
   MoonshadeUI.prototype.makeChoice = function (e, holder, domId) {
     var self = this;
     var node = el('div', 'cv-choice', holder);
     e.node = node;
-    e.title = el('label', 'cv-choice-title', node);
-    e.select = el('select', 'cv-select', node);
+    e.title = el('label', 'cv-part cv-title', node);
+    e.select = el('select', 'cv-part cv-select', node);
     e.select.id = domId;
     e.title.htmlFor = domId;
+    e.parts = [];
+    e.parts[PART.title] = e.title;
+    e.parts[PART.box] = e.select;
+    nameParts(e.parts);
     e.select.addEventListener('change', function () {
       self.send(e.id, INPUT.value, e.select.selectedIndex);
     });
@@ -526,6 +668,7 @@
     var e = this.elements[id];
     if (!e) return;
     e.title.textContent = title;
+    e.select.setAttribute('aria-label', title);
     var same = e.select.options.length === options.length;
     for (var i = 0; same && i < options.length; ++i)
       same = e.select.options[i].textContent === options[i];
@@ -640,6 +783,8 @@
         ui.module.ccall('ms_testing_reset_call_hashes', null, ['number'], [ui.program]);
       },
       messages: function () { return ui.dialogTexts.slice(); },
+      // Nothing waits for the program, and the program is not busy.
+      get idle() { return ui.queue.length === 0 && !ui.running; },
       get firstPictureMs() { return ui.firstPictureMs; },
       // Milliseconds spent putting pictures on the page's canvases so far.
       get presentMs() { return ui.presentMs; },

@@ -38,13 +38,41 @@ void ms_font(int id, double points, int bold, int italic);
 void ms_background(int id, int rgb);
 // A scroll bar's range, steps and value.
 void ms_bar(int id, int min, int max, int small_change, int large_change, int value);
-// A setting's words, slider positions and number box, and its value shown.
-void ms_setting(int id, const char* title, const char* unit, const char* low_end,
+// A setting's words (`name` is what a screen reader calls its slider and
+// box), slider positions and number box, and its value shown.
+void ms_setting(int id, const char* title, const char* name, const char* unit, const char* low_end,
                 const char* high_end, int positions, double box_min, double box_max,
                 double box_step, int decimals);
 void ms_setting_value(int id, int position, double shown);
+// A setting's value in words, as a screen reader speaks it.
+void ms_value_text(int id, const char* text);
 // A choice's options, separated by newlines, and the one chosen.
 void ms_choice(int id, const char* title, const char* options, int chosen);
+// Whether a switch is pressed.
+void ms_pressed(int id, int pressed);
+// A picture's description, for those who cannot see it.
+void ms_description(int id, const char* text);
+// A label whose changes screen readers announce once they have settled.
+void ms_live(int id);
+
+// The classroom view. Its inside (less its title bar) in CSS pixels, and
+// the device pixel ratio.
+void ms_view_inside(int id, double* width, double* height, double* ratio);
+// The area its parts take: the view scrolls when it is larger than the inside.
+void ms_view_area(int id, double width, double height);
+// An element of the view at its place in the area, with its text's size in
+// CSS pixels, or hidden (out of sight and of the keyboard's way).
+void ms_arrange(int id, double left, double top, double width, double height, double font_px,
+                int bold, int shown);
+// A part of a setting or a choice (MsPart), placed inside the element.
+void ms_arrange_part(int id, int part, double left, double top, double width, double height,
+                     double font_px, int bold);
+// The view's colours, each red + 256 green + 65536 blue as the program's
+// colours are: its background, its text, the keyboard focus's outline and
+// the notices.
+void ms_view_colours(int id, int window, int text, int highlight, int notice);
+// The width of `text` in CSS pixels at `pixels` of them in the view's font.
+double ms_text_width(const char* text, double pixels, int bold);
 // The device pixels a surface has now, and its device pixel ratio.
 void ms_surface_size(int id, int* width, int* height, double* ratio);
 // Puts `pixels` (R, G, B, A bytes, width x height) on the surface.
@@ -93,4 +121,14 @@ enum MsInput {
   kMsValue = 1,     // a scroll bar's value, a choice's option
   kMsPosition = 2,  // a setting's slider position
   kMsTyped = 3,     // a number typed into a setting's box
+};
+
+// The parts of a setting (title, slider, box, the words at the slider's
+// ends) and of a choice (title, box).
+enum MsPart {
+  kMsPartTitle = 0,
+  kMsPartSlider = 1,
+  kMsPartBox = 2,
+  kMsPartLow = 3,
+  kMsPartHigh = 4,
 };

@@ -25,9 +25,43 @@ mergeInto(LibraryManager.library, {
   ms_bar: function (id, min, max, small, large, value) {
     Module.ui.bar(id, min, max, small, large, value);
   },
-  ms_setting: function (id, title, unit, low, high, positions, boxMin, boxMax, boxStep, decimals) {
-    Module.ui.setting(id, UTF8ToString(title), UTF8ToString(unit), UTF8ToString(low),
-      UTF8ToString(high), positions, boxMin, boxMax, boxStep, decimals);
+  ms_setting: function (id, title, name, unit, low, high, positions, boxMin, boxMax, boxStep,
+                        decimals) {
+    Module.ui.setting(id, UTF8ToString(title), UTF8ToString(name), UTF8ToString(unit),
+      UTF8ToString(low), UTF8ToString(high), positions, boxMin, boxMax, boxStep, decimals);
+  },
+  ms_value_text: function (id, text) {
+    Module.ui.valueText(id, UTF8ToString(text));
+  },
+  ms_pressed: function (id, pressed) {
+    Module.ui.pressed(id, pressed !== 0);
+  },
+  ms_description: function (id, text) {
+    Module.ui.description(id, UTF8ToString(text));
+  },
+  ms_live: function (id) {
+    Module.ui.live(id);
+  },
+  ms_view_inside: function (id, width, height, ratio) {
+    var inside = Module.ui.viewInside(id);
+    HEAPF64[width >> 3] = inside[0];
+    HEAPF64[height >> 3] = inside[1];
+    HEAPF64[ratio >> 3] = inside[2];
+  },
+  ms_view_area: function (id, width, height) {
+    Module.ui.viewArea(id, width, height);
+  },
+  ms_arrange: function (id, left, top, width, height, fontPx, bold, shown) {
+    Module.ui.arrange(id, left, top, width, height, fontPx, bold !== 0, shown !== 0);
+  },
+  ms_arrange_part: function (id, part, left, top, width, height, fontPx, bold) {
+    Module.ui.arrangePart(id, part, left, top, width, height, fontPx, bold !== 0);
+  },
+  ms_view_colours: function (id, window, text, highlight, notice) {
+    Module.ui.viewColours(id, window, text, highlight, notice);
+  },
+  ms_text_width: function (text, pixels, bold) {
+    return Module.ui.textWidth(UTF8ToString(text), pixels, bold !== 0);
   },
   ms_setting_value: function (id, position, shown) {
     Module.ui.settingValue(id, position, shown);

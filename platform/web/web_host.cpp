@@ -19,8 +19,6 @@ constexpr Colour kWhite = RGB(255, 255, 255);
 constexpr Colour kNightSky = RGB(8, 12, 28);
 constexpr Colour kChartPaper = RGB(255, 255, 255);
 
-// The classroom view's own text (the application gives the rest).
-constexpr Text kGuideSwitch = MOONSHADE_TEXT("Classroom", "What to look for");
 // The page's closing screen after END, and its link to start again.
 constexpr Text kEnded = MOONSHADE_TEXT("Web", "Moonshade has ended.");
 constexpr Text kStartAgain = MOONSHADE_TEXT("Web", "Start again");
@@ -217,6 +215,10 @@ void WebLabel::Caption(const std::string& text) {
   ms_text(id_, text.c_str());
 }
 
+void WebLabel::live() {
+  ms_live(id_);
+}
+
 WebTextBox::WebTextBox(WebPage& page, int parent, const std::string& dom_id)
     : id_(page.make(kMsTextBox, parent, dom_id)) {
   ms_show(id_, 0);
@@ -287,7 +289,9 @@ void WebPicture::background(Colour colour) {
 }
 
 void WebPicture::description(const std::string& text) {
+  if (text == description_) return;
   description_ = text;
+  ms_description(id(), text.c_str());
 }
 
 WebSetting::WebSetting(WebPage& page, int parent, const std::string& dom_id)
@@ -308,9 +312,9 @@ WebSetting::WebSetting(WebPage& page, int parent, const std::string& dom_id)
 void WebSetting::describe(const SettingDesign& design, const SettingTexts& texts) {
   value_.design(design);
   name_ = texts.name;
-  ms_setting(id_, texts.title.c_str(), texts.unit.c_str(), texts.low_end.c_str(),
-             texts.high_end.c_str(), slider_positions(design), design.min * design.shown,
-             design.max * design.shown, design.shown, design.decimals);
+  ms_setting(id_, texts.title.c_str(), texts.name.c_str(), texts.unit.c_str(),
+             texts.low_end.c_str(), texts.high_end.c_str(), slider_positions(design),
+             design.min * design.shown, design.max * design.shown, design.shown, design.decimals);
   ms_tooltip(id_, texts.tooltip.c_str());
   show_value();
 }
@@ -321,7 +325,9 @@ void WebSetting::Value(int value) {
 }
 
 void WebSetting::value_text(const std::string& text) {
+  if (text == spoken_) return;
   spoken_ = text;
+  ms_value_text(id_, text.c_str());
 }
 
 void WebSetting::show_value() {
@@ -375,14 +381,16 @@ void WebAction::texts(const std::string& caption, const std::string& tooltip) {
 
 WebToggle::WebToggle(WebPage& page, int parent, const std::string& dom_id)
     : id_(page.make(kMsButton, parent, dom_id)) {
+  ms_pressed(id_, 0);
   page.on_input(id_, [this](int, double) {
-    on_ = !on_;
+    On(!on_);
     if (handler_) handler_();
   });
 }
 
 void WebToggle::On(bool on) {
   on_ = on;
+  ms_pressed(id_, on ? 1 : 0);
 }
 
 void WebToggle::texts(const std::string& caption, const std::string& tooltip) {
@@ -390,9 +398,9 @@ void WebToggle::texts(const std::string& caption, const std::string& tooltip) {
   ms_tooltip(id_, tooltip.c_str());
 }
 
-WebClassroomWindow::WebClassroomWindow(WebPage& page, const std::string& guide_switch)
+WebClassroomWindow::WebClassroomWindow(WebPage& page)
     : page_(page),
-      id_(page.make(kMsClassroom, -1, "form-classroom", guide_switch)),
+      id_(page.make(kMsClassroom, -1, "form-classroom")),
       moon_a(page, id_, "moon-a", kNightSky),
       moon_b(page, id_, "moon-b", kNightSky),
       lobe_a(page, id_, "lobe-a", kChartPaper),
@@ -404,8 +412,8 @@ WebClassroomWindow::WebClassroomWindow(WebPage& page, const std::string& guide_s
       title_b(page, id_, "title-b"),
       readout_a(page, id_, "readout-a"),
       readout_b(page, id_, "readout-b"),
-      guide(page, id_, "classroom-guide"),
-      notices(page, id_, "classroom-notices"),
+      guide(page, id_, "guide"),
+      notices(page, id_, "notices"),
       glossiness_a(page, id_, "setting-glossiness-a"),
       glossiness_b(page, id_, "setting-glossiness-b"),
       intensity(page, id_, "setting-intensity"),
@@ -423,6 +431,10 @@ WebClassroomWindow::WebClassroomWindow(WebPage& page, const std::string& guide_s
   // One user unit of a Moon is more than a pixel high, as on the desktop.
   moon_a.surface().set_span_band(1.0);
   moon_b.surface().set_span_band(1.0);
+  // The read-outs follow the sliders at every step; a screen reader hears
+  // them once the user has stopped.
+  readout_a.live();
+  readout_b.live();
   // The close button.
   page.on_input(id_, [this](int, double) {
     if (!visible_) return;
@@ -435,49 +447,123 @@ WebClassroomWindow::WebClassroomWindow(WebPage& page, const std::string& guide_s
 void WebClassroomWindow::Show() {
   visible_ = true;
   ms_show(id_, 1);
-  resized();
 }
 
 void WebClassroomWindow::Caption(const std::string& text) {
   ms_text(id_, text.c_str());
 }
 
-bool WebClassroomWindow::resized() {
-  bool changed = false;
-  for (WebPicture* p : {&moon_a, &moon_b, &lobe_a, &lobe_b, &positions, &curve, &profile}) {
-    WebCanvas& c = p->surface();
-    const int width = c.width(), height = c.height();
-    c.size_may_change();
-    c.follow_size();
-    changed = changed || c.width() != width || c.height() != height;
-    // The charts' text follows their size, as on the desktop.
-    c.set_text_points(std::clamp(std::min(c.css_width() / 22.0, c.css_height() / 14.0), 7.5, 14.0));
-  }
-  return changed;
+WebClassroomWindow::Inside WebClassroomWindow::inside() const {
+  Inside in;
+  ms_view_inside(id_, &in.width, &in.height, &in.ratio);
+  const auto sane = [](double v, double fallback) {
+    return std::isfinite(v) && v > 0 ? std::min(v, 1e6) : fallback;
+  };
+  return {sane(in.width, 0), sane(in.height, 0), sane(in.ratio, 1.0)};
 }
 
 void WebClassroomWindow::page_resized() {
-  if (!visible_) return;
-  if (resized() && resize_) resize_();
+  if (!visible_ || inside() == arranged_) return;
+  if (resize_) resize_();
 }
 
 double WebClassroomWindow::view_width() const {
-  return ms_screen_width();
+  return inside().width;
 }
 
 double WebClassroomWindow::view_height() const {
-  return ms_screen_height();
+  return inside().height;
 }
 
 double WebClassroomWindow::pixel_ratio() const {
-  return 1.0;
+  return inside().ratio;
 }
 
-double WebClassroomWindow::text_width(const std::string& text, double pixels, bool) const {
-  return page_.text().advance(text, pixels);
+double WebClassroomWindow::text_width(const std::string& text, double pixels, bool bold) const {
+  auto key = std::make_tuple(text, pixels, bold);
+  if (const auto found = widths_.find(key); found != widths_.end()) return found->second;
+  if (widths_.size() >= kCachedTexts) widths_.clear();
+  const double measured = ms_text_width(text.c_str(), pixels, bold ? 1 : 0);
+  const double width = std::isfinite(measured) && measured > 0 ? measured : 0.0;
+  widths_.emplace(std::move(key), width);
+  return width;
 }
 
-void WebClassroomWindow::arrange(const ViewLayout&) {}
+int WebClassroomWindow::element_id(std::string_view name) {
+  const std::pair<std::string_view, int> ids[] = {
+      {"title-a", title_a.id()},
+      {"title-b", title_b.id()},
+      {"moon-a", moon_a.id()},
+      {"moon-b", moon_b.id()},
+      {"readout-a", readout_a.id()},
+      {"readout-b", readout_b.id()},
+      {"lobe-a", lobe_a.id()},
+      {"lobe-b", lobe_b.id()},
+      {"curve", curve.id()},
+      {"positions", positions.id()},
+      {"profile", profile.id()},
+      {"guide", guide.id()},
+      {"notices", notices.id()},
+      {"setting-glossiness-a", glossiness_a.id()},
+      {"setting-glossiness-b", glossiness_b.id()},
+      {"setting-intensity", intensity.id()},
+      {"setting-angle", angle.id()},
+      {"law-a", law_a.id()},
+      {"law-b", law_b.id()},
+      {"preset-mirror", mirror.id()},
+      {"preset-polished", polished.id()},
+      {"preset-rough", rough.id()},
+      {"preset-low-light", low_light.id()},
+      {"guide-switch", guide_switch.id()},
+      {"moons-only", moons_only.id()},
+      {"bright-room", bright_room.id()},
+      {"save", save.id()},
+  };
+  for (const auto& [n, id] : ids)
+    if (n == name) return id;
+  return -1;
+}
+
+void WebClassroomWindow::arrange(const ViewLayout& layout) {
+  arranged_ = inside();
+  ms_view_area(id_, layout.width, layout.height);
+  const std::pair<std::string_view, MsPart> parts[] = {{"title", kMsPartTitle},
+                                                       {"slider", kMsPartSlider},
+                                                       {"box", kMsPartBox},
+                                                       {"low", kMsPartLow},
+                                                       {"high", kMsPartHigh}};
+  for (const ViewElement& e : layout.elements) {
+    const std::string_view name = e.name;
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) {
+      const int id = element_id(name);
+      if (id < 0) continue;
+      if (e.shown)
+        ms_arrange(id, e.rect.x, e.rect.y, e.rect.width, e.rect.height, e.font_px, e.bold ? 1 : 0,
+                   1);
+      else
+        ms_arrange(id, 0, 0, 0, 0, 0, 0, 0);
+      continue;
+    }
+    // A part, placed within its control.
+    const std::string_view owner_name = name.substr(0, dot), part_name = name.substr(dot + 1);
+    const ViewElement* owner = layout.find(owner_name);
+    const int id = element_id(owner_name);
+    if (!owner || id < 0 || !owner->shown || !e.shown) continue;
+    for (const auto& [suffix, part] : parts)
+      if (suffix == part_name)
+        ms_arrange_part(id, part, e.rect.x - owner->rect.x, e.rect.y - owner->rect.y, e.rect.width,
+                        e.rect.height, e.font_px, e.bold ? 1 : 0);
+  }
+  // The pictures are drawn next, at their new sizes.
+  for (WebPicture* p : {&moon_a, &moon_b, &lobe_a, &lobe_b, &positions, &curve, &profile})
+    p->surface().size_may_change();
+}
+
+void WebClassroomWindow::colours(const ViewColours& colours) {
+  ms_view_colours(id_, static_cast<int>(colours.window), static_cast<int>(colours.text),
+                  static_cast<int>(colours.highlight), static_cast<int>(colours.notice));
+}
 
 ClassroomForm WebClassroomWindow::form() {
   return {*this,
@@ -600,8 +686,7 @@ ControlsForm WebHost::rithmisi() {
 }
 
 WebClassroomWindow& WebHost::classroom_window() {
-  if (!classroom_)
-    classroom_ = std::make_unique<WebClassroomWindow>(page_, translate(kGuideSwitch));
+  if (!classroom_) classroom_ = std::make_unique<WebClassroomWindow>(page_);
   return *classroom_;
 }
 

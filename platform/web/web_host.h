@@ -16,6 +16,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -158,6 +160,8 @@ class WebLabel : public Label {
   int id() const { return id_; }
   void Caption(const std::string& text) override;
   std::string Caption() const override { return text_; }
+  // Screen readers announce its changes once they have settled.
+  void live();
 
  private:
   int id_;
@@ -223,6 +227,7 @@ class WebPicture : public Picture {
   void text_pixels(double pixels) override;
   void background(Colour colour) override;
   void description(const std::string& text) override;
+  int id() const { return canvas_.id(); }
   WebCanvas& surface() { return canvas_; }
   const std::string& described() const { return description_; }
 
@@ -257,6 +262,7 @@ class WebSetting : public Setting {
 class WebChoice : public Choice {
  public:
   WebChoice(WebPage& page, int parent, const std::string& dom_id);
+  int id() const { return id_; }
   int Value() const override { return value_; }
   void Value(int value) override;
   void describe(const std::string& title, const std::vector<std::string>& options,
@@ -275,6 +281,7 @@ class WebChoice : public Choice {
 class WebAction : public Action {
  public:
   WebAction(WebPage& page, int parent, const std::string& dom_id);
+  int id() const { return id_; }
   void texts(const std::string& caption, const std::string& tooltip) override;
   void on_click(std::function<void()> handler) override { handler_ = std::move(handler); }
 
@@ -286,6 +293,7 @@ class WebAction : public Action {
 class WebToggle : public Toggle {
  public:
   WebToggle(WebPage& page, int parent, const std::string& dom_id);
+  int id() const { return id_; }
   bool On() const override { return on_; }
   void On(bool on) override;
   void texts(const std::string& caption, const std::string& tooltip) override;
@@ -297,10 +305,11 @@ class WebToggle : public Toggle {
   std::function<void()> handler_;
 };
 
+// The classroom view: a panel that fills the page, a title bar and the view,
+// whose parts the page puts where the application's arrangement says.
 class WebClassroomWindow : public ClassroomWindow {
  public:
-  // `guide_switch` is the caption of the switch that shows the guide.
-  WebClassroomWindow(WebPage& page, const std::string& guide_switch);
+  explicit WebClassroomWindow(WebPage& page);
   void Show() override;
   bool Visible() const override { return visible_; }
   void Caption(const std::string& text) override;
@@ -311,23 +320,33 @@ class WebClassroomWindow : public ClassroomWindow {
   double pixel_ratio() const override;
   double text_width(const std::string& text, double pixels, bool bold) const override;
   void arrange(const ViewLayout& layout) override;
-  void colours(const ViewColours& colours) override { colours_ = colours; }
+  void colours(const ViewColours& colours) override;
   bool saves_pictures() const override { return false; }
   void save_picture() override {}
 
   ClassroomForm form();
-  // The pictures follow their elements' sizes; true when one has changed.
-  bool resized();
-  // The browser window has a new size: the pictures follow it and the view
-  // draws them again.
+  // The browser window, or the view's inside, may have a new size: the view
+  // is arranged again when its inside has changed since the last time.
   void page_resized();
+  // The page's number of an element of the arrangement, or -1.
+  int element_id(std::string_view name);
 
  private:
+  struct Inside {
+    double width = 0, height = 0, ratio = 0;
+    bool operator==(const Inside&) const = default;
+  };
+  Inside inside() const;
+
   WebPage& page_;
   int id_;
   bool visible_ = false;
   std::function<void()> close_, resize_;
-  ViewColours colours_{};
+  // The inside the last arrangement was made for.
+  Inside arranged_{};
+  // Widths of texts measured so far: the arrangement asks for the same ones
+  // every time.
+  mutable std::map<std::tuple<std::string, double, bool>, double> widths_;
 
  public:
   WebPicture moon_a, moon_b, lobe_a, lobe_b, positions, curve, profile;

@@ -25,6 +25,7 @@ import {
   canvasSummary,
   checkWebDir,
   coverFaults,
+  discExtent,
   formRects,
   isShown,
   launch,
@@ -41,6 +42,15 @@ import {
   waitDialogShown,
   waitFor,
 } from './harness.mjs';
+import {
+  WINDOWS,
+  accessibilityViolations,
+  classroomFaults,
+  openClassroom,
+  pressed,
+  setSwitch,
+  settleView,
+} from './classroom.mjs';
 
 const MOON_CANVAS = '#form-moon canvas.ms-canvas';
 const CASE_TIMEOUT_MS = 120000;
@@ -517,11 +527,213 @@ const CASES = [
   },
 ];
 
+
+// The classroom view at every window size of the table, in each language,
+// with everything or the Moons alone, in the night sky's colours or the
+// bright room's: nothing outside the window, no text over another, text
+// large enough to read from the back of the room, round Moons as large as
+// the arrangement promises, controls a finger can hit. One page per
+// language, resized, rather than a browser per size.
+const ARRANGEMENTS = ['en', 'el'].map((lang) => ({
+  name: `classroom-arrangements-${lang}`,
+  timeout: 600000,
+  async run({ page, url, options }) {
+    await openClassroom(page, url, lang);
+    const failures = [];
+    let count = 0;
+    for (const moonsOnly of [false, true]) {
+      await setSwitch(page, 'moons-only', moonsOnly);
+      for (const bright of [false, true]) {
+        await setSwitch(page, 'bright-room', bright);
+        for (const win of WINDOWS) {
+          await page.setViewport({ width: win.width, height: win.height, deviceScaleFactor: 1 });
+          await settleView(page);
+          const label = `classroom-${lang}-${moonsOnly ? 'moons-only' : 'everything'}-` +
+            `${bright ? 'bright-room' : 'night'}-${win.name}`;
+          await screenshot(page, options, label);
+          const faults = await classroomFaults(page, win, moonsOnly);
+          ++count;
+          if (faults.length)
+            failures.push(`${label}:\n      ${faults.slice(0, 12).join('\n      ')}`);
+        }
+      }
+    }
+    check(failures.length === 0,
+      `${failures.length} of the ${count} arrangements have faults:\n    ${failures.join('\n    ')}`);
+  },
+}));
+
+// Each slider moved by its keys speaks its value in words; the read-outs'
+// words reach screen readers once they have settled.
+const SPOKEN = [
+  { slider: 'setting-glossiness-a', home: 'glossiness 0.00, a perfect mirror',
+    next: 'glossiness 0.01, smooth' },
+  { slider: 'setting-glossiness-b', home: 'glossiness 0.00, a perfect mirror',
+    next: 'glossiness 0.01, smooth' },
+  { slider: 'setting-intensity', home: 'intensity 100, dim', next: 'intensity 110, dim' },
+  { slider: 'setting-angle', home: 'angle -70\u00b0', next: 'angle -69\u00b0' },
+];
+
+const CLASSROOM_CASES = [
+  ...ARRANGEMENTS,
+  {
+    name: 'classroom-accessibility',
+    timeout: 300000,
+    async run({ page, url }) {
+      const problems = [];
+      for (const lang of ['en', 'el']) {
+        await openClassroom(page, url, lang);
+        // Names: pictures described, sliders and boxes named, choices by
+        // their titles, read-outs announced politely.
+        const named = await page.evaluate(() => {
+          const view = document.querySelector('#form-classroom .cv-view');
+          const out = [];
+          // (A picture the arrangement leaves out is neither drawn nor described.)
+          for (const c of view.querySelectorAll('canvas'))
+            if (c.getClientRects().length > 0 &&
+                (c.getAttribute('role') !== 'img' || !c.getAttribute('aria-label')))
+              out.push(`${c.parentElement.id}'s canvas is not a described image`);
+          for (const r of view.querySelectorAll('input[type=range]'))
+            if (!r.getAttribute('aria-label') || !r.getAttribute('aria-valuetext'))
+              out.push(`${r.id} has no name or no value in words`);
+          for (const n of view.querySelectorAll('input[type=number]'))
+            if (!n.getAttribute('aria-label')) out.push(`${n.id} has no name`);
+          for (const s of view.querySelectorAll('select')) {
+            const title = s.parentElement.querySelector('[data-part="title"]').textContent;
+            if (s.getAttribute('aria-label') !== title)
+              out.push(`${s.id} is called '${s.getAttribute('aria-label')}', not '${title}'`);
+          }
+          for (const id of ['readout-a', 'readout-b'])
+            if (document.getElementById(id).getAttribute('aria-live') !== 'polite')
+              out.push(`#${id} is not a polite live region`);
+          for (const name of ['guide-switch', 'moons-only', 'bright-room']) {
+            const b = view.querySelector(`[data-element="${name}"]`);
+            if (b.tagName !== 'BUTTON' || !['true', 'false'].includes(b.getAttribute('aria-pressed')))
+              out.push(`${name} is not a button with aria-pressed`);
+          }
+          return out;
+        });
+        problems.push(...named.map((p) => `${lang}: ${p}`));
+        for (const moonsOnly of [false, true])
+          for (const bright of [false, true]) {
+            await setSwitch(page, 'moons-only', moonsOnly);
+            await setSwitch(page, 'bright-room', bright);
+            for (const v of await accessibilityViolations(page))
+              problems.push(`${lang}, ${moonsOnly ? 'Moons only' : 'everything'}, ` +
+                `${bright ? 'bright room' : 'night'}: ${v}`);
+          }
+      }
+      check(problems.length === 0, `the classroom view's accessibility:\n    ${problems.join('\n    ')}`);
+    },
+  },
+  {
+    name: 'classroom-sliders-speak-their-values',
+    async run({ page, url }) {
+      await openClassroom(page, url, 'en');
+      const wrong = [];
+      for (const { slider, home, next } of SPOKEN) {
+        await page.focus(`#${slider}`);
+        for (const [key, expected] of [['Home', home], ['ArrowRight', next]]) {
+          await page.keyboard.press(key);
+          await settleView(page);
+          const said = await page.$eval(`#${slider}`, (r) => r.getAttribute('aria-valuetext'));
+          if (said !== expected) wrong.push(`${key} on ${slider}: '${said}', not '${expected}'`);
+        }
+      }
+      check(wrong.length === 0, `the sliders' values in words:\n    ${wrong.join('\n    ')}`);
+      // What a screen reader hears of a read-out comes to be what it shows.
+      for (const id of ['readout-a', 'readout-b'])
+        await waitFor(page, `#${id}'s spoken words to follow its text`, (sel) => {
+          const r = document.querySelector(sel);
+          const shown = r.querySelector('[aria-hidden="true"]').textContent;
+          return shown !== '' && r.querySelector('.cv-spoken').textContent === shown;
+        }, `#${id}`, 10000);
+    },
+  },
+  {
+    name: 'classroom-keyboard-and-touch',
+    async run({ page, url }) {
+      await openClassroom(page, url, 'en');
+      // Tab reaches every control of the view, and only those shown, each
+      // with a focus ring of 3 pixels or more in the view's highlight; then
+      // it leaves the page, not for the windows under the view.
+      await page.evaluate(() => document.activeElement?.blur());
+      const controls = await page.$$eval('#form-classroom :is(button, input, select)',
+        (all) => all.filter((e) => e.getClientRects().length > 0).length);
+      const rings = [];
+      const reached = new Set();
+      for (let i = 0; i < controls + 4; ++i) {
+        await page.keyboard.press('Tab');
+        const focus = await page.evaluate(() => {
+          const e = document.activeElement;
+          const view = document.querySelector('#form-classroom');
+          if (!e || e === document.body) return { left: true };
+          if (!view.contains(e)) return { outside: e.id || e.tagName };
+          const s = getComputedStyle(e);
+          const probe = document.createElement('div');
+          probe.style.color = getComputedStyle(view).getPropertyValue('--cv-highlight');
+          view.appendChild(probe);
+          const highlight = getComputedStyle(probe).color;
+          probe.remove();
+          return { name: e.id || e.dataset.element || e.className, width: parseFloat(s.outlineWidth),
+                   style: s.outlineStyle, colour: s.outlineColor, highlight };
+        });
+        if (focus.left) break;
+        if (focus.outside) {
+          rings.push(`Tab left the classroom view for ${focus.outside}`);
+          break;
+        }
+        reached.add(focus.name);
+        if (focus.width < 3 || focus.style === 'none' || focus.colour !== focus.highlight)
+          rings.push(`${focus.name}: a ${focus.width} px ${focus.style} ring in ${focus.colour}, ` +
+            `not 3 px or more in ${focus.highlight}`);
+      }
+      check(reached.size === controls,
+        `Tab reached ${reached.size} of the ${controls} controls shown: ${[...reached].join(', ')}`);
+      check(rings.length === 0, `focus rings:\n    ${[...new Set(rings)].join('\n    ')}`);
+
+      // A drag on a slider is the slider's; the view neither pans under a
+      // finger on a slider nor zooms at a pinch or a double tap; the page's
+      // own zoom stays the user's.
+      const touch = await page.evaluate(() => ({
+        sliders: [...document.querySelectorAll('#form-classroom input[type=range]')]
+          .map((r) => getComputedStyle(r).touchAction),
+        view: getComputedStyle(document.querySelector('#form-classroom .cv-view')).touchAction,
+        viewport: document.querySelector('meta[name=viewport]')?.content ?? '',
+      }));
+      check(touch.sliders.length === 4 && touch.sliders.every((t) => t === 'none'),
+        `the sliders' touch-action: ${touch.sliders.join(', ')}`);
+      check(touch.view === 'pan-x pan-y', `the view's touch-action is '${touch.view}'`);
+      check(!/user-scalable\s*=\s*(no|0)|maximum-scale\s*=\s*1(\.0*)?\b/.test(touch.viewport),
+        `the page stops the user's zoom: '${touch.viewport}'`);
+
+      // M: the Moons alone and back, from anywhere but a number box.
+      await page.evaluate(() => document.activeElement?.blur());
+      await page.keyboard.press('KeyM');
+      await settleView(page);
+      check(await pressed(page, 'moons-only'), 'M did not show the Moons alone');
+      check(!(await isShown(page, '#curve')), 'a chart still shows after M');
+      await page.keyboard.press('KeyM');
+      await settleView(page);
+      check(!(await pressed(page, 'moons-only')), 'M again did not show everything again');
+      check(await isShown(page, '#curve'), 'the charts are not back after M again');
+      await page.focus('#setting-intensity-number');
+      await page.keyboard.press('KeyM');
+      await settleView(page);
+      check(!(await pressed(page, 'moons-only')), 'M typed into a number box switched the view');
+      await page.focus('#setting-angle');
+      await page.keyboard.press('KeyM');
+      await settleView(page);
+      check(await pressed(page, 'moons-only'), 'M on a slider did not show the Moons alone');
+    },
+  },
+];
+
 // The classroom's Moon A: the canvas in the page's slot for it, or else the
 // first canvas of the classroom view (the Moon A comes first).
 async function classroomMoonCanvas(page) {
   for (const selector of [
-    '#form-classroom [data-slot="moon-a"] canvas',
+    '#form-classroom #moon-a canvas',
     '#form-classroom canvas.ms-canvas',
   ]) {
     const found = await page.$eval(`${selector}`, (c) => c.tagName === 'CANVAS').catch(() => false);
@@ -572,39 +784,6 @@ async function canvasSize(page, selector) {
                                         clientWidth: c.clientWidth, clientHeight: c.clientHeight }));
 }
 
-// The extent of a Moon's disc with its ring as it shows on the page, in CSS
-// pixels: the tallest block of consecutive rows that have something besides
-// the sky (the top-left pixel's colour), and the widest of those rows. A
-// stray row apart from the disc is not part of it.
-async function discExtent(page, selector) {
-  return page.$eval(selector, (c) => {
-    const { width, height } = c;
-    if (!width || !height) return null;
-    const words = new Uint32Array(c.getContext('2d').getImageData(0, 0, width, height).data.buffer);
-    const sky = words[0];
-    let best = { rows: 0, across: 0 };
-    let run = { rows: 0, across: 0 };
-    for (let y = 0; y < height; ++y) {
-      let left = -1, right = -1;
-      for (let x = 0; x < width; ++x)
-        if (words[y * width + x] !== sky) {
-          if (left < 0) left = x;
-          right = x;
-        }
-      if (left < 0) {
-        run = { rows: 0, across: 0 };
-        continue;
-      }
-      run = { rows: run.rows + 1, across: Math.max(run.across, right - left + 1) };
-      if (run.rows > best.rows) best = { ...run };
-    }
-    if (best.rows === 0) return null;
-    const round = (v) => Math.round(v * 10) / 10;
-    return { width: round(best.across * c.clientWidth / width),
-             height: round(best.rows * c.clientHeight / height) };
-  });
-}
-
 async function withTimeout(promise, ms, what) {
   let timer;
   const timeout = new Promise((_, fail) => {
@@ -635,7 +814,7 @@ async function main() {
     return 2;
   }
   const only = options.only ? options.only.split(',') : null;
-  const cases = CASES.filter((c) => !only || only.includes(c.name));
+  const cases = [...CASES, ...CLASSROOM_CASES].filter((c) => !only || only.includes(c.name));
   if (cases.length === 0) {
     console.error(`browser tests: no case named ${options.only}`);
     return 2;
@@ -651,7 +830,8 @@ async function main() {
       const { page, errors, close } = await openPage(chromium.browser);
       let failure = null;
       try {
-        await withTimeout(c.run({ page, url: server.url, options }), CASE_TIMEOUT_MS, c.name);
+        await withTimeout(c.run({ page, url: server.url, options }), c.timeout ?? CASE_TIMEOUT_MS,
+          c.name);
       } catch (e) {
         failure = e instanceof Failure ? e.message : e.stack ?? String(e);
       }

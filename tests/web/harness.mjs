@@ -322,6 +322,39 @@ export async function coverFaults(page, rects, step = 40) {
   })()`);
 }
 
+// The extent of a Moon's disc with its ring as it shows on the page, in CSS
+// pixels: the tallest block of consecutive rows that have something besides
+// the sky (the top-left pixel's colour), and the widest of those rows. A
+// stray row apart from the disc is not part of it.
+export async function discExtent(page, selector) {
+  return page.$eval(selector, (c) => {
+    const { width, height } = c;
+    if (!width || !height) return null;
+    const words = new Uint32Array(c.getContext('2d').getImageData(0, 0, width, height).data.buffer);
+    const sky = words[0];
+    let best = { rows: 0, across: 0 };
+    let run = { rows: 0, across: 0 };
+    for (let y = 0; y < height; ++y) {
+      let left = -1, right = -1;
+      for (let x = 0; x < width; ++x)
+        if (words[y * width + x] !== sky) {
+          if (left < 0) left = x;
+          right = x;
+        }
+      if (left < 0) {
+        run = { rows: 0, across: 0 };
+        continue;
+      }
+      run = { rows: run.rows + 1, across: Math.max(run.across, right - left + 1) };
+      if (run.rows > best.rows) best = { ...run };
+    }
+    if (best.rows === 0) return null;
+    const round = (v) => Math.round(v * 10) / 10;
+    return { width: round(best.across * c.clientWidth / width),
+             height: round(best.rows * c.clientHeight / height) };
+  });
+}
+
 // What moonshade-call-hashes prints for the given arguments.
 export function nativeHashes(tool, args) {
   if (!existsSync(tool)) throw new Error(`${tool} is missing: build moonshade-call-hashes`);

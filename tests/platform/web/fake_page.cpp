@@ -46,6 +46,10 @@ void FakePage::surface_size(int id, int* width, int* height) const {
     return;
   }
   const FakeElement& e = found->second;
+  if (e.arranged && !e.visible) {
+    *width = *height = 0;
+    return;
+  }
   const bool window = e.kind == kMsForm;
   const double w = window ? e.width - 2 : e.width, h = window ? e.height - 26 : e.height;
   *width = static_cast<int>(std::lround(std::max(w, 0.0) * ratio));
@@ -92,9 +96,14 @@ void ms_bar(int id, int, int, int, int, int value) {
   fake_page().elements[id].bar_value = value;
 }
 
-void ms_setting(int id, const char* title, const char*, const char*, const char*, int, double,
-                double, double, int) {
+void ms_setting(int id, const char* title, const char* name, const char*, const char*, const char*,
+                int, double, double, double, int) {
   fake_page().elements[id].text = title;
+  fake_page().elements[id].name = name;
+}
+
+void ms_value_text(int id, const char* text) {
+  fake_page().elements[id].value_text = text;
 }
 
 void ms_setting_value(int id, int position, double shown) {
@@ -103,8 +112,63 @@ void ms_setting_value(int id, int position, double shown) {
   e.setting_shown = shown;
 }
 
-void ms_choice(int id, const char*, const char*, int chosen) {
+void ms_choice(int id, const char* title, const char*, int chosen) {
   fake_page().elements[id].chosen = chosen;
+  fake_page().elements[id].name = title;
+}
+
+void ms_pressed(int id, int pressed) {
+  fake_page().elements[id].pressed = pressed;
+}
+
+void ms_description(int id, const char* text) {
+  fake_page().elements[id].description = text;
+}
+
+void ms_live(int id) {
+  fake_page().elements[id].live = true;
+}
+
+void ms_view_inside(int id, double* width, double* height, double* ratio) {
+  const bool shown = fake_page().elements[id].visible;
+  *width = shown ? fake_page().view_width() : 0;
+  *height = shown ? fake_page().view_height() : 0;
+  *ratio = fake_page().ratio;
+}
+
+void ms_view_area(int, double width, double height) {
+  fake_page().area_width = width;
+  fake_page().area_height = height;
+  fake_page().calls.push_back("view_area");
+}
+
+void ms_arrange(int id, double left, double top, double width, double height, double font_px,
+                int bold, int shown) {
+  auto& e = fake_page().elements[id];
+  e.arranged = true;
+  e.visible = shown != 0;
+  if (!e.visible) return;
+  e.left = left;
+  e.top = top;
+  e.width = width;
+  e.height = height;
+  e.font_px = font_px;
+  e.bold = bold != 0;
+}
+
+void ms_arrange_part(int id, int part, double left, double top, double width, double height,
+                     double font_px, int bold) {
+  if (part < 0 || part >= 5) return;
+  fake_page().elements[id].parts[part] = {true, left, top, width, height, font_px, bold != 0};
+}
+
+void ms_view_colours(int, int window, int text, int highlight, int notice) {
+  fake_page().view_colours = {window, text, highlight, notice};
+}
+
+// Text in the view's font: as the canvases', bold a tenth wider.
+double ms_text_width(const char* text, double pixels, int bold) {
+  return (bold ? 0.66 : 0.6) * pixels * static_cast<double>(std::strlen(text));
 }
 
 void ms_surface_size(int id, int* width, int* height, double* ratio) {

@@ -3,6 +3,7 @@
 // answer with the sizes, language and texts a test sets.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,12 +19,32 @@ struct FakeElement {
   int setting_position = -1;
   double setting_shown = 0.0;
   int chosen = -1;
+  // The classroom view's parts: the text size and weight of their place,
+  // whether they are shown, what screen readers hear, a switch's state.
+  double font_px = 0;
+  bool bold = false, arranged = false;
+  std::string name, description, value_text;
+  int pressed = -1;
+  bool live = false;
+  // A part of a setting or a choice (MsPart) placed within it.
+  struct Part {
+    bool placed = false;
+    double left = 0, top = 0, width = 0, height = 0, font_px = 0;
+    bool bold = false;
+  };
+  std::array<Part, 5> parts{};
 };
 
 struct FakePage {
   // The browser window, in CSS pixels, and its device pixel ratio.
   int screen_width = 1920, screen_height = 1080;
   double ratio = 1.0;
+  // The classroom view's inside: the window less its 44-pixel title bar.
+  double view_width() const { return screen_width; }
+  double view_height() const { return screen_height - 44.0; }
+  // The area the last arrangement takes, and the view's colours.
+  double area_width = 0, area_height = 0;
+  std::array<int, 4> view_colours{};
   std::string language = "en";
   bool hash_calls = false;
   std::string close_label;
@@ -37,7 +58,8 @@ struct FakePage {
 
   int id_of(const std::string& dom_id) const;
   // A window's canvas: its panel less a 24-pixel title bar and a 1-pixel
-  // border, as the page's style sheet has it; other surfaces their place.
+  // border, as the page's style sheet has it; other surfaces their place
+  // (nothing when hidden).
   void surface_size(int id, int* width, int* height) const;
 };
 

@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "app/classroom_layout.h"
 #include "app/moonshade_app.h"
 #include "platform/call_hash.h"
 #include "platform/recording/recording.h"
@@ -209,7 +210,7 @@ TEST_P(SettingInputs, BecomeAValueInRange) {
   WebHost web(page, Language::english);
   platform::WebSetting& setting = web.classroom_window().glossiness_a;
   const platform::SettingDesign design{0, 200, 20, 5, 0.01, 2};
-  setting.describe(design, {"Surface", "", "smooth", "rough", "tip"});
+  setting.describe(design, {"Surface", "", "smooth", "rough", "tip", "Moon A surface"});
   setting.Value(5);
   int runs = 0;
   setting.on_change([&runs] { ++runs; });
@@ -219,6 +220,7 @@ TEST_P(SettingInputs, BecomeAValueInRange) {
   const test::FakeElement& shown = fake_page().elements[setting.id()];
   EXPECT_EQ(shown.setting_position, platform::slider_position(design, in.value));
   EXPECT_DOUBLE_EQ(shown.setting_shown, in.value * 0.01);
+  EXPECT_EQ(shown.name, "Moon A surface");
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, SettingInputs,
@@ -299,6 +301,187 @@ TEST_F(WebHostTest, EndClosesThePage) {
   for (const char* form :
        {"form-intro", "form-moon", "form-controls", "form-position", "form-chart"})
     EXPECT_FALSE(fake_page().elements[fake_page().id_of(form)].visible) << form;
+}
+
+// ---- the classroom view, placed by the application's arrangement
+
+// The classroom view opened from the introduction on a page of `width` x
+// `height` CSS pixels at `ratio`.
+struct OpenClassroom {
+  OpenClassroom(int width, int height, double ratio) {
+    fake_page().screen_width = width;
+    fake_page().screen_height = height;
+    fake_page().ratio = ratio;
+    app.EISAGOGI_Form_Load();
+    app.open_classroom(true);
+    page.present_all();
+  }
+  const test::FakeElement& element(const std::string& name) {
+    return fake_page().elements[web.classroom_window().element_id(name)];
+  }
+  void click(const std::string& name) {
+    page.input(web.classroom_window().element_id(name), kMsClick, 0);
+  }
+
+  WebPage page;
+  WebHost web{page, Language::english};
+  MoonshadeApp app{web};
+};
+
+struct ViewSize {
+  const char* name;
+  int width, height;
+  double ratio;
+};
+
+class ClassroomSizes : public WebHostTest, public ::testing::WithParamInterface<ViewSize> {};
+
+// Every part of the view goes where the arrangement puts it, inside the
+// area it takes, which is the view's inside unless the window is smaller
+// than the view is designed for; a setting's parts lie within it; each
+// picture reaches the page at its place's size in device pixels; nothing the
+// page cannot save is shown.
+TEST_P(ClassroomSizes, PartsArePlacedInTheArea) {
+  const ViewSize v = GetParam();
+  OpenClassroom view(v.width, v.height, v.ratio);
+  const double inside_w = fake_page().view_width(), inside_h = fake_page().view_height();
+  EXPECT_GE(fake_page().area_width, inside_w);
+  EXPECT_GE(fake_page().area_height, inside_h);
+  if (std::max(inside_w, inside_h) >= kSmallestLongSide &&
+      std::min(inside_w, inside_h) >= kSmallestShortSide) {
+    EXPECT_DOUBLE_EQ(fake_page().area_width, inside_w);
+    EXPECT_DOUBLE_EQ(fake_page().area_height, inside_h);
+  } else {
+    EXPECT_GT(fake_page().area_width * fake_page().area_height, inside_w * inside_h);
+  }
+  for (const ElementName& n : kClassroomElements) {
+    const test::FakeElement& e = view.element(n.name);
+    EXPECT_TRUE(e.arranged) << n.name;
+    if (std::string_view(n.name) == "save") {
+      EXPECT_FALSE(e.visible) << "the page saves no pictures, yet the view shows its button";
+      continue;
+    }
+    if (!e.visible) continue;
+    EXPECT_GE(e.left, 0) << n.name;
+    EXPECT_GE(e.top, 0) << n.name;
+    EXPECT_LE(e.left + e.width, fake_page().area_width + 1e-9) << n.name;
+    EXPECT_LE(e.top + e.height, fake_page().area_height + 1e-9) << n.name;
+    if (n.kind == platform::ElementKind::kControl) {
+      EXPECT_GE(e.height, 44) << n.name;
+    }
+    if (n.kind != platform::ElementKind::kPicture) {
+      EXPECT_GT(e.font_px, 0) << n.name;
+    }
+  }
+  for (const char* moon : {"moon-a", "moon-b"}) {
+    const test::FakeElement& e = view.element(moon);
+    ASSERT_TRUE(e.visible) << moon;
+    EXPECT_DOUBLE_EQ(e.width, e.height) << moon << " is not square";
+    const int id = view.web.classroom_window().element_id(moon);
+    EXPECT_EQ(fake_page().presented[id],
+              std::make_pair(static_cast<int>(std::lround(e.width * v.ratio)),
+                             static_cast<int>(std::lround(e.height * v.ratio))))
+        << moon;
+  }
+  for (const char* setting : {"setting-glossiness-a", "setting-intensity"}) {
+    const test::FakeElement& e = view.element(setting);
+    for (int part : {kMsPartTitle, kMsPartSlider, kMsPartBox, kMsPartLow, kMsPartHigh}) {
+      const test::FakeElement::Part& p = e.parts[part];
+      ASSERT_TRUE(p.placed) << setting << " part " << part;
+      EXPECT_GE(p.left, -1e-9) << setting << " part " << part;
+      EXPECT_GE(p.top, -1e-9) << setting << " part " << part;
+      // A text's box is up to a pixel wider than its measure, for rounding.
+      const double slack = part == kMsPartSlider || part == kMsPartBox ? 1e-9 : 1.0;
+      EXPECT_LE(p.left + p.width, e.width + slack) << setting << " part " << part;
+      EXPECT_LE(p.top + p.height, e.height + slack) << setting << " part " << part;
+    }
+    EXPECT_GE(e.parts[kMsPartSlider].height, 44) << setting;
+    EXPECT_TRUE(e.parts[kMsPartTitle].bold) << setting;
+  }
+  EXPECT_TRUE(view.element("law-a").parts[kMsPartBox].placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ClassroomSizes,
+                         ::testing::Values(ViewSize{"FullHd", 1920, 1080, 1.0},
+                                           ViewSize{"Laptop", 1366, 768, 1.0},
+                                           ViewSize{"Portrait", 768, 1024, 1.0},
+                                           ViewSize{"Retina", 1440, 900, 2.0},
+                                           ViewSize{"SmallerThanDesigned", 640, 480, 1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The switches are pressed buttons while they are on; "Moons only" hides
+// the charts and the controls but its own, and brings them back; the guide's
+// switch hides the guide.
+TEST_F(WebHostTest, ClassroomSwitchesArePressedAndRearrange) {
+  OpenClassroom view(1920, 1080, 1.0);
+  EXPECT_EQ(view.element("moons-only").pressed, 0);
+  EXPECT_EQ(view.element("bright-room").pressed, 0);
+  EXPECT_EQ(view.element("guide-switch").pressed, 1);
+  EXPECT_TRUE(view.element("guide").visible);
+  EXPECT_TRUE(view.element("curve").visible);
+  const double moon_width = view.element("moon-a").width;
+
+  view.click("moons-only");
+  EXPECT_EQ(view.element("moons-only").pressed, 1);
+  EXPECT_TRUE(view.element("moons-only").visible);
+  for (const char* gone : {"curve", "lobe-a", "guide", "setting-glossiness-a", "law-b",
+                           "preset-mirror", "guide-switch"})
+    EXPECT_FALSE(view.element(gone).visible) << gone << " shows with the Moons alone";
+  EXPECT_GT(view.element("moon-a").width, moon_width);
+  view.click("moons-only");
+  EXPECT_EQ(view.element("moons-only").pressed, 0);
+  EXPECT_TRUE(view.element("curve").visible);
+  EXPECT_DOUBLE_EQ(view.element("moon-a").width, moon_width);
+
+  view.click("guide-switch");
+  EXPECT_EQ(view.element("guide-switch").pressed, 0);
+  EXPECT_FALSE(view.element("guide").visible);
+
+  const std::array<int, 4> night = fake_page().view_colours;
+  view.click("bright-room");
+  EXPECT_EQ(view.element("bright-room").pressed, 1);
+  EXPECT_NE(fake_page().view_colours, night);
+}
+
+// What screen readers hear: each picture described, each slider's value in
+// words, a choice by its title, the read-outs announced; the words follow
+// the settings.
+TEST_F(WebHostTest, ClassroomSpeaksItsValues) {
+  OpenClassroom view(1366, 768, 1.0);
+  for (const char* picture :
+       {"moon-a", "moon-b", "lobe-a", "lobe-b", "positions", "curve", "profile"})
+    EXPECT_FALSE(view.element(picture).description.empty()) << picture << " has no description";
+  EXPECT_EQ(view.element("setting-glossiness-a").name, "Moon A surface");
+  EXPECT_EQ(view.element("law-b").name, "Moon B surface law");
+  EXPECT_TRUE(view.element("readout-a").live);
+  EXPECT_TRUE(view.element("readout-b").live);
+
+  const std::string moon_before = view.element("moon-a").description;
+  const int slider = view.web.classroom_window().element_id("setting-glossiness-a");
+  view.page.input(slider, kMsPosition, 0);
+  EXPECT_EQ(view.element("setting-glossiness-a").value_text, "glossiness 0.00, a perfect mirror");
+  view.page.input(slider, kMsPosition, 1);
+  EXPECT_EQ(view.element("setting-glossiness-a").value_text, "glossiness 0.01, smooth");
+  EXPECT_NE(view.element("moon-a").description, moon_before);
+}
+
+// A new size of the browser window arranges the view again, for its new
+// inside; a report of a size that has not changed (the page's observer of
+// the view) does not.
+TEST_F(WebHostTest, ClassroomFollowsTheWindowOnly) {
+  OpenClassroom view(1920, 1080, 1.0);
+  const auto arrangements = [] {
+    return std::count(fake_page().calls.begin(), fake_page().calls.end(), "view_area");
+  };
+  const auto before = arrangements();
+  view.web.resized();
+  EXPECT_EQ(arrangements(), before);
+  fake_page().screen_width = 1024;
+  fake_page().screen_height = 768;
+  view.web.resized();
+  EXPECT_EQ(arrangements(), before + 1);
+  EXPECT_DOUBLE_EQ(fake_page().area_width, 1024);
+  EXPECT_LE(view.element("moon-a").left + view.element("moon-a").width, 1024);
 }
 
 }  // namespace
