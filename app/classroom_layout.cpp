@@ -49,7 +49,7 @@ constexpr double kStudyShare = 0.34;
 constexpr double kPortraitMoonShare = 0.415;
 // A chart's least height and width, in lines of its text.
 constexpr double kChartLines = 9.5;
-constexpr double kChartColumns = 15.0;
+constexpr double kChartColumns = 14.0;
 
 struct Item {
   std::string name;

@@ -21,7 +21,8 @@ inline constexpr platform::Text kMeanBrightness =
     MOONSHADE_TEXT("Classroom", "Mean brightness of the disc: ");
 //: Its number of percent follows.
 inline constexpr platform::Text kLitShare = MOONSHADE_TEXT("Classroom", "Lit share of the disc: ");
-inline constexpr const char* kPercent = " %";
+// A no-break space keeps the sign with its number when a line is broken.
+inline constexpr const char* kPercent = "\u00A0%";
 
 // The surface, shown as the MOON window's "Glossiness" read-out shows it.
 inline constexpr platform::Text kSurfaceA =
