@@ -482,13 +482,24 @@ void QtClassroomWindow::arrange(const ViewLayout& layout) {
       w->hide();
       continue;
     }
-    // A control's parts are placed within it.
+    // A control's parts are placed within it, and it takes them all in.
+    ViewRect rect = e.rect;
+    for (const ViewElement& part : layout.elements)
+      if (part.shown && part.name.size() > e.name.size() && part.name.starts_with(e.name + ".")) {
+        const double x = std::min(rect.x, part.rect.x), y = std::min(rect.y, part.rect.y);
+        rect = {x, y, std::max(rect.right(), part.rect.right()) - x,
+                std::max(rect.bottom(), part.rect.bottom()) - y};
+      }
     QPoint origin(0, 0);
     if (const std::size_t dot = e.name.find('.'); dot != std::string::npos)
-      if (const ViewElement* whole = layout.find(e.name.substr(0, dot)))
-        origin = QPoint(qRound(whole->rect.x), qRound(whole->rect.y));
-    w->setGeometry(QRect(QPoint(qRound(e.rect.x), qRound(e.rect.y)) - origin,
-                         QSize(qRound(e.rect.width), qRound(e.rect.height))));
+      if (const QWidget* whole = element(e.name.substr(0, dot))) origin = whole->pos();
+    // Edges rounded, so that a part stays within its control; a picture's
+    // size rounded, so that a square stays square.
+    const QPoint at(qRound(rect.x), qRound(rect.y));
+    const QSize size = e.kind == ElementKind::kPicture
+                           ? QSize(qRound(rect.width), qRound(rect.height))
+                           : QSize(qRound(rect.right()) - at.x(), qRound(rect.bottom()) - at.y());
+    w->setGeometry(QRect(at - origin, size));
     if (e.font_px > 0) w->setFont(view_font(e.font_px, e.bold));
     w->show();
   }

@@ -151,7 +151,7 @@ class ClassroomSizes : public ::testing::TestWithParam<Screen> {
       EXPECT_EQ(moon->width(), moon->height());
       EXPECT_EQ(moon->width(), qRound(e->rect.width));
       EXPECT_EQ(moon->pixel_width(), qRound(moon->width() * ratio));
-      EXPECT_GE(moon->width(), 0.3 * side);
+      EXPECT_EQ(moon->size(), window.moon_a().size()) << "the Moons differ";
     }
   }
 
