@@ -659,9 +659,11 @@ void QtClassroomWindow::save_picture() {
   layout->addRow(shown(kPictureOf), what);
   layout->addRow(shown(kSize), size);
   layout->addRow(buttons);
-  // Wide enough for its title beside the frame's buttons.
-  const QFontMetrics metrics(QApplication::font());
-  ask.setMinimumWidth(metrics.horizontalAdvance(ask.windowTitle()) * 3 / 2 + 160);
+  // Wide enough for its title, as the frame shows it with the program's
+  // name, beside the frame's buttons.
+  const QString framed =
+      ask.windowTitle() + QStringLiteral(" \u2014 ") + QGuiApplication::applicationDisplayName();
+  ask.setMinimumWidth(QFontMetrics(QApplication::font()).horizontalAdvance(framed) * 3 / 2 + 160);
   if (ask.exec() != QDialog::Accepted) return;
 
   const QString path = QFileDialog::getSaveFileName(
