@@ -213,6 +213,10 @@
         <translation>Όλη η προβολή</translation>
     </message>
     <message>
+        <source>Moons with read-outs</source>
+        <translation>Οι Σελήνες με τις ενδείξεις</translation>
+    </message>
+    <message>
         <source>As on screen</source>
         <translation>Όπως στην οθόνη</translation>
     </message>

@@ -255,10 +255,15 @@ void QtCanvas::Circle(float x, float y, float radius, Colour colour) {
   schedule_update();
 }
 
+int QtCanvas::text_pixel_size() const {
+  if (text_pixels_ > 0) return std::max(1, qRound(text_pixels_));
+  return std::max(1, qRound(text_points_ * logicalDpiY() / 72.0 * pixel_ratio_));
+}
+
 QFont QtCanvas::print_font() const {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(std::max(1, qRound(text_points_ * logicalDpiY() / 72.0 * pixel_ratio_)));
+  font.setPixelSize(text_pixel_size());
   return font;
 }
 

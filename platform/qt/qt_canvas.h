@@ -44,9 +44,15 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   // with the widget's current size, and that size.
   const QImage& image();
   QSize device_size();
-  // The size of printed text, in points (10 unless set).
+  // The size of printed text, in points (10 unless set), or in device
+  // pixels of the picture (above 0: instead of the points).
   void set_text_points(double points) { text_points_ = points; }
+  void set_text_pixels(double pixels) { text_pixels_ = pixels; }
+  // The size printed text has now, in device pixels.
+  int text_pixel_size() const;
   QColor background() const { return background_; }
+  // The colour Cls clears to, from the next Cls on.
+  void set_background(QColor colour) { background_ = colour; }
 
   void Cls() override;
   void Line(float x1, float y1, float x2, float y2) override;
@@ -111,6 +117,7 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   bool update_pending_ = false;
   double span_band_ = 0.0;
   double text_points_ = 10.0;
+  double text_pixels_ = 0.0;
   DeviceMapping mapping_;
   // Spans of the band not drawn yet, in device pixels.
   SpanRuns spans_;

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_classroom.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -9,15 +11,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
-#include <QTimer>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -35,15 +37,15 @@ QString qs(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+QColor qcolour(Colour colour) {
+  return QColor(to_qrgb(colour));
+}
+
 // The window's own texts (the application gives the rest), shown as
 // Qt's translators give them.
-constexpr Text kGuideSwitch = MOONSHADE_TEXT("Classroom", "What to look for");
-constexpr Text kSaveButton = MOONSHADE_TEXT("Classroom", "Save picture\u2026");
-constexpr Text kSaveTip = MOONSHADE_TEXT(
-    "Classroom",
-    "Saves the whole view or one Moon as a PNG picture (Ctrl+S); Ctrl+C copies the view.");
 constexpr Text kSaveTitle = MOONSHADE_TEXT("Classroom", "Save picture");
 constexpr Text kWholeView = MOONSHADE_TEXT("Classroom", "The whole view");
+constexpr Text kMoonsWithReadouts = MOONSHADE_TEXT("Classroom", "Moons with read-outs");
 constexpr Text kMoonA = MOONSHADE_TEXT("Classroom", "Moon A");
 constexpr Text kMoonB = MOONSHADE_TEXT("Classroom", "Moon B");
 constexpr Text kAsOnScreen = MOONSHADE_TEXT("Classroom", "As on screen");
@@ -57,13 +59,46 @@ QString shown(const Text& text) {
   return qs(translated(text));
 }
 
+// A label as the arrangement measures it: its text from the top-left
+// corner, without margins, on the lines the application gave.
+void plain(QLabel* label) {
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(false);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setContentsMargins(0, 0, 0, 0);
+  label->setMargin(0);
+  label->setIndent(0);
+}
+
+QLabel* plain_label(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  plain(label);
+  return label;
+}
+
+// A control the keyboard can reach: the focus ring goes round it.
+bool is_control(const QWidget* widget) {
+  return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+         qobject_cast<const QAbstractSpinBox*>(widget) ||
+         qobject_cast<const QAbstractSlider*>(widget);
+}
+
+// How long a read-out must stay unchanged before a screen reader hears it.
+constexpr int kAnnouncementDelayMs = 600;
+
 }  // namespace
+
+QFont view_font(double pixels, bool bold) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(std::max(1, qRound(pixels)));
+  font.setBold(bold);
+  return font;
+}
 
 // ------------------------------------------------------------ pictures
 
-QtPicture::QtPicture(QColor background, QWidget* parent) : QtCanvas(background, parent) {
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
+QtPicture::QtPicture(QColor background, QWidget* parent) : QtCanvas(background, parent) {}
 
 int QtPicture::pixel_width() const {
   return const_cast<QtPicture*>(this)->device_size().width();
@@ -73,66 +108,58 @@ int QtPicture::pixel_height() const {
   return const_cast<QtPicture*>(this)->device_size().height();
 }
 
-void QtPicture::resizeEvent(QResizeEvent* event) {
-  QtCanvas::resizeEvent(event);
-  // Printed labels grow with the picture, within readable bounds.
-  set_text_points(std::clamp(std::min(width() / 22.0, height() / 14.0), 7.5, 14.0));
-  if (resized_) resized_();
+void QtPicture::background(Colour colour) {
+  set_background(qcolour(colour));
+}
+
+void QtPicture::description(const std::string& text) {
+  setAccessibleName(qs(text));
+  setAccessibleDescription(qs(text));
+}
+
+void tell_screen_readers(QObject* object, QAccessible::Event change) {
+  QAccessibleEvent event(object, change);
+  QAccessible::updateAccessibility(&event);
+}
+
+QtReadout::QtReadout(QWidget* parent) : QtLabel(parent) {
+  timer_.setSingleShot(true);
+  timer_.setInterval(kAnnouncementDelayMs);
+  connect(&timer_, &QTimer::timeout, this, [this] { announce_(this, QAccessible::NameChanged); });
+}
+
+void QtReadout::Caption(const std::string& text) {
+  const QString now = qs(text);
+  if (now == QLabel::text()) return;
+  setText(now);
+  // Each change puts the announcement off again.
+  timer_.start();
 }
 
 // ------------------------------------------------------------ settings
 
-QtFocusSlider::QtFocusSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
-  setFocusPolicy(Qt::StrongFocus);
-}
-
-void QtFocusSlider::paintEvent(QPaintEvent* event) {
-  QSlider::paintEvent(event);
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-}
-
 QtSetting::QtSetting(QWidget* parent)
     : QWidget(parent),
-      title_(new QLabel(this)),
-      low_(new QLabel(this)),
-      high_(new QLabel(this)),
-      slider_(new QtFocusSlider(this)),
-      box_(new QDoubleSpinBox(this)) {
-  set_text_points(11.0);
+      title_(plain_label(this)),
+      slider_(new QSlider(Qt::Horizontal, this)),
+      box_(new QDoubleSpinBox(this)),
+      low_(plain_label(this)),
+      high_(plain_label(this)) {
+  slider_->setFocusPolicy(Qt::StrongFocus);
   box_->setKeyboardTracking(false);
   box_->setAccelerated(true);
   title_->setBuddy(slider_);
-
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setVerticalSpacing(2);
-  grid->addWidget(title_, 0, 0, 1, 3);
-  grid->addWidget(slider_, 1, 0, 1, 2);
-  grid->addWidget(box_, 1, 2);
-  grid->addWidget(low_, 2, 0, Qt::AlignLeft);
-  grid->addWidget(high_, 2, 1, Qt::AlignRight);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
-
   connect(slider_, &QSlider::valueChanged, this, [this](int position) {
-    if (!setting_) user_sets(value_at_position(design_, position));
+    if (!setting_) user_changed(value_.user_slides_to(position));
   });
   connect(box_, &QDoubleSpinBox::valueChanged, this, [this](double shown) {
-    if (!setting_) user_sets(static_cast<int>(std::lround(shown / design_.shown)));
+    if (!setting_) user_changed(value_.user_types(shown));
   });
-}
-
-void QtSetting::set_text_points(double points) {
-  setFont(sans_font(points));
-  title_->setFont(sans_font(points, true));
 }
 
 void QtSetting::describe(const SettingDesign& design, const SettingTexts& texts) {
-  design_ = design;
+  value_.design(design);
+  name_ = texts.name;
   setting_ = true;
   slider_->setRange(0, slider_positions(design) - 1);
   slider_->setSingleStep(1);
@@ -140,35 +167,41 @@ void QtSetting::describe(const SettingDesign& design, const SettingTexts& texts)
   box_->setDecimals(design.decimals);
   box_->setRange(design.min * design.shown, design.max * design.shown);
   box_->setSingleStep(design.shown);
+  box_->setSuffix(texts.unit.empty() ? QString() : qs(texts.unit));
   setting_ = false;
   title_->setText(qs(texts.title));
   low_->setText(qs(texts.low_end));
   high_->setText(qs(texts.high_end));
-  box_->setSuffix(texts.unit.empty() ? QString() : qs(texts.unit));
   for (QWidget* w :
        {static_cast<QWidget*>(title_), static_cast<QWidget*>(slider_), static_cast<QWidget*>(box_)})
     w->setToolTip(qs(texts.tooltip));
-  slider_->setAccessibleName(qs(texts.title));
-  box_->setAccessibleName(qs(texts.title));
+  slider_->setAccessibleName(qs(texts.name));
+  box_->setAccessibleName(qs(texts.name));
   show_value();
 }
 
 void QtSetting::Value(int value) {
-  value_ = std::clamp(value, design_.min, std::max(design_.min, design_.max));
+  value_.set(value);
   show_value();
+}
+
+void QtSetting::value_text(const std::string& text) {
+  const QString name = qs(name_ + ": " + text);
+  for (QWidget* w : {static_cast<QWidget*>(slider_), static_cast<QWidget*>(box_)}) {
+    if (w->accessibleName() == name) continue;
+    w->setAccessibleName(name);
+    announce_(w, QAccessible::NameChanged);
+  }
 }
 
 void QtSetting::show_value() {
   setting_ = true;
-  slider_->setValue(slider_position(design_, value_));
-  box_->setValue(value_ * design_.shown);
+  slider_->setValue(value_.position());
+  box_->setValue(value_.shown());
   setting_ = false;
 }
 
-void QtSetting::user_sets(int value) {
-  value = std::clamp(value, design_.min, std::max(design_.min, design_.max));
-  const bool changed = value != value_;
-  value_ = value;
+void QtSetting::user_changed(bool changed) {
   // The slider snaps to its position for a typed value, and the box shows
   // the value of the slider's position.
   show_value();
@@ -176,11 +209,7 @@ void QtSetting::user_sets(int value) {
 }
 
 QtChoice::QtChoice(QWidget* parent)
-    : QWidget(parent), title_(new QLabel(this)), box_(new QComboBox(this)) {
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(title_);
-  row->addWidget(box_, 1);
+    : QWidget(parent), title_(plain_label(this)), box_(new QComboBox(this)) {
   title_->setBuddy(box_);
   connect(box_, &QComboBox::currentIndexChanged, this, [this] {
     if (!setting_ && handler_) handler_();
@@ -223,121 +252,194 @@ void QtAction::texts(const std::string& caption, const std::string& tooltip) {
   setToolTip(qs(tooltip));
 }
 
+QtToggle::QtToggle(QWidget* parent) : QPushButton(parent) {
+  setCheckable(true);
+  setFocusPolicy(Qt::StrongFocus);
+  // Only the user's clicks (and the keys that click) run the handler; On()
+  // changes the state without.
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (handler_) handler_();
+  });
+}
+
+void QtToggle::texts(const std::string& caption, const std::string& tooltip) {
+  setText(qs(caption));
+  setToolTip(qs(tooltip));
+}
+
+// ------------------------------------------------------------ focus
+
+QtFocusRing::QtFocusRing(QWidget* view) : QWidget(view) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+}
+
+void QtFocusRing::follow() {
+  QWidget* view = parentWidget();
+  QWidget* control = nullptr;
+  for (QWidget* w = QApplication::focusWidget(); w && w != view; w = w->parentWidget())
+    if (is_control(w)) control = w;
+  if (!control || !view->isAncestorOf(control) || !control->isVisible()) {
+    hide();
+    return;
+  }
+  // Over the control's edge: a pixel outside it, the rest inside, so that it
+  // stays clear of the text next to the control.
+  const QRect around =
+      QRect(control->mapTo(view, QPoint(0, 0)), control->size()).adjusted(-1, -1, 1, 1);
+  setGeometry(around);
+  setMask(QRegion(rect()) - QRegion(rect().adjusted(kWidth, kWidth, -kWidth, -kWidth)));
+  raise();
+  show();
+  update();
+}
+
+void QtFocusRing::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Highlight));
+}
+
 // ------------------------------------------------------------ the window
 
 QtClassroomWindow::QtClassroomWindow() {
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  setMinimumSize(1000, 700);
-  resize(1280, 800);
-  setFont(sans_font(text_points_));
+  build();
+}
 
-  const QFont title_font = sans_font(text_points_ * 1.45, true);
-  const QFont readout_font = sans_font(text_points_ * 1.15);
-  moon_a_ = new QtPicture(kNightSky, this);
-  moon_b_ = new QtPicture(kNightSky, this);
-  lobe_a_ = new QtPicture(Qt::white, this);
-  lobe_b_ = new QtPicture(Qt::white, this);
-  positions_ = new QtPicture(Qt::white, this);
-  curve_ = new QtPicture(Qt::white, this);
-  profile_ = new QtPicture(Qt::white, this);
-  for (QtPicture* p : {moon_a_, moon_b_}) {
+QtClassroomWindow::QtClassroomWindow(CopyOf, QSize size) : copy_(true), copy_size_(size) {
+  build();
+  setAttribute(Qt::WA_DontShowOnScreen);
+  for (QtPicture* p : {moon_a_, moon_b_, lobe_a_, lobe_b_, positions_, curve_, profile_})
+    p->set_pixel_ratio(1.0);
+  resize(size);
+}
+
+void QtClassroomWindow::build() {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(false);
+  scroll_->viewport()->setBackgroundRole(QPalette::Window);
+  auto* whole = new QVBoxLayout(this);
+  whole->setContentsMargins(0, 0, 0, 0);
+  whole->addWidget(scroll_);
+  view_ = new QWidget;
+  view_->setBackgroundRole(QPalette::Window);
+  QWidget* v = view_;
+
+  // In the order the keyboard visits them: each Moon's controls, then the
+  // shared ones.
+  title_a_ = new QtLabel(v);
+  title_b_ = new QtLabel(v);
+  moon_a_ = new QtPicture(kNightSky, v);
+  moon_b_ = new QtPicture(kNightSky, v);
+  for (QtPicture* p : {moon_a_, moon_b_})
     // Spans are one unit apart: one device pixel.
     p->set_span_band(1.0);
-    p->setMinimumSize(240, 200);
+  readout_a_ = new QtReadout(v);
+  readout_b_ = new QtReadout(v);
+  law_a_ = new QtChoice(v);
+  glossiness_a_ = new QtSetting(v);
+  law_b_ = new QtChoice(v);
+  glossiness_b_ = new QtSetting(v);
+  lobe_a_ = new QtPicture(Qt::white, v);
+  lobe_b_ = new QtPicture(Qt::white, v);
+  positions_ = new QtPicture(Qt::white, v);
+  curve_ = new QtPicture(Qt::white, v);
+  profile_ = new QtPicture(Qt::white, v);
+  guide_ = new QtLabel(v);
+  intensity_ = new QtSetting(v);
+  angle_ = new QtSetting(v);
+  mirror_ = new QtAction(v);
+  polished_ = new QtAction(v);
+  rough_ = new QtAction(v);
+  low_light_ = new QtAction(v);
+  guide_switch_ = new QtToggle(v);
+  moons_only_ = new QtToggle(v);
+  bright_room_ = new QtToggle(v);
+  save_ = new QtAction(v);
+  notices_ = new QtLabel(v);
+  for (QtLabel* l : {title_a_, title_b_, static_cast<QtLabel*>(readout_a_),
+                     static_cast<QtLabel*>(readout_b_), guide_, notices_})
+    plain(l);
+  for (QtLabel* l : {readout_a_, readout_b_}) l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  ring_ = new QtFocusRing(v);
+  scroll_->setWidget(view_);
+
+  elements_ = {{"title-a", title_a_},
+               {"title-b", title_b_},
+               {"moon-a", moon_a_},
+               {"moon-b", moon_b_},
+               {"readout-a", readout_a_},
+               {"readout-b", readout_b_},
+               {"lobe-a", lobe_a_},
+               {"lobe-b", lobe_b_},
+               {"curve", curve_},
+               {"positions", positions_},
+               {"profile", profile_},
+               {"guide", guide_},
+               {"notices", notices_},
+               {"preset-mirror", mirror_},
+               {"preset-polished", polished_},
+               {"preset-rough", rough_},
+               {"preset-low-light", low_light_},
+               {"guide-switch", guide_switch_},
+               {"moons-only", moons_only_},
+               {"bright-room", bright_room_},
+               {"save", save_}};
+  const std::pair<std::string, QtSetting*> settings[] = {{"setting-glossiness-a", glossiness_a_},
+                                                         {"setting-glossiness-b", glossiness_b_},
+                                                         {"setting-intensity", intensity_},
+                                                         {"setting-angle", angle_}};
+  for (const auto& [name, s] : settings) {
+    elements_.emplace_back(name, s);
+    elements_.emplace_back(name + ".title", &s->title());
+    elements_.emplace_back(name + ".slider", &s->slider());
+    elements_.emplace_back(name + ".box", &s->box());
+    elements_.emplace_back(name + ".low", &s->low());
+    elements_.emplace_back(name + ".high", &s->high());
   }
-  for (QtPicture* p : {lobe_a_, lobe_b_, positions_, curve_, profile_}) p->setMinimumSize(150, 130);
-  title_a_ = new QtLabel(this);
-  title_b_ = new QtLabel(this);
-  readout_a_ = new QtLabel(this);
-  readout_b_ = new QtLabel(this);
-  for (QtLabel* l : {title_a_, title_b_}) {
-    l->setFont(title_font);
-    l->setAlignment(Qt::AlignCenter);
+  for (const auto& [name, c] :
+       {std::pair<std::string, QtChoice*>{"law-a", law_a_}, {"law-b", law_b_}}) {
+    elements_.emplace_back(name, c);
+    elements_.emplace_back(name + ".title", &c->title());
+    elements_.emplace_back(name + ".box", &c->box());
   }
-  for (QtLabel* l : {readout_a_, readout_b_}) {
-    l->setFont(readout_font);
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  }
-  glossiness_a_ = new QtSetting(this);
-  glossiness_b_ = new QtSetting(this);
-  intensity_ = new QtSetting(this);
-  angle_ = new QtSetting(this);
-  law_a_ = new QtChoice(this);
-  law_b_ = new QtChoice(this);
-  mirror_ = new QtAction(this);
-  polished_ = new QtAction(this);
-  rough_ = new QtAction(this);
-  low_light_ = new QtAction(this);
-  guide_switch_ = new QCheckBox(shown(kGuideSwitch), this);
-  guide_switch_->setChecked(true);
-  guide_ = new QtLabel(this);
-  guide_->setWordWrap(true);
-  guide_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  notices_ = new QtLabel(this);
-  notices_->setWordWrap(true);
-  notices_->setStyleSheet(QStringLiteral("color: #a00000"));
-  save_ = new QPushButton(shown(kSaveButton), this);
-  save_->setToolTip(shown(kSaveTip));
 
-  auto* moons = new QGridLayout;
-  moons->addWidget(title_a_, 0, 0);
-  moons->addWidget(title_b_, 0, 1);
-  moons->addWidget(moon_a_, 1, 0);
-  moons->addWidget(moon_b_, 1, 1);
-  moons->addWidget(readout_a_, 2, 0);
-  moons->addWidget(readout_b_, 2, 1);
-  moons->setRowStretch(1, 1);
-
-  auto* charts = new QHBoxLayout;
-  charts->addWidget(lobe_a_, 2);
-  charts->addWidget(lobe_b_, 2);
-  charts->addWidget(positions_, 2);
-  charts->addWidget(curve_, 3);
-  charts->addWidget(profile_, 3);
-
-  auto* controls = new QGridLayout;
-  controls->addWidget(glossiness_a_, 0, 0);
-  controls->addWidget(glossiness_b_, 0, 1);
-  controls->addWidget(law_a_, 1, 0);
-  controls->addWidget(law_b_, 1, 1);
-  controls->addWidget(intensity_, 2, 0);
-  controls->addWidget(angle_, 2, 1);
-  controls->setHorizontalSpacing(30);
-
-  auto* buttons = new QHBoxLayout;
-  for (QWidget* w : {static_cast<QWidget*>(mirror_), static_cast<QWidget*>(polished_),
-                     static_cast<QWidget*>(rough_), static_cast<QWidget*>(low_light_)})
-    buttons->addWidget(w);
-  buttons->addSpacing(20);
-  buttons->addWidget(notices_, 1);
-  buttons->addWidget(guide_switch_);
-  buttons->addWidget(save_);
-
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(moons, 5);
-  all->addLayout(charts, 2);
-  all->addWidget(guide_);
-  all->addLayout(controls);
-  all->addLayout(buttons);
-
-  for (QtPicture* p : {moon_a_, moon_b_, lobe_a_, lobe_b_, positions_, curve_, profile_})
-    p->on_resized([this] { schedule_redraw(); });
-  connect(guide_switch_, &QCheckBox::toggled, guide_, &QWidget::setVisible);
-  connect(save_, &QPushButton::clicked, this, [this] { save_dialog(); });
+  scroll_->viewport()->installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, ring_, [this] { ring_->follow(); });
+  if (copy_) return;
   auto* save = new QShortcut(QKeySequence::Save, this);
-  connect(save, &QShortcut::activated, this, [this] { save_dialog(); });
+  connect(save, &QShortcut::activated, this, [this] { save_picture(); });
   auto* copy = new QShortcut(QKeySequence::Copy, this);
   connect(copy, &QShortcut::activated, this, [this] { copy_picture(); });
   auto* full = new QShortcut(QKeySequence::FullScreen, this);
-  full->setContext(Qt::WindowShortcut);
   connect(full, &QShortcut::activated, this,
           [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+  // M as a click on "Moons only", so that its handler runs.
+  auto* moons = new QShortcut(QKeySequence(Qt::Key_M), this);
+  connect(moons, &QShortcut::activated, moons_only_, [this] {
+    if (moons_only_->isVisible()) moons_only_->click();
+  });
 }
 
 QtClassroomWindow::~QtClassroomWindow() = default;
 
+void QtClassroomWindow::fit_to_screen() {
+  const QRect free = screen()->availableGeometry();
+  // The frame's own margins are known only once a window manager has framed
+  // the window; until then a size with room for any frame, centred, and
+  // maximised on a screen the view can fill.
+  const QSize normal = (QSizeF(free.size()) * 0.85).toSize();
+  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, normal, free));
+  if (free.width() <= 1920 && free.height() <= 1080)
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void QtClassroomWindow::Show() {
+  // The first time, unless the program has given it a size of its own.
+  if (!fitted_ && !copy_ && !testAttribute(Qt::WA_Resized)) fit_to_screen();
+  fitted_ = true;
   show();
   raise();
   activateWindow();
@@ -345,6 +447,74 @@ void QtClassroomWindow::Show() {
 
 void QtClassroomWindow::Caption(const std::string& text) {
   setWindowTitle(qs(text));
+}
+
+double QtClassroomWindow::view_width() const {
+  return copy_ ? copy_size_.width() : scroll_->viewport()->width();
+}
+
+double QtClassroomWindow::view_height() const {
+  return copy_ ? copy_size_.height() : scroll_->viewport()->height();
+}
+
+double QtClassroomWindow::pixel_ratio() const {
+  return copy_ ? 1.0 : devicePixelRatioF();
+}
+
+double QtClassroomWindow::text_width(const std::string& text, double pixels, bool bold) const {
+  return QFontMetricsF(view_font(pixels, bold)).horizontalAdvance(qs(text));
+}
+
+QWidget* QtClassroomWindow::element(const std::string& name) const {
+  for (const auto& [n, w] : elements_)
+    if (n == name) return w;
+  return nullptr;
+}
+
+void QtClassroomWindow::arrange(const ViewLayout& layout) {
+  layout_ = layout;
+  view_->resize(static_cast<int>(std::ceil(layout.width)),
+                static_cast<int>(std::ceil(layout.height)));
+  for (const ViewElement& e : layout.elements) {
+    QWidget* w = element(e.name);
+    if (!w) continue;
+    if (!e.shown) {
+      w->hide();
+      continue;
+    }
+    // A control's parts are placed within it, and it takes them all in.
+    ViewRect rect = e.rect;
+    for (const ViewElement& part : layout.elements)
+      if (part.shown && part.name.size() > e.name.size() && part.name.starts_with(e.name + ".")) {
+        const double x = std::min(rect.x, part.rect.x), y = std::min(rect.y, part.rect.y);
+        rect = {x, y, std::max(rect.right(), part.rect.right()) - x,
+                std::max(rect.bottom(), part.rect.bottom()) - y};
+      }
+    QPoint origin(0, 0);
+    if (const std::size_t dot = e.name.find('.'); dot != std::string::npos)
+      if (const QWidget* whole = element(e.name.substr(0, dot))) origin = whole->pos();
+    // Edges rounded, so that a part stays within its control; a picture's
+    // size rounded, so that a square stays square.
+    const QPoint at(qRound(rect.x), qRound(rect.y));
+    const QSize size = e.kind == ElementKind::kPicture
+                           ? QSize(qRound(rect.width), qRound(rect.height))
+                           : QSize(qRound(rect.right()) - at.x(), qRound(rect.bottom()) - at.y());
+    w->setGeometry(QRect(at - origin, size));
+    if (e.font_px > 0) w->setFont(view_font(e.font_px, e.bold));
+    w->show();
+  }
+  ring_->follow();
+}
+
+void QtClassroomWindow::colours(const ViewColours& colours) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, qcolour(colours.window));
+  p.setColor(QPalette::WindowText, qcolour(colours.text));
+  p.setColor(QPalette::Highlight, qcolour(colours.highlight));
+  setPalette(p);
+  QPalette notice = notices_->palette();
+  notice.setColor(QPalette::WindowText, qcolour(colours.notice));
+  notices_->setPalette(notice);
 }
 
 ClassroomForm QtClassroomWindow::form() {
@@ -374,37 +544,32 @@ ClassroomForm QtClassroomWindow::form_with(Picture& moon_a, Picture& moon_b) {
           *polished_,
           *rough_,
           *low_light_,
+          *save_,
+          *guide_switch_,
+          *moons_only_,
+          *bright_room_,
           *guide_,
           *notices_,
           [this](ClassroomPainter p) { painter_ = std::move(p); }};
 }
 
-void QtClassroomWindow::schedule_redraw() {
-  if (redraw_pending_) return;
-  redraw_pending_ = true;
+void QtClassroomWindow::schedule_relayout() {
+  if (relayout_pending_) return;
+  relayout_pending_ = true;
   QTimer::singleShot(0, this, [this] {
-    redraw_pending_ = false;
+    relayout_pending_ = false;
     if (resize_) resize_();
   });
+}
+
+bool QtClassroomWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize) schedule_relayout();
+  return QWidget::eventFilter(watched, event);
 }
 
 void QtClassroomWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (event->isAccepted() && close_) close_();
-}
-
-void QtClassroomWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  // Text grows with the window, so that a projected view stays readable at
-  // the back of a classroom.
-  const double points = std::clamp(height() / 70.0, 10.0, 24.0);
-  if (std::abs(points - text_points_) < 0.25) return;
-  text_points_ = points;
-  setFont(sans_font(points));
-  for (QtLabel* l : {title_a_, title_b_}) l->setFont(sans_font(points * 1.45, true));
-  for (QtLabel* l : {readout_a_, readout_b_}) l->setFont(sans_font(points * 1.15));
-  for (QtSetting* s : {glossiness_a_, glossiness_b_, intensity_, angle_})
-    s->set_text_points(points);
 }
 
 void QtClassroomWindow::keyPressEvent(QKeyEvent* event) {
@@ -416,50 +581,39 @@ void QtClassroomWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 QImage QtClassroomWindow::picture(Part part, QSize size) {
+  const bool one_moon = part == Part::kMoonA || part == Part::kMoonB;
   if (size.isEmpty()) {
-    // The window as it is, in its device pixels.
-    QWidget* what = part == Part::kWholeView ? static_cast<QWidget*>(this)
-                    : part == Part::kMoonA   ? static_cast<QWidget*>(moon_a_)
-                                             : static_cast<QWidget*>(moon_b_);
-    const qreal dpr = what->devicePixelRatioF();
-    QImage image(what->size() * dpr, QImage::Format_RGB32);
-    image.setDevicePixelRatio(dpr);
-    what->render(&image);
-    image.setDevicePixelRatio(1.0);
-    return image;
+    const qreal dpr = devicePixelRatioF();
+    if (part == Part::kWholeView) {
+      // The view as it is, in its device pixels.
+      QImage image(view_->size() * dpr, QImage::Format_RGB32);
+      image.setDevicePixelRatio(dpr);
+      view_->render(&image);
+      image.setDevicePixelRatio(1.0);
+      return image;
+    }
+    size = one_moon ? (part == Part::kMoonA ? moon_a_ : moon_b_)->device_size()
+                    : scroll_->viewport()->size() * dpr;
   }
   // A copy drawn at the size asked for, one image pixel a device pixel.
-  QtClassroomWindow copy;
-  copy.setAttribute(Qt::WA_DontShowOnScreen);
-  copy.setMinimumSize(0, 0);
-  copy.guide_->setVisible(guide_->isVisible());
-  copy.guide_switch_->setChecked(guide_switch_->isChecked());
+  QtClassroomWindow copy(CopyOf{}, size);
   QtPicture single(kNightSky, nullptr);
   single.setAttribute(Qt::WA_DontShowOnScreen);
   single.set_span_band(1.0);
-  for (QtPicture* p :
-       {copy.moon_a_, copy.moon_b_, copy.lobe_a_, copy.lobe_b_, copy.positions_, &single})
-    p->set_pixel_ratio(1.0);
-  if (part == Part::kWholeView) {
-    copy.resize(size);
-  } else {
-    single.setMinimumSize(0, 0);
-    single.resize(size);
-    single.show();
-  }
+  single.set_pixel_ratio(1.0);
+  single.resize(size);
+  if (one_moon) single.show();
   copy.show();
   ClassroomForm form = copy.form_with(part == Part::kMoonA ? single : *copy.moon_a_,
                                       part == Part::kMoonB ? single : *copy.moon_b_);
-  // The texts first, so that the layout sizes the labels for them; then the
-  // pictures at their final sizes.
-  if (painter_) painter_(form);
-  QCoreApplication::sendPostedEvents();
-  if (QLayout* l = copy.layout()) l->activate();
-  if (painter_) painter_(form);
-  if (part != Part::kWholeView) return single.image().copy();
+  if (painter_)
+    painter_(form,
+             part == Part::kWholeView ? Arrangement::kEverything : Arrangement::kMoonsWithReadouts);
+  if (one_moon) return single.image().copy();
   QImage image(size, QImage::Format_RGB32);
   image.setDevicePixelRatio(1.0);
-  copy.render(&image);
+  image.fill(copy.palette().color(QPalette::Window));
+  copy.view_->render(&image);
   return image;
 }
 
@@ -486,13 +640,14 @@ bool QtClassroomWindow::save_picture(const QString& path, Part part, QSize size,
   return true;
 }
 
-void QtClassroomWindow::save_dialog() {
+void QtClassroomWindow::save_picture() {
   QDialog ask(this);
   ask.setWindowTitle(shown(kSaveTitle));
   auto* what = new QComboBox(&ask);
-  what->addItem(shown(kWholeView));
-  what->addItem(shown(kMoonA));
-  what->addItem(shown(kMoonB));
+  what->addItem(shown(kWholeView), static_cast<int>(Part::kWholeView));
+  what->addItem(shown(kMoonsWithReadouts), static_cast<int>(Part::kMoonsWithReadouts));
+  what->addItem(shown(kMoonA), static_cast<int>(Part::kMoonA));
+  what->addItem(shown(kMoonB), static_cast<int>(Part::kMoonB));
   auto* size = new QComboBox(&ask);
   size->addItem(shown(kAsOnScreen), QSize());
   size->addItem(QStringLiteral("1920 \u00D7 1080"), QSize(1920, 1080));
@@ -504,15 +659,25 @@ void QtClassroomWindow::save_dialog() {
   layout->addRow(shown(kPictureOf), what);
   layout->addRow(shown(kSize), size);
   layout->addRow(buttons);
+  // Wide enough for its title, as the frame shows it with the program's
+  // name, beside the frame's buttons.
+  const QString framed =
+      ask.windowTitle() + QStringLiteral(" \u2014 ") + QGuiApplication::applicationDisplayName();
+  ask.setMinimumWidth(QFontMetrics(QApplication::font()).horizontalAdvance(framed) * 3 / 2 + 160);
   if (ask.exec() != QDialog::Accepted) return;
 
   const QString path = QFileDialog::getSaveFileName(
       this, shown(kSaveTitle), QStringLiteral("moonshade-classroom.png"), shown(kPngFilter));
   if (path.isEmpty()) return;
   QString error;
-  if (!save_picture(path, static_cast<Part>(what->currentIndex()), size->currentData().toSize(),
-                    &error))
+  if (!save_picture(path, static_cast<Part>(what->currentData().toInt()),
+                    size->currentData().toSize(), &error))
     QMessageBox::warning(this, shown(kSaveTitle), shown(kCannotWrite).arg(path, error));
+}
+
+void QtClassroomWindow::set_announce(const Announce& announce) {
+  for (QtSetting* s : {glossiness_a_, glossiness_b_, intensity_, angle_}) s->set_announce(announce);
+  for (QtReadout* r : {readout_a_, readout_b_}) r->set_announce(announce);
 }
 
 void QtClassroomWindow::copy_picture() {

@@ -1,11 +1,18 @@
 // The classroom view on the real widgets, offscreen: the introduction's
-// button opens it, a drag redraws at every step without a box, the keyboard
-// moves a slider, and a saved picture has the size asked for.
+// button opens it fitted to the screen, a drag redraws at every step without
+// a box, the keyboard moves a slider, M shows the Moons alone, the keyboard's
+// place shows as a thick ring, screen readers hear values and settled
+// read-outs, and a saved picture has the size asked for.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +24,25 @@ namespace {
 
 using platform::QtClassroomWindow;
 using platform::QtHost;
+
+// What the window tells screen readers: each object's new names, in order.
+class ScreenReader {
+ public:
+  explicit ScreenReader(QtClassroomWindow& window) {
+    window.set_announce([this](QObject* object, QAccessible::Event change) {
+      QAccessibleInterface* i = QAccessible::queryAccessibleInterface(object);
+      if (change == QAccessible::NameChanged && i)
+        names_[object].push_back(i->text(QAccessible::Name));
+    });
+  }
+  std::vector<QString> names_of(const QObject* object) const {
+    const auto found = names_.find(object);
+    return found == names_.end() ? std::vector<QString>{} : found->second;
+  }
+
+ private:
+  std::map<const QObject*, std::vector<QString>> names_;
+};
 
 class ClassroomWindow : public ::testing::Test {
  protected:
@@ -50,6 +76,53 @@ TEST_F(ClassroomWindow, TheButtonOpensItAndClosingItShowsTheIntroductionAgain) {
   EXPECT_TRUE(host.intro_form().Visible());
   EXPECT_FALSE(ended);
   EXPECT_TRUE(boxes.empty());
+}
+
+// From the introduction or the command line, the window takes the screen's
+// free area, frame included, maximised on a screen the view can fill.
+TEST_F(ClassroomWindow, ItOpensFittedToTheScreensFreeArea) {
+  for (const bool from_command_line : {false, true}) {
+    SCOPED_TRACE(from_command_line ? "--classroom" : "CLASSROOM VIEW");
+    QtHost own_host;
+    own_host.set_end_program_handler([] {});
+    MoonshadeApp own_app(own_host);
+    if (from_command_line) {
+      own_app.open_classroom(true);
+    } else {
+      own_app.EISAGOGI_Form_Load();
+      QTest::mouseClick(&own_host.classroom_button(), Qt::LeftButton);
+    }
+    QtClassroomWindow& window = own_host.classroom_window();
+    const QRect free = window.screen()->availableGeometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == free; }))
+        << "frame " << window.frameGeometry().width() << "x" << window.frameGeometry().height()
+        << ", free area " << free.width() << "x" << free.height();
+    EXPECT_TRUE(window.isMaximized());
+  }
+}
+
+// Below the smallest size the view is made for, it keeps that size and the
+// window scrolls; above it, the view fits the window again.
+TEST_F(ClassroomWindow, OnlyAWindowBelowTheSmallestSizeScrolls) {
+  QtClassroomWindow& window = open();
+  window.showNormal();
+  struct Case {
+    QSize window;
+    bool scrolls;
+  };
+  for (const Case& c : {Case{{640, 480}, true}, Case{{1024, 768}, false}}) {
+    window.resize(c.window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == c.window; }));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QSize viewport = window.scroll_area().viewport()->size();
+    EXPECT_EQ(
+        window.view().width() > viewport.width() || window.view().height() > viewport.height(),
+        c.scrolls)
+        << c.window.width();
+    EXPECT_GE(window.view().width(), viewport.width());
+    EXPECT_GE(window.view().height(), viewport.height());
+  }
 }
 
 TEST_F(ClassroomWindow, EveryStepOfADragRedrawsWithoutABox) {
@@ -90,31 +163,136 @@ TEST_F(ClassroomWindow, TheKeyboardMovesTheFocusedSliderAndTheBoxTakesATypedValu
   EXPECT_TRUE(boxes.empty());
 }
 
+// M does what a click on "Moons only" does, the view's handler included:
+// the charts and the other controls go and the Moons grow; M again brings
+// everything back.
+TEST_F(ClassroomWindow, KeyMShowsTheMoonsAloneAndEverythingAgain) {
+  QtClassroomWindow& window = open();
+  QApplication::processEvents();
+  const double disc = window.moon_a().width();
+  ASSERT_TRUE(window.element("curve")->isVisible());
+  window.intensity().slider().setFocus();
+  QTest::keyClick(&window.intensity().slider(), Qt::Key_M);
+  QApplication::processEvents();
+  EXPECT_TRUE(window.moons_only().isChecked());
+  EXPECT_FALSE(window.element("curve")->isVisible());
+  EXPECT_FALSE(window.element("setting-intensity")->isVisible());
+  EXPECT_GT(window.moon_a().width(), disc);
+  EXPECT_TRUE(window.moons_only().isVisible());
+  QTest::keyClick(&window, Qt::Key_M);
+  QApplication::processEvents();
+  EXPECT_FALSE(window.moons_only().isChecked());
+  EXPECT_TRUE(window.element("curve")->isVisible());
+  EXPECT_EQ(window.moon_a().width(), disc);
+}
+
+// Every kind of control, with the keyboard, has a ring at least 3 pixels
+// thick in the highlight colour on each side; without it, none.
+TEST_F(ClassroomWindow, TheKeyboardsPlaceShowsAsAThickRingInTheHighlightColour) {
+  QtClassroomWindow& window = open();
+  QApplication::processEvents();
+  const QColor highlight = window.palette().color(QPalette::Highlight);
+  const std::vector<QWidget*> controls{&window.preset_mirror(),  &window.moons_only(),
+                                       &window.law_a().box(),    &window.angle().box(),
+                                       &window.angle().slider(), &window.save_action(),
+                                       &window.bright_room(),    &window.glossiness_b().box()};
+  for (QWidget* control : controls) {
+    SCOPED_TRACE(control->metaObject()->className());
+    ASSERT_TRUE(control->isVisible());
+    control->setFocus();
+    QApplication::processEvents();
+    const QImage view = window.view().grab().toImage();
+    const QRect r(control->mapTo(&window.view(), QPoint(0, 0)), control->size());
+    const double ratio = view.devicePixelRatio();
+    // Three pixels deep into each side, from one pixel outside the control.
+    for (int depth = 0; depth < platform::QtFocusRing::kWidth; ++depth) {
+      const QPoint points[] = {{r.center().x(), r.top() - 1 + depth},
+                               {r.center().x(), r.bottom() + 1 - depth},
+                               {r.left() - 1 + depth, r.center().y()},
+                               {r.right() + 1 - depth, r.center().y()}};
+      for (const QPoint& p : points)
+        EXPECT_EQ(view.pixelColor(p * ratio), highlight) << "at " << p.x() << "," << p.y();
+    }
+  }
+  window.moon_a().setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(window.focus_ring().isVisible());
+}
+
+// A slider and its box are called by the setting's name and value, and a
+// screen reader is told each new value; a choice is called by its title. A
+// read-out is announced once, with its last text, after its changes settle.
+TEST_F(ClassroomWindow, ScreenReadersHearValuesAndSettledReadOuts) {
+  QtClassroomWindow& window = open();
+  QApplication::processEvents();
+  window.readout_b().set_announcement_delay(0);
+  ScreenReader reader(window);
+  QSlider& slider = window.glossiness_b().slider();
+  slider.setFocus();
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&slider, Qt::Key_Right);
+  // Three steps: 0.01 to 0.04.
+  const QString name = QStringLiteral("Moon B surface: glossiness 0.04, smooth");
+  EXPECT_EQ(slider.accessibleName(), name);
+  EXPECT_EQ(window.glossiness_b().box().accessibleName(), name);
+  ASSERT_FALSE(reader.names_of(&slider).empty());
+  EXPECT_EQ(reader.names_of(&slider).back(), name);
+  EXPECT_EQ(reader.names_of(&slider).size(), 3u);
+  EXPECT_TRUE(reader.names_of(&window.readout_b()).empty()) << "announced before it settled";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.names_of(&window.readout_b()).empty(); }));
+  QApplication::processEvents();
+  const std::vector<QString> readouts = reader.names_of(&window.readout_b());
+  ASSERT_EQ(readouts.size(), 1u);
+  EXPECT_EQ(readouts.front(), window.readout_b().text());
+  EXPECT_EQ(window.law_a().box().accessibleName(), "Moon A surface law");
+  EXPECT_TRUE(window.moon_b().accessibleName().startsWith("Moon B: "))
+      << window.moon_b().accessibleName().toStdString();
+}
+
 TEST_F(ClassroomWindow, SavedPicturesHaveTheSizeAskedFor) {
   QtClassroomWindow& window = open();
+  QApplication::processEvents();
   QTemporaryDir dir;
   QString error;
   struct Case {
+    const char* name;
     QtClassroomWindow::Part part;
     QSize size;
   };
-  for (const Case& c : {Case{QtClassroomWindow::Part::kWholeView, QSize(1920, 1080)},
-                        Case{QtClassroomWindow::Part::kMoonA, QSize(1920, 1080)},
-                        Case{QtClassroomWindow::Part::kMoonB, QSize(3840, 2160)}}) {
+  using Part = QtClassroomWindow::Part;
+  for (const Case& c : {Case{"whole view", Part::kWholeView, QSize(1920, 1080)},
+                        Case{"Moons with read-outs", Part::kMoonsWithReadouts, QSize(1920, 1080)},
+                        Case{"Moon A", Part::kMoonA, QSize(1920, 1080)},
+                        Case{"Moon B", Part::kMoonB, QSize(3840, 2160)}}) {
+    SCOPED_TRACE(c.name);
     const QString path = dir.filePath(QStringLiteral("picture.png"));
     ASSERT_TRUE(window.save_picture(path, c.part, c.size, &error)) << error.toStdString();
     const QImage saved(path, "PNG");
     EXPECT_EQ(saved.size(), c.size);
-    // A Moon picture is the night sky with the disc in the middle.
-    if (c.part != QtClassroomWindow::Part::kWholeView) {
-      EXPECT_NE(saved.pixel(c.size.width() / 2 + c.size.height() / 4, c.size.height() / 2),
-                saved.pixel(2, 2));
+    const int w = c.size.width(), h = c.size.height();
+    if (c.part == Part::kMoonA || c.part == Part::kMoonB) {
+      // A Moon picture is the night sky with the disc in the middle.
+      EXPECT_NE(saved.pixel(w / 2 + h / 4, h / 2), saved.pixel(2, 2));
+    } else {
+      // The box the Moons' sky takes: beside the charts, the view's left
+      // half; with the read-outs alone, nearly the whole width.
+      QRect sky;
+      const QRgb night = QColor(8, 12, 28).rgb();
+      for (int y = 0; y < h; y += 4)
+        for (int x = 0; x < w; x += 4)
+          if (saved.pixel(x, y) == night) sky |= QRect(x, y, 1, 1);
+      if (c.part == Part::kWholeView) {
+        EXPECT_LT(sky.right(), w / 2);
+        EXPECT_GT(sky.width(), w / 3);
+      } else {
+        EXPECT_GT(sky.width(), 0.9 * w);
+      }
+      EXPECT_GT(sky.height(), h / 4);
     }
   }
-  const QImage as_shown = window.picture(QtClassroomWindow::Part::kWholeView);
-  EXPECT_EQ(as_shown.size(), window.size() * window.devicePixelRatioF());
-  EXPECT_FALSE(window.save_picture(dir.filePath("no-such-folder/x.png"),
-                                   QtClassroomWindow::Part::kWholeView, {}, &error));
+  const QImage as_shown = window.picture(Part::kWholeView);
+  EXPECT_EQ(as_shown.size(), window.view().size() * window.devicePixelRatioF());
+  EXPECT_FALSE(
+      window.save_picture(dir.filePath("no-such-folder/x.png"), Part::kWholeView, {}, &error));
   EXPECT_FALSE(error.isEmpty());
 }
 

@@ -1,7 +1,8 @@
 // The program on a real X server under a window manager (openbox, started by
 // under_openbox.sh): where the frames of its windows really are, after START
 // and after START again once windows were closed through their frames, and
-// where the keyboard goes after a report box. The X server is asked directly,
+// where the keyboard goes after a report box, and the classroom view's
+// window wholly on the screen. The X server is asked directly,
 // and the user's clicks and keys go through it (xdotool), as a user's would.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -372,6 +373,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Closing{"AllFourClosed", {"MOON", "CONTROLS", "Position", "Glossiness"}},
                       Closing{"OnlyMoonClosed", {"MOON"}}),
     [](const ::testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
+
+// The classroom view's window, opened by its button on the introduction or
+// by `moonshade --classroom`: its frame, title bar included, lies wholly in
+// the screen's free area, and it is maximised there.
+class ClassroomOnScreen : public UnderWindowManager,
+                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ClassroomOnScreen, TheWholeFrameIsOnTheScreen) {
+  QtHost host;
+  host.set_end_program_handler([] {});
+  MoonshadeApp app(host);
+  if (std::string(GetParam()) == "CommandLine") {
+    app.open_classroom(true);
+  } else {
+    app.EISAGOGI_Form_Load();
+    host.classroom_button().click();
+  }
+  platform::QtClassroomWindow& window = host.classroom_window();
+  const QRect free = window.screen()->availableGeometry();
+  const auto xid = static_cast<xcb_window_t>(window.winId());
+  auto on_screen = [&] {
+    const QRect frame = x.frame_of(xid);
+    // Framed, maximised, and within the free area.
+    return x.frame_window(xid) != xid && window.isMaximized() && free.contains(frame) &&
+           frame.width() >= free.width() - 1;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(on_screen, kSettleMs))
+      << "the frame is " << text(x.frame_of(xid)) << ", the free area " << text(free)
+      << (window.isMaximized() ? "" : "; not maximised");
+  // The title bar above the window's inside, on the screen.
+  const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
+  EXPECT_GT(inside.top(), x.frame_of(xid).top());
+  EXPECT_GE(x.frame_of(xid).top(), free.top());
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderWindowManager, ClassroomOnScreen,
+                         ::testing::Values("IntroductionButton", "CommandLine"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 // The real report boxes, answered once the window manager has given them the
 // keyboard, with the Enter key or a click on OK. The user moves the

@@ -218,12 +218,16 @@ TEST_F(GreekEnvironment, ClassroomViewIsGreek) {
   EXPECT_GT(texts.size(), 20u);
   expect_greek(texts);
 
+  // The read-outs are broken into lines as wide as the window has room for:
+  // the words compared whatever the breaks between them.
   static const QRegularExpression readout(
-      QStringLiteral("^Μέγιστη ένταση ανακλώμενου φωτός: \\d+,\\d\\d\n"
-                     "Μέση φωτεινότητα του δίσκου: \\d+,\\d %\n"
+      QStringLiteral("^Μέγιστη ένταση ανακλώμενου φωτός: \\d+,\\d\\d "
+                     "Μέση φωτεινότητα του δίσκου: \\d+,\\d % "
                      "Φωτισμένο μέρος του δίσκου: \\d+,\\d %$"));
-  for (const QLabel* label : {&window.readout_a(), &window.readout_b()})
-    EXPECT_TRUE(label->text().contains(readout)) << label->text().toStdString();
+  for (const QLabel* label : {&window.readout_a(), &window.readout_b()}) {
+    const QString words = label->text().simplified().replace(QChar(0x00A0), QLatin1Char(' '));
+    EXPECT_TRUE(words.contains(readout)) << label->text().toStdString();
+  }
   EXPECT_EQ(window.glossiness_a().box().text().toStdString(), "2,00");
   EXPECT_EQ(window.glossiness_b().box().text().toStdString(), "0,01");
   EXPECT_EQ(window.guide_switch().text().toStdString(), "Τι να προσέξετε");
