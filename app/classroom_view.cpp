@@ -485,6 +485,15 @@ void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout
   std::string notices;
   for (const std::string& t : notices_.texts()) notices += (notices.empty() ? "" : "\n") + t;
   if (parts & (kMoonA | kMoonB)) {
+    // Broken into the lines the arrangement made room for.
+    const platform::ViewElement* e = layout.find("notices");
+    if (e && e->shown && !notices.empty()) {
+      const platform::ClassroomWindow& window = form.window;
+      notices = joined_lines(wrap_text(notices, e->font_px, e->rect.width,
+                                       [&window](const std::string& t, double px, bool bold) {
+                                         return window.text_width(t, px, bold);
+                                       }));
+    }
     form.notices.Caption(notices);
     // Notices that come or go need their line made or given back.
     if (&form == &form_ && &layout == &layout_ && !relaying_out_ &&

@@ -306,11 +306,13 @@ QtClassroomWindow::QtClassroomWindow() {
   build();
 }
 
-QtClassroomWindow::QtClassroomWindow(CopyOf, QSize size) : copy_(true), copy_size_(size) {
+QtClassroomWindow::QtClassroomWindow(CopyOf, QSize size, int scale)
+    : copy_(true), copy_size_(size) {
+  copy_scale_ = std::max(scale, 1);
   build();
   setAttribute(Qt::WA_DontShowOnScreen);
   for (QtPicture* p : {moon_a_, moon_b_, lobe_a_, lobe_b_, positions_, curve_, profile_})
-    p->set_pixel_ratio(1.0);
+    p->set_pixel_ratio(copy_scale_);
   resize(size);
 }
 
@@ -416,11 +418,6 @@ void QtClassroomWindow::build() {
   auto* full = new QShortcut(QKeySequence::FullScreen, this);
   connect(full, &QShortcut::activated, this,
           [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
-  // M as a click on "Moons only", so that its handler runs.
-  auto* moons = new QShortcut(QKeySequence(Qt::Key_M), this);
-  connect(moons, &QShortcut::activated, moons_only_, [this] {
-    if (moons_only_->isVisible()) moons_only_->click();
-  });
 }
 
 QtClassroomWindow::~QtClassroomWindow() = default;
@@ -458,7 +455,7 @@ double QtClassroomWindow::view_height() const {
 }
 
 double QtClassroomWindow::pixel_ratio() const {
-  return copy_ ? 1.0 : devicePixelRatioF();
+  return copy_ ? copy_scale_ : devicePixelRatioF();
 }
 
 double QtClassroomWindow::text_width(const std::string& text, double pixels, bool bold) const {
@@ -577,10 +574,19 @@ void QtClassroomWindow::keyPressEvent(QKeyEvent* event) {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
     return;
   }
+  // M as a click on "Moons only", so that its handler runs. It reaches the
+  // window only when the control with the keyboard has no use for it: a
+  // list of options still finds its option starting with M.
+  if (event->key() == Qt::Key_M && event->modifiers() == Qt::NoModifier &&
+      moons_only_->isVisible()) {
+    moons_only_->click();
+    return;
+  }
   QWidget::keyPressEvent(event);
 }
 
-QImage QtClassroomWindow::picture(Part part, QSize size) {
+QImage QtClassroomWindow::picture(Part part, QSize size, int scale) {
+  scale = std::max(scale, 1);
   const bool one_moon = part == Part::kMoonA || part == Part::kMoonB;
   if (size.isEmpty()) {
     const qreal dpr = devicePixelRatioF();
@@ -595,12 +601,12 @@ QImage QtClassroomWindow::picture(Part part, QSize size) {
     size = one_moon ? (part == Part::kMoonA ? moon_a_ : moon_b_)->device_size()
                     : scroll_->viewport()->size() * dpr;
   }
-  // A copy drawn at the size asked for, one image pixel a device pixel.
-  QtClassroomWindow copy(CopyOf{}, size);
+  // A copy drawn at the size asked for, `scale` image pixels a pixel of it.
+  QtClassroomWindow copy(CopyOf{}, size, scale);
   QtPicture single(kNightSky, nullptr);
   single.setAttribute(Qt::WA_DontShowOnScreen);
   single.set_span_band(1.0);
-  single.set_pixel_ratio(1.0);
+  single.set_pixel_ratio(scale);
   single.resize(size);
   if (one_moon) single.show();
   copy.show();
@@ -610,10 +616,11 @@ QImage QtClassroomWindow::picture(Part part, QSize size) {
     painter_(form,
              part == Part::kWholeView ? Arrangement::kEverything : Arrangement::kMoonsWithReadouts);
   if (one_moon) return single.image().copy();
-  QImage image(size, QImage::Format_RGB32);
-  image.setDevicePixelRatio(1.0);
+  QImage image(size * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
   image.fill(copy.palette().color(QPalette::Window));
   copy.view_->render(&image);
+  image.setDevicePixelRatio(1.0);
   return image;
 }
 

@@ -180,7 +180,7 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
 
   // The picture of `part` at `size` pixels (an empty size: the view's size
   // on the screen, in its device pixels), drawn at that size.
-  QImage picture(Part part, QSize size = {});
+  QImage picture(Part part, QSize size = {}, int scale = 1);
   // Writes it to `path` in the format its suffix names; false with `error`
   // set when that fails.
   bool save_picture(const QString& path, Part part, QSize size, QString* error);
@@ -223,13 +223,14 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
 
  private:
   // A window drawn apart, never shown, for a picture at another size: its
-  // view is `size` pixels, one of them a device pixel.
+  // view is `size` pixels, each `scale` device pixels across and down.
   struct CopyOf {};
-  QtClassroomWindow(CopyOf, QSize size);
+  QtClassroomWindow(CopyOf, QSize size, int scale);
   void build();
   // The window, frame included, within the free area of its screen.
   void fit_to_screen();
   void schedule_relayout();
+  int copy_scale_ = 1;
 
   QScrollArea* scroll_;
   QWidget* view_;
