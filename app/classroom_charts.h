@@ -29,7 +29,12 @@ struct ChartLabels {
 ChartLabels chart_labels(const std::function<std::string(const platform::Text&)>& translate);
 
 // The glossiness chart for glossiness k with the incoming light, the mirror
-// direction and the surface named.
+// direction, the surface and the lobe named, on a picture of width x height
+// pixels: the names in its corners, the chart in what they leave.
+void draw_labelled_lobe(platform::Canvas& canvas, double k, int width, int height,
+                        const ChartLabels& labels);
+// The same on a picture whose height the canvas tells and whose width is
+// taken as one and a half times that.
 void draw_labelled_lobe(platform::Canvas& canvas, double k, const ChartLabels& labels);
 
 // The Sun, the Moon and the Earth seen from above, named, with the sunlight
