@@ -12,6 +12,7 @@
 #include "app/glossiness_chart.h"
 #include "platform/canvas_state.h"
 #include "platform/forwarding_canvas.h"
+#include "platform/windows.h"
 
 namespace moonshade {
 
@@ -45,8 +46,11 @@ Box box_at(double x, double y, double width, double height) {
   return {x, y, x + width, y + height};
 }
 
+// Boxes that only touch (to rounding) do not overlap.
 bool overlap(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  constexpr double e = 1e-6;
+  return a.left < b.right - e && b.left < a.right - e && a.top < b.bottom - e &&
+         b.top < a.bottom - e;
 }
 
 Box grown(const Box& b, double by) {
@@ -169,6 +173,13 @@ class Sheet : public platform::ForwardingCanvas {
     return w;
   }
 
+  // A clean picture: nothing drawn or printed on it any more.
+  void Cls() override {
+    strokes_.clear();
+    discs_.clear();
+    labels_.clear();
+    ForwardingCanvas::Cls();
+  }
   void Line(float x1, float y1, float x2, float y2) override {
     note(x1, y1, x2, y2);
     ForwardingCanvas::Line(x1, y1, x2, y2);
@@ -181,6 +192,9 @@ class Sheet : public platform::ForwardingCanvas {
     discs_.push_back({px(x), py(y), std::abs(radius) * pixels_per_unit() + pen()});
     ForwardingCanvas::Circle(x, y, radius, colour);
   }
+
+  // The boxes of the labels printed since the picture was cleared.
+  const std::vector<Box>& labels() const { return labels_; }
 
   // Whether a label's box lies inside the picture, off every label and
   // off everything drawn.
@@ -403,13 +417,30 @@ double swatch(const Sheet& s) {
   return 1.2 * s.text();
 }
 
+double entry_width(const Sheet& s, const LegendEntry& e) {
+  return swatch(s) + s.gap() + s.text_width(*e.name);
+}
+
+// One entry with its box's top-left corner at (x, y): the piece of line
+// across the middle of the text's line, the name after it; whether the name
+// found room.
+bool legend_entry(Sheet& s, const LegendEntry& e, double x, double y) {
+  const double mid = y + s.line() / 2;
+  s.DrawWidth(2);
+  s.DrawStyle(e.style);
+  segment(s, x, mid, x + swatch(s), mid, e.colour);
+  s.DrawWidth(1);
+  s.DrawStyle(0);
+  return s.print_if_free(s.text_box(x + swatch(s) + s.gap(), y, *e.name), *e.name, e.colour);
+}
+
 LegendFlow legend_flow(const Sheet& s, const std::vector<LegendEntry>& entries, double x0) {
   LegendFlow f;
   const double right = s.pixel_width() - s.edge();
   double x = x0;
   int row = 0;
   for (const LegendEntry& e : entries) {
-    const double w = swatch(s) + s.gap() + s.text_width(*e.name);
+    const double w = entry_width(s, e);
     if (x > x0 && x + w > right) {
       x = x0;
       ++row;
@@ -435,18 +466,44 @@ double plot_heading(Sheet& s, const std::string& title, const std::vector<Legend
   if (legend.empty()) return y;
   y += 0.5 * s.gap();
   const LegendFlow f = legend_flow(s, legend, e);
-  for (std::size_t i = 0; i < legend.size(); ++i) {
-    const auto [x, row] = f.at[i];
-    const double top = y + row * line, mid = top + line / 2;
-    s.DrawWidth(2);
-    s.DrawStyle(legend[i].style);
-    segment(s, x, mid, x + swatch(s), mid, legend[i].colour);
-    s.DrawWidth(1);
-    s.DrawStyle(0);
-    s.print_if_free(s.text_box(x + swatch(s) + s.gap(), top, *legend[i].name), *legend[i].name,
-                    legend[i].colour);
-  }
+  for (std::size_t i = 0; i < legend.size(); ++i)
+    legend_entry(s, legend[i], f.at[i].first, y + f.at[i].second * line);
   return y + f.rows * line;
+}
+
+// The legend inside the plot where nothing is drawn, once everything else
+// is: in one row or one entry under the other, as near the plot's top right
+// as it finds room. Whether it found room.
+bool legend_inside(Sheet& s, const Plot& p, const std::vector<LegendEntry>& legend) {
+  const double line = s.line(), g = s.gap();
+  std::vector<double> widths;
+  for (const LegendEntry& e : legend) widths.push_back(entry_width(s, e));
+  for (bool one_row : {true, false}) {
+    // Each entry's place from the block's top-left corner.
+    std::vector<std::pair<double, double>> at;
+    double block_w = 0.0, x = 0.0;
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+      at.push_back(one_row ? std::pair{x, 0.0} : std::pair{0.0, static_cast<double>(i) * line});
+      x += widths[i] + s.text();
+      block_w = std::max(block_w, at.back().first + widths[i]);
+    }
+    const double block_h = one_row ? line : static_cast<double>(legend.size()) * line;
+    const double left = p.left + g + 1.0, right = p.right - g;
+    if (block_w > right - left) continue;
+    for (double top = p.top + g + 1.0; top + block_h <= p.bottom - g; top += line / 4) {
+      for (double bx : {right - block_w, (left + right - block_w) / 2, left}) {
+        bool free = true;
+        for (std::size_t i = 0; i < legend.size() && free; ++i)
+          free = s.free(box_at(bx + at[i].first, top + at[i].second, widths[i], line));
+        if (!free) continue;
+        bool all = true;
+        for (std::size_t i = 0; i < legend.size(); ++i)
+          all &= legend_entry(s, legend[i], bx + at[i].first, top + at[i].second);
+        return all;
+      }
+    }
+  }
+  return false;
 }
 
 // The brightness scale's names, from the top.
@@ -463,14 +520,30 @@ double plot_left(const Sheet& s) {
   return s.edge() + 1.0 + w + s.gap() + tick(s);
 }
 
-// The axes and the grid of the plot.
+// The axes of the plot and the brightness scale's ticks.
 void plot_axes(Sheet& s, const Plot& p) {
   segment(s, p.left, p.top, p.left, p.bottom, kAxisColour);
   segment(s, p.left, p.bottom, p.right, p.bottom, kAxisColour);
-  for (const auto& [percent, name] : kPercentNames) {
+  for (const auto& [percent, name] : kPercentNames)
+    segment(s, p.left - tick(s), p.y(percent), p.left, p.y(percent), kAxisColour);
+}
+
+// The grid's faint lines across the plot, drawn last and broken where a
+// label stands, so that they take no label's place.
+void plot_grid(Sheet& s, const Plot& p) {
+  for (double percent : {50.0, 100.0}) {
     const double y = p.y(percent);
-    segment(s, p.left - tick(s), y, p.left, y, kAxisColour);
-    if (percent > 0) segment(s, p.left, y, p.right, y, kGridColour);
+    std::vector<std::pair<double, double>> gaps;
+    for (const Box& b : s.labels())
+      if (b.top - 2.0 <= y && y <= b.bottom + 2.0) gaps.push_back({b.left - 2.0, b.right + 2.0});
+    std::sort(gaps.begin(), gaps.end());
+    double x = p.left;
+    for (const auto& [from, to] : gaps) {
+      if (from > x) segment(s, x, y, std::min(from, p.right), y, kGridColour);
+      x = std::max(x, to);
+      if (x >= p.right) break;
+    }
+    if (x < p.right) segment(s, x, y, p.right, y, kGridColour);
   }
 }
 
@@ -505,10 +578,13 @@ double top_percent(std::initializer_list<const std::vector<double>*> series) {
   return top;
 }
 
-void draw_curve(Sheet& s, const CurveChart& chart, const ChartLabels& labels) {
+// Draws the curve with its legend inside the plot or above it; whether the
+// legend found room.
+bool draw_curve(Sheet& s, const CurveChart& chart, const ChartLabels& labels, bool legend_above) {
   const std::vector<LegendEntry> legend = {{&labels.matte, kColourMatte, 1},
                                            {&labels.lunar, kColourLunar, 1}};
-  const double heading = plot_heading(s, labels.curve_title, legend);
+  const double heading =
+      plot_heading(s, labels.curve_title, legend_above ? legend : std::vector<LegendEntry>{});
   const double w = s.pixel_width(), h = s.pixel_height(), line = s.line(), g = s.gap();
   const double marker = std::max(3.0, 0.3 * s.text());
   const std::array<std::string, 3>& scale = labels.glossiness_scale;
@@ -590,19 +666,25 @@ void draw_curve(Sheet& s, const CurveChart& chart, const ChartLabels& labels) {
   if (std::hypot(ax - bx, ay - by) > 2 * marker) {
     s.print_near(ax, ay, marker + g, up_right, labels.mark_a, kColourA);
     s.print_near(bx, by, marker + g, up_right, labels.mark_b, kColourB);
-    return;
+  } else {
+    // Marks on one another share their letters, each in its colour.
+    const double wa = s.text_width(labels.mark_a), space = s.text_width(" ");
+    const double wb = s.text_width(labels.mark_b);
+    if (const std::optional<Box> b =
+            s.place_near((ax + bx) / 2, (ay + by) / 2, 2 * marker + g, up_right, wa + space + wb)) {
+      s.print(s.text_box(b->left, b->top, labels.mark_a), labels.mark_a, kColourA);
+      s.print(s.text_box(b->left + wa + space, b->top, labels.mark_b), labels.mark_b, kColourB);
+    }
   }
-  // Marks on one another share their letters, each in its colour.
-  const double wa = s.text_width(labels.mark_a), space = s.text_width(" ");
-  const double wb = s.text_width(labels.mark_b);
-  if (const std::optional<Box> b =
-          s.place_near((ax + bx) / 2, (ay + by) / 2, 2 * marker + g, up_right, wa + space + wb)) {
-    s.print(s.text_box(b->left, b->top, labels.mark_a), labels.mark_a, kColourA);
-    s.print(s.text_box(b->left + wa + space, b->top, labels.mark_b), labels.mark_b, kColourB);
-  }
+  const bool placed = legend_above || legend_inside(s, p, legend);
+  plot_grid(s, p);
+  return placed;
 }
 
-void draw_profile(Sheet& s, const ProfileChart& chart, const ChartLabels& labels) {
+// Draws the profile with its legend inside the plot or above it; whether
+// the legend found room.
+bool draw_profile(Sheet& s, const ProfileChart& chart, const ChartLabels& labels,
+                  bool legend_above) {
   // The Moons by their letters, as on the curve, when their names would
   // take the legend another row.
   std::vector<LegendEntry> legend = {{&labels.moon_a, kColourA, 0},
@@ -614,7 +696,8 @@ void draw_profile(Sheet& s, const ProfileChart& chart, const ChartLabels& labels
   lettered[0].name = &labels.mark_a;
   lettered[1].name = &labels.mark_b;
   if (legend_flow(s, lettered, e).rows < legend_flow(s, legend, e).rows) legend = lettered;
-  const double heading = plot_heading(s, labels.profile_title, legend);
+  const double heading =
+      plot_heading(s, labels.profile_title, legend_above ? legend : std::vector<LegendEntry>{});
   const double w = s.pixel_width(), h = s.pixel_height(), line = s.line();
   Plot p{};
   p.left = plot_left(s);
@@ -652,6 +735,9 @@ void draw_profile(Sheet& s, const ProfileChart& chart, const ChartLabels& labels
   print_lines(s, towards, kLabelColour, [&](double lw, double i) {
     return std::pair{p.right - lw, y + i * line};
   });
+  const bool placed = legend_above || legend_inside(s, p, legend);
+  plot_grid(s, p);
+  return placed;
 }
 
 // ---- the lobe
@@ -724,14 +810,22 @@ ChartLabels chart_labels(const std::function<std::string(const platform::Text&)>
 
 void draw_brightness_curve(platform::Canvas& canvas, int width, int height, const CurveChart& chart,
                            const ChartLabels& labels) {
+  // The legend inside the plot when it finds room there, tried on a blank
+  // canvas first; above the plot otherwise.
+  BlankCanvas blank;
+  Sheet trial(blank, canvas, width, height, labels.text_px);
+  const bool inside = draw_curve(trial, chart, labels, false);
   Sheet s(canvas, canvas, width, height, labels.text_px);
-  draw_curve(s, chart, labels);
+  draw_curve(s, chart, labels, !inside);
 }
 
 void draw_brightness_profile(platform::Canvas& canvas, int width, int height,
                              const ProfileChart& chart, const ChartLabels& labels) {
+  BlankCanvas blank;
+  Sheet trial(blank, canvas, width, height, labels.text_px);
+  const bool inside = draw_profile(trial, chart, labels, false);
   Sheet s(canvas, canvas, width, height, labels.text_px);
-  draw_profile(s, chart, labels);
+  draw_profile(s, chart, labels, !inside);
 }
 
 void draw_labelled_lobe(platform::Canvas& canvas, double k, int width, int height,
@@ -755,14 +849,19 @@ DiagramRect positions_rect(int width, int height) {
 
 void draw_labelled_positions(platform::Canvas& canvas, int angle, int width, int height,
                              const ChartLabels& labels) {
-  // The sketch as large as leaves every name room, tried on a blank canvas
+  // The sketch as large as leaves every name room at every angle (so that
+  // it keeps its size while the angle changes), tried on a blank canvas
   // first.
-  double room = 1.0;
-  for (int attempt = 0; attempt < 12; ++attempt, room *= 1.12) {
+  const auto fits = [&](double room) {
     BlankCanvas blank;
     Sheet trial(blank, canvas, width, height, labels.text_px);
-    if (positions_sketch(trial, angle, room, labels)) break;
-  }
+    if (!positions_sketch(trial, angle, room, labels)) return false;
+    for (int a = platform::kAngleBar.min; a <= platform::kAngleBar.max; a += 10)
+      if (!positions_sketch(trial, a, room, labels)) return false;
+    return true;
+  };
+  double room = 1.0;
+  for (int attempt = 0; attempt < 12 && !fits(room); ++attempt) room *= 1.12;
   Sheet s(canvas, canvas, width, height, labels.text_px);
   positions_sketch(s, angle, room, labels);
 }
