@@ -434,10 +434,13 @@ bool legend_entry(Sheet& s, const LegendEntry& e, double x, double y) {
   return s.print_if_free(s.text_box(x + swatch(s) + s.gap(), y, *e.name), *e.name, e.colour);
 }
 
-LegendFlow legend_flow(const Sheet& s, const std::vector<LegendEntry>& entries, double x0) {
+// The first row begins at `first_x`, after the title's last line; the
+// others at x0.
+LegendFlow legend_flow(const Sheet& s, const std::vector<LegendEntry>& entries, double x0,
+                       double first_x) {
   LegendFlow f;
   const double right = s.pixel_width() - s.edge();
-  double x = x0;
+  double x = first_x;
   int row = 0;
   for (const LegendEntry& e : entries) {
     const double w = entry_width(s, e);
@@ -454,21 +457,37 @@ LegendFlow legend_flow(const Sheet& s, const std::vector<LegendEntry>& entries, 
 
 // Clears the sheet and prints the title (wrapped to the width) and the
 // legend under it; what is left below them starts at the returned y.
+// A plot's title wrapped to the picture's width, and the legend flowed on
+// from the end of its last line.
+struct Heading {
+  std::vector<std::string> title;
+  LegendFlow legend;
+};
+
+Heading heading_of(const Sheet& s, const std::string& title,
+                   const std::vector<LegendEntry>& legend) {
+  Heading h;
+  const double e = s.edge() + 1.0;
+  h.title = s.wrapped(title, s.pixel_width() - 2 * e);
+  h.legend = legend_flow(s, legend, e, e + s.text_width(h.title.back()) + 1.5 * s.text());
+  return h;
+}
+
 double plot_heading(Sheet& s, const std::string& title, const std::vector<LegendEntry>& legend) {
   s.Cls();
   s.Scale(0.0f, 0.0f, static_cast<float>(s.pixel_width()), static_cast<float>(s.pixel_height()));
   s.DrawStyle(0);
   s.DrawWidth(1);
   const double e = s.edge() + 1.0, line = s.line();
-  const std::vector<std::string> lines = s.wrapped(title, s.pixel_width() - 2 * e);
-  print_lines(s, lines, kLabelColour, [&](double, double i) { return std::pair{e, e + i * line}; });
-  double y = e + static_cast<double>(lines.size()) * line;
-  if (legend.empty()) return y;
-  y += 0.5 * s.gap();
-  const LegendFlow f = legend_flow(s, legend, e);
+  const Heading h = heading_of(s, title, legend);
+  print_lines(s, h.title, kLabelColour, [&](double, double i) {
+    return std::pair{e, e + i * line};
+  });
+  const double last = e + static_cast<double>(h.title.size() - 1) * line;
+  if (legend.empty()) return last + line;
   for (std::size_t i = 0; i < legend.size(); ++i)
-    legend_entry(s, legend[i], f.at[i].first, y + f.at[i].second * line);
-  return y + f.rows * line;
+    legend_entry(s, legend[i], h.legend.at[i].first, last + h.legend.at[i].second * line);
+  return last + h.legend.rows * line;
 }
 
 // The legend inside the plot where nothing is drawn, once everything else
@@ -595,7 +614,7 @@ bool draw_curve(Sheet& s, const CurveChart& chart, const ChartLabels& labels, bo
   p.right = w - s.edge() - 1.0 - std::max(s.text_width(scale[2]) / 2, marker + 2.0);
   // Room above for the top name of the scale, centred on its tick, and for
   // a mark at the top.
-  p.top = heading + std::max(line / 2, marker + 2.0) + 1.0;
+  p.top = heading + std::max(line / 2, marker + 2.0) + g / 2;
   std::vector<double> means;
   for (const SweepPoint& point : chart.curve) means.push_back(point.readout.mean_brightness);
   const std::vector<double> marks = {chart.matte, chart.lunar, chart.a.mean, chart.b.mean};
@@ -695,14 +714,16 @@ bool draw_profile(Sheet& s, const ProfileChart& chart, const ChartLabels& labels
   std::vector<LegendEntry> lettered = legend;
   lettered[0].name = &labels.mark_a;
   lettered[1].name = &labels.mark_b;
-  if (legend_flow(s, lettered, e).rows < legend_flow(s, legend, e).rows) legend = lettered;
+  if (heading_of(s, labels.profile_title, lettered).legend.rows <
+      heading_of(s, labels.profile_title, legend).legend.rows)
+    legend = lettered;
   const double heading =
       plot_heading(s, labels.profile_title, legend_above ? legend : std::vector<LegendEntry>{});
   const double w = s.pixel_width(), h = s.pixel_height(), line = s.line();
   Plot p{};
   p.left = plot_left(s);
   p.right = w - e;
-  p.top = heading + line / 2 + 1.0;
+  p.top = heading + line / 2 + s.gap() / 2;
   p.top_percent = top_percent({&chart.a, &chart.b, &chart.matte, &chart.lunar});
 
   // The ends of the diameter named under the axis, at either end on one
