@@ -4,7 +4,8 @@
 // figures and for the settings that push a mark or a curve to an edge: every
 // label inside its picture, no two labels on each other, no line or mark
 // over a label, the marks whole, every name printed, and every label's
-// colour readable on the white paper.
+// colour readable on the white paper; and the same for the charts as the
+// view itself draws them on its pictures.
 #include "app/classroom_charts.h"
 
 #include <gtest/gtest.h>
@@ -311,8 +312,8 @@ class ChartsOnEveryScreen : public ::testing::TestWithParam<Case> {
     host_->classroom_view.window.view_w = c.screen.width;
     host_->classroom_view.window.view_h = c.screen.height;
     labels_ = chart_labels([this](const platform::Text& t) { return host_->translate(t); });
-    MoonshadeApp app(*host_);
-    app.open_classroom(false);
+    app_ = std::make_unique<MoonshadeApp>(*host_);
+    app_->open_classroom(false);
     take_sizes();
     host_->classroom_view.guide_switch.click();
     take_sizes();
@@ -359,6 +360,7 @@ class ChartsOnEveryScreen : public ::testing::TestWithParam<Case> {
   }
 
   std::unique_ptr<RecordingHost> host_;
+  std::unique_ptr<MoonshadeApp> app_;
   ChartLabels labels_;
   std::vector<ChartSize> sizes_;
   RecordingCanvas canvas_;
@@ -418,6 +420,33 @@ TEST_P(ChartsOnEveryScreen, TheProfilesLabelsAreLegible) {
         EXPECT_TRUE(printed(c, *name) || printed(c, *letter)) << *name;
     }
   });
+}
+
+TEST_P(ChartsOnEveryScreen, TheViewDrawsThemLegiblyAtTheSizesItGives) {
+  // The pictures at the sizes the arrangement (now without the guide) gave
+  // them, as a host has them; the view sets their text's size itself.
+  platform::RecordingClassroom& view = host_->classroom_view;
+  const std::pair<const char*, platform::RecordingPicture*> charts[] = {
+      {"lobe-a", &view.lobe_a},
+      {"lobe-b", &view.lobe_b},
+      {"positions", &view.positions},
+      {"curve", &view.curve},
+      {"profile", &view.profile}};
+  const platform::ViewLayout& layout = view.window.layout;
+  for (const auto& [name, picture] : charts) {
+    const platform::ViewElement* e = layout.find(name);
+    ASSERT_NE(e, nullptr) << name;
+    picture->width = static_cast<int>(std::lround(e->rect.width * layout.pixel_ratio));
+    picture->height = static_cast<int>(std::lround(e->rect.height * layout.pixel_ratio));
+    picture->recording().clear_log();
+  }
+  view.window.resized();
+  for (const auto& [name, picture] : charts) {
+    if (!layout.find(name)->shown) continue;
+    SCOPED_TRACE(name);
+    EXPECT_GT(picture->text_size, 0.0);
+    expect_legible(picture->recording(), picture->text_size);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Classroom, ChartsOnEveryScreen, ::testing::ValuesIn(all_cases()),
