@@ -381,7 +381,8 @@ bool positions_sketch(Sheet& s, int angle, double room, const ChartLabels& label
   all &= s.print_near(s.px(sx), s.py(sy), kSunRadius * unit + g, sy > -20 ? down : up, labels.sun,
                       kLabelColour);
   const double mx = s.px((from_x + to_x) / 2), my = s.py((from_y + to_y) / 2);
-  // The arrow's normal in pixels, turned away from the Earth (downwards).
+  // The arrow's normal in pixels, turned up the picture, away from the
+  // Earth below.
   double nx = -(s.py(to_y) - s.py(from_y)), ny = s.px(to_x) - s.px(from_x);
   if (ny > 0) nx = -nx, ny = -ny;
   all &= s.print_near(mx, my, 2 * unit + g, std::atan2(ny, nx), labels.sunlight, kSunlightLabel);
