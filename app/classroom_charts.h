@@ -1,5 +1,11 @@
 // The classroom view's charts, labelled: the reflection lobe of one Moon's
-// surface and the positions of Sun, Moon and Earth.
+// surface, the positions of Sun, Moon and Earth, the mean brightness against
+// the glossiness and the brightness across the disc.
+//
+// Each chart prints its labels at the text size it is given, each wholly
+// inside its picture, off the other labels and off every line and mark it
+// draws: a long title or name wraps, a scale's number that would run into
+// another is left out, and the chart itself gives up the room they need.
 #pragma once
 
 #include <array>
@@ -29,17 +35,24 @@ struct ChartLabels {
 ChartLabels chart_labels(const std::function<std::string(const platform::Text&)>& translate);
 
 // The glossiness chart for glossiness k with the incoming light, the mirror
-// direction and the surface named.
+// direction, the surface and the lobe named, on a picture of width x height
+// pixels: the names in its corners, the chart in what they leave.
+void draw_labelled_lobe(platform::Canvas& canvas, double k, int width, int height,
+                        const ChartLabels& labels);
+// The same on a picture whose height the canvas tells and whose width is
+// taken as one and a half times that.
 void draw_labelled_lobe(platform::Canvas& canvas, double k, const ChartLabels& labels);
 
 // The Sun, the Moon and the Earth seen from above, named, with the sunlight
 // and the line of sight; the same units across and down on a picture of
-// width x height pixels, the Sun inside the picture at every angle.
+// width x height pixels, the Sun inside the picture at every angle and the
+// sketch as large as leaves its names room at every angle.
 void draw_labelled_positions(platform::Canvas& canvas, int angle, int width, int height,
                              const ChartLabels& labels);
 
 // The rectangle of diagram units draw_labelled_positions shows on a
-// picture of width x height pixels: left, top, right, bottom.
+// picture of width x height pixels with the sketch at its largest (left,
+// top, right, bottom); it shows more around it when the names need room.
 struct DiagramRect {
   double left, top, right, bottom;
 };
@@ -47,7 +60,8 @@ DiagramRect positions_rect(int width, int height);
 
 // The disc's mean brightness (percent) against the glossiness bar 0..200,
 // the two reference surfaces as horizontal lines, and each Moon marked at
-// its glossiness and mean brightness.
+// its glossiness and mean brightness, whole inside the picture; the
+// references' legend inside the plot where no line passes, or above it.
 struct CurveMark {
   int glossiness = 0;
   double mean = 0.0;
@@ -61,7 +75,8 @@ void draw_brightness_curve(platform::Canvas& canvas, int width, int height, cons
                            const ChartLabels& labels);
 
 // The brightness (percent) along the diameter towards the Sun for both Moons
-// and both references; a sample off the disc (NaN) is left out.
+// and both references; a sample off the disc (NaN) is left out. The legend
+// inside the plot where no curve passes, or above it.
 struct ProfileChart {
   std::vector<double> a, b, matte, lunar;
 };

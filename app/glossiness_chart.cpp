@@ -54,11 +54,15 @@ GlossinessLobe glossiness_lobe(double k) {
 void draw_glossiness_chart(platform::Canvas& canvas, double surface_glossiness) {
   canvas.Cls();
   canvas.AutoRedraw(true);
-  const GlossinessLobe lobe = glossiness_lobe(surface_glossiness);
-  const double max = lobe.max;
-
+  const double max = glossiness_lobe(surface_glossiness).max;
   canvas.Scale(static_cast<float>(-1.1 * max), static_cast<float>(1.1 * max),
                static_cast<float>(1.1 * max), static_cast<float>(-max / 5.0));
+  draw_glossiness_lines(canvas, surface_glossiness);
+}
+
+void draw_glossiness_lines(platform::Canvas& canvas, double surface_glossiness) {
+  const GlossinessLobe lobe = glossiness_lobe(surface_glossiness);
+  const double max = lobe.max;
 
   // Axes in fixed chart units.
   line(canvas, -1.5, 0.0, 1.5, 0.0);

@@ -30,4 +30,11 @@ GlossinessLobe glossiness_lobe(double k);
 // Clears `canvas` and draws the chart for glossiness k.
 void draw_glossiness_chart(platform::Canvas& canvas, double surface_glossiness);
 
+// The chart's lines for glossiness k on a canvas whose scale is already set:
+// what draw_glossiness_chart draws after clearing and scaling. Its lines lie
+// within -1.1 max..1.1 max across and -0.05 max..1.05 max up, where max is
+// glossiness_lobe(k).max or 1 if greater (the rays are of fixed length), but
+// for the two axes, which run on through x = 0 and y = 0.
+void draw_glossiness_lines(platform::Canvas& canvas, double surface_glossiness);
+
 }  // namespace moonshade

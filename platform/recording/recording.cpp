@@ -58,6 +58,12 @@ void RecordingCanvas::Print(const std::string& text) {
   log("Print", {state().current_x, state().current_y}, text);
 }
 
+float RecordingCanvas::TextWidth(const std::string& text) {
+  if (!(text_pixels > 0.0) || picture_columns <= 0) return 0.0f;
+  const double units_per_pixel = std::abs(state().width) / picture_columns;
+  return static_cast<float>(fixed_text_width(text, text_pixels, false) * units_per_pixel);
+}
+
 void RecordingCanvas::ForeColor(Colour colour) {
   StatefulCanvas::ForeColor(colour);
   log("ForeColor", {static_cast<double>(colour)});

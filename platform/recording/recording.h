@@ -43,6 +43,11 @@ class RecordingCanvas : public StatefulCanvas {
   // The height of the picture the canvas stands for, in pixels; its form
   // sets it from its own height.
   int picture_rows = 600;
+  // Its width, likewise; text is measured across it.
+  int picture_columns = 800;
+  // The size of the text Print prints, in device pixels; at 0 (as a fresh
+  // canvas has it) TextWidth gives 0, as a canvas that does not measure.
+  double text_pixels = 0.0;
 
   // Calls named `name`, in order.
   std::vector<CanvasCall> calls_named(const std::string& name) const;
@@ -62,6 +67,9 @@ class RecordingCanvas : public StatefulCanvas {
   void CurrentX(float x) override;
   void CurrentY(float y) override;
   void Print(const std::string& text) override;
+  // The text's fixed_text_width at text_pixels, in user units across the
+  // picture's columns. Not logged.
+  float TextWidth(const std::string& text) override;
   void ForeColor(Colour colour) override;
   void FillColor(Colour colour) override;
   void FillStyle(int style) override;
@@ -97,7 +105,10 @@ class RecordingForm : public Form {
   int Height() const override { return height_; }
   void Left(int twips) override { left_ = twips; }
   void Top(int twips) override { top_ = twips; }
-  void Width(int twips) override { width_ = twips; }
+  void Width(int twips) override {
+    width_ = twips;
+    canvas_.picture_columns = static_cast<int>(std::lround(twips / double{kTwipsPerPixel}));
+  }
   void Height(int twips) override {
     height_ = twips;
     canvas_.picture_rows = static_cast<int>(std::lround(twips / double{kTwipsPerPixel}));
@@ -186,11 +197,16 @@ class RecordingPicture : public Picture {
   RecordingPicture(int width = 400, int height = 300) : width(width), height(height) {}
   Canvas& canvas() override {
     canvas_.picture_rows = height;
+    canvas_.picture_columns = width;
     return canvas_;
   }
   int pixel_width() const override { return width; }
   int pixel_height() const override { return height; }
-  void text_pixels(double pixels) override { text_size = pixels; }
+  // Print's text on the picture takes this size, as on a host's picture.
+  void text_pixels(double pixels) override {
+    text_size = pixels;
+    canvas_.text_pixels = pixels;
+  }
   void background(Colour colour) override { back_colour = colour; }
   void description(const std::string& text) override { described = text; }
   RecordingCanvas& recording() { return canvas_; }
