@@ -856,15 +856,6 @@ void draw_labelled_lobe(platform::Canvas& canvas, double k, int width, int heigh
   draw_lobe(s, k, labels);
 }
 
-void draw_labelled_lobe(platform::Canvas& canvas, double k, const ChartLabels& labels) {
-  // Without the picture's size: its rows as the canvas shows them on a
-  // scale of one unit a row, and the width the arrangement usually gives.
-  canvas.Scale(0.0f, 0.0f, 1.0f, 1.0f);
-  const platform::ShownRows rows = canvas.shown_rows();
-  const int height = rows.row > 0.0 ? static_cast<int>(std::lround(1.0 / rows.row)) : 200;
-  draw_labelled_lobe(canvas, k, static_cast<int>(std::lround(1.5 * height)), height, labels);
-}
-
 DiagramRect positions_rect(int width, int height) {
   return diagram_rect(width, height, 1.0);
 }

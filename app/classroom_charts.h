@@ -39,9 +39,6 @@ ChartLabels chart_labels(const std::function<std::string(const platform::Text&)>
 // pixels: the names in its corners, the chart in what they leave.
 void draw_labelled_lobe(platform::Canvas& canvas, double k, int width, int height,
                         const ChartLabels& labels);
-// The same on a picture whose height the canvas tells and whose width is
-// taken as one and a half times that.
-void draw_labelled_lobe(platform::Canvas& canvas, double k, const ChartLabels& labels);
 
 // The Sun, the Moon and the Earth seen from above, named, with the sunlight
 // and the line of sight; the same units across and down on a picture of

@@ -47,9 +47,7 @@ constexpr double kStudyShare = 0.34;
 // In portrait, the least share of the shorter side a Moon's picture keeps
 // when the charts would otherwise find no room below the Moons.
 constexpr double kPortraitMoonShare = 0.415;
-// A chart's least height and width, in lines of its text.
-constexpr double kChartLines = 9.5;
-constexpr double kChartColumns = 14.0;
+
 
 struct Item {
   std::string name;

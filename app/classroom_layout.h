@@ -105,6 +105,10 @@ std::vector<std::string> wrap_text(const std::string& text, double pixels, doubl
 // The lines joined with line breaks.
 std::string joined_lines(const std::vector<std::string>& lines);
 
+// A chart's least height and width, in heights of its text: smaller, and
+// it is left out.
+inline constexpr double kChartLines = 10.4, kChartColumns = 14.0;
+
 // The line height the layout gives text of `pixels`.
 inline double line_height(double pixels) {
   return 1.3 * pixels;

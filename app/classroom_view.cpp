@@ -452,12 +452,14 @@ void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout
   };
   if (parts & kLobeA) {
     text_size("lobe-a");
-    draw_labelled_lobe(form.lobe_a.canvas(), glossiness_from_bar(settings_.glossiness_a), labels_);
+    draw_labelled_lobe(form.lobe_a.canvas(), glossiness_from_bar(settings_.glossiness_a),
+                       form.lobe_a.pixel_width(), form.lobe_a.pixel_height(), labels_);
     form.lobe_a.description(shown(tc::kLobeOfA) + ": " + lobe_words(settings_.glossiness_a));
   }
   if (parts & kLobeB) {
     text_size("lobe-b");
-    draw_labelled_lobe(form.lobe_b.canvas(), glossiness_from_bar(settings_.glossiness_b), labels_);
+    draw_labelled_lobe(form.lobe_b.canvas(), glossiness_from_bar(settings_.glossiness_b),
+                       form.lobe_b.pixel_width(), form.lobe_b.pixel_height(), labels_);
     form.lobe_b.description(shown(tc::kLobeOfB) + ": " + lobe_words(settings_.glossiness_b));
   }
   if (parts & kPositions) {

@@ -322,8 +322,8 @@ class ChartsOnEveryScreen : public ::testing::TestWithParam<Case> {
     const std::size_t given = sizes_.size();
     for (std::size_t i = 0; i < given; ++i) {
       const double t = sizes_[i].text_px;
-      sizes_.push_back({sizes_[i].chart, static_cast<int>(std::ceil(15 * t)),
-                        static_cast<int>(std::ceil(10.4 * t)), t});
+      sizes_.push_back({sizes_[i].chart, static_cast<int>(std::ceil(kChartColumns * t)),
+                        static_cast<int>(std::ceil(kChartLines * t)), t});
     }
     if (sizes_.empty()) GTEST_SKIP() << "the arrangement shows no chart on this screen";
   }
