@@ -149,10 +149,6 @@
         <translation>Β</translation>
     </message>
     <message>
-        <source>Surface:</source>
-        <translation>Επιφάνεια:</translation>
-    </message>
-    <message>
         <source>model</source>
         <translation>μοντέλο</translation>
     </message>
@@ -186,6 +182,7 @@
     </message>
     <message>
         <source>glossiness</source>
+        <extracomment>Followed by its number, as in &quot;glossiness 0.01, smooth&quot;.</extracomment>
         <translation>στιλπνότητα</translation>
     </message>
     <message>
@@ -236,6 +233,124 @@
         <source>Could not write %1: %2</source>
         <extracomment>%1 is the file, %2 what went wrong.</extracomment>
         <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1: %2</translation>
+    </message>
+    <message>
+        <source>Moon A surface law</source>
+        <translation>Νόμος επιφάνειας της Σελήνης Α</translation>
+    </message>
+    <message>
+        <source>Moon B surface law</source>
+        <translation>Νόμος επιφάνειας της Σελήνης Β</translation>
+    </message>
+    <message>
+        <source>Moon A surface</source>
+        <translation>Επιφάνεια της Σελήνης Α</translation>
+    </message>
+    <message>
+        <source>Moon B surface</source>
+        <translation>Επιφάνεια της Σελήνης Β</translation>
+    </message>
+    <message>
+        <source>Light intensity</source>
+        <translation>Ένταση του φωτός</translation>
+    </message>
+    <message>
+        <source>Sun – Moon angle</source>
+        <translation>Γωνία Ήλιου – Σελήνης</translation>
+    </message>
+    <message>
+        <source>intensity</source>
+        <extracomment>Followed by its number, as in &quot;intensity 100, dim&quot;.</extracomment>
+        <translation>ένταση</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <extracomment>Followed by its number of degrees, as in &quot;angle 2°&quot;.</extracomment>
+        <translation>γωνία</translation>
+    </message>
+    <message>
+        <source>a perfect mirror</source>
+        <extracomment>A surface of glossiness 0.00.</extracomment>
+        <translation>τέλειος καθρέφτης</translation>
+    </message>
+    <message>
+        <source>smooth</source>
+        <extracomment>A surface of glossiness up to 0.20.</extracomment>
+        <translation>λεία</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <extracomment>Between smooth and rough, or between dim and bright.</extracomment>
+        <translation>μέτρια</translation>
+    </message>
+    <message>
+        <source>Shows or hides the short guide to what the view shows.</source>
+        <translation>Δείχνει ή κρύβει τον σύντομο οδηγό για όσα δείχνει η προβολή.</translation>
+    </message>
+    <message>
+        <source>Moons only</source>
+        <translation>Μόνο οι Σελήνες</translation>
+    </message>
+    <message>
+        <source>Shows only the two Moons and their read-outs, as large as the window allows (key M).</source>
+        <translation>Δείχνει μόνο τις δύο Σελήνες και τις ενδείξεις τους, όσο μεγάλες επιτρέπει το παράθυρο (πλήκτρο M).</translation>
+    </message>
+    <message>
+        <source>Bright room</source>
+        <translation>Φωτεινή αίθουσα</translation>
+    </message>
+    <message>
+        <source>Colours for a bright room: a grey sky instead of a black one.</source>
+        <translation>Χρώματα για φωτεινή αίθουσα: γκρίζος ουρανός αντί για μαύρο.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the parts of a picture&apos;s description, as in &quot;Moon B: polished; one small bright spot&quot;.</extracomment>
+        <translation>· </translation>
+    </message>
+    <message>
+        <source>polished</source>
+        <translation>γυαλισμένη</translation>
+    </message>
+    <message>
+        <source>one small bright spot</source>
+        <translation>ένα μικρό φωτεινό σημείο</translation>
+    </message>
+    <message>
+        <source>its sunlit side bright</source>
+        <translation>η φωτισμένη πλευρά της λάμπει</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>σκοτεινή</translation>
+    </message>
+    <message>
+        <source>mean brightness</source>
+        <extracomment>Followed by its number of percent.</extracomment>
+        <translation>μέση φωτεινότητα</translation>
+    </message>
+    <message>
+        <source>Reflection lobe of Moon A</source>
+        <translation>Λοβός ανάκλασης της Σελήνης Α</translation>
+    </message>
+    <message>
+        <source>Reflection lobe of Moon B</source>
+        <translation>Λοβός ανάκλασης της Σελήνης Β</translation>
+    </message>
+    <message>
+        <source>narrow</source>
+        <extracomment>A reflection lobe for a smooth surface.</extracomment>
+        <translation>στενός</translation>
+    </message>
+    <message>
+        <source>wide</source>
+        <extracomment>A reflection lobe for a rough surface.</extracomment>
+        <translation>πλατύς</translation>
+    </message>
+    <message>
+        <source>Sun, Moon and Earth seen from above</source>
+        <extracomment>Followed by the angle of the Sun - Moon line, as in &quot;... seen from above; angle 2°&quot;.</extracomment>
+        <translation>Ήλιος, Σελήνη και Γη από ψηλά</translation>
     </message>
 </context>
 <context>
