@@ -48,7 +48,6 @@ constexpr double kStudyShare = 0.34;
 // when the charts would otherwise find no room below the Moons.
 constexpr double kPortraitMoonShare = 0.415;
 
-
 struct Item {
   std::string name;
   double width, height;
@@ -139,12 +138,17 @@ class Builder {
   double choice_box_width() const {
     return widest(r_.texts.law_options, m_.body) + 1.2 * m_.body + 28;
   }
+  double choice_inline_width(int law) const {
+    return std::ceil(measure(r_.texts.law_titles[law], m_.body) + 1 + m_.gap + choice_box_width());
+  }
   bool choice_inline(int law, double w) const {
     return measure(r_.texts.law_titles[law], m_.body) + m_.gap + choice_box_width() <= w;
   }
   double choice_min_width() const { return std::max(choice_box_width(), 6 * m_.body); }
   double choice_height(int law, double w) const {
-    return choice_inline(law, w) ? m_.control : line_height(m_.body) + m_.control;
+    if (choice_inline(law, w)) return m_.control;
+    const auto lines = wrapped(r_.texts.law_titles[law], m_.body, w).size();
+    return line_height(m_.body) * static_cast<double>(lines) + m_.control;
   }
   void choice(int law, const std::string& name, double x, double y, double w) {
     const std::string& title = r_.texts.law_titles[law];
@@ -157,11 +161,12 @@ class Builder {
       add(name + ".box", ElementKind::kControl,
           {bx, y, std::min(x + w - bx, choice_box_width() + 4 * m_.body), m_.control}, m_.body);
     } else {
+      // The title above the box, in as many lines as it needs.
       const std::vector<std::string> lines = wrapped(title, m_.body, w);
-      text(name + ".title", x, y, {lines.front()}, m_.body);
+      text(name + ".title", x, y, lines, m_.body);
+      const double box_y = y + line_height(m_.body) * static_cast<double>(lines.size());
       add(name + ".box", ElementKind::kControl,
-          {x, y + line_height(m_.body), std::min(w, choice_box_width() + 4 * m_.body), m_.control},
-          m_.body);
+          {x, box_y, std::min(w, choice_box_width() + 4 * m_.body), m_.control}, m_.body);
     }
   }
 
@@ -211,6 +216,8 @@ class Builder {
     };
     if (item.name.rfind("setting-", 0) == 0)
       setting(setting_index(item.name), item.name, x, y, item.width);
+    else if (item.name == "law-a" || item.name == "law-b")
+      choice(item.name == "law-a" ? 0 : 1, item.name, x, y, item.width);
     else
       add(item.name, ElementKind::kControl, {x, y, item.width, item.height}, m_.body);
   }
@@ -220,6 +227,14 @@ class Builder {
     std::vector<Item> items;
     const LayoutTexts& t = r_.texts;
     if (r_.arrangement == Arrangement::kEverything) {
+      // Each Moon's own controls, when they are not under it.
+      if (moon_controls_in_band_)
+        for (int moon = 0; moon < 2; ++moon) {
+          items.push_back({moon == 0 ? "setting-glossiness-a" : "setting-glossiness-b",
+                           std::max(setting_min_width(moon), 0.22 * std::min(cw_, ch_) * 1.4),
+                           setting_height()});
+          items.push_back({moon == 0 ? "law-a" : "law-b", choice_inline_width(moon), m_.control});
+        }
       for (int s : {2, 3}) {
         if (!with_settings) break;
         items.push_back({s == 2 ? "setting-intensity" : "setting-angle",
@@ -253,17 +268,19 @@ class Builder {
   }
   double title_height() const { return line_height(m_.title); }
   bool everything() const { return r_.arrangement == Arrangement::kEverything; }
+  // Whether each Moon's surface law and slider stand under its words.
+  bool controls_under_moons() const { return everything() && !moon_controls_in_band_; }
   // The words and controls of one Moon in a column `w` wide.
   double moon_words_height(double w) const {
     double h = title_height() + readout_height(w);
-    if (everything()) h += choice_height(0, w) + setting_height() + 2 * m_.gap;
+    if (controls_under_moons()) h += choice_height(0, w) + setting_height() + 2 * m_.gap;
     return h;
   }
   // The width at which no read-out line breaks and the surface law stands
   // beside its title.
   double moon_words_preferred_width() const {
     double w = widest(r_.texts.readout, m_.body) + 1;
-    if (everything())
+    if (controls_under_moons())
       for (int law = 0; law < 2; ++law)
         w = std::max(w,
                      measure(r_.texts.law_titles[law], m_.body) + 1 + m_.gap + choice_box_width());
@@ -272,7 +289,7 @@ class Builder {
   double moon_words_min_width() const {
     double w = std::max({measure(r_.texts.title_a, m_.title, true),
                          measure(r_.texts.title_b, m_.title, true), 8 * m_.body});
-    if (everything())
+    if (controls_under_moons())
       w = std::max({w, setting_min_width(0), setting_min_width(1), choice_min_width()});
     return std::ceil(w);
   }
@@ -291,7 +308,7 @@ class Builder {
     double top = y;
     text("readout-" + id, x, top, readout_lines(w), m_.body, false, centred ? w : 0);
     top += readout_height(w);
-    if (!everything()) return top;
+    if (!controls_under_moons()) return top;
     top += m_.gap;
     choice(moon, "law-" + id, x, top, w);
     top += choice_height(moon, w) + m_.gap;
@@ -311,10 +328,11 @@ class Builder {
   // everything or beside the Moons, and what that leaves the Moons.
   struct LandscapePlan {
     bool settings_beside = false;
+    bool controls_in_band = false;
     double band_h = 0, top_h = 0, disc = 0, column = 0, notices_h = 0;
     std::vector<std::string> notices;
   };
-  LandscapePlan plan_landscape(bool settings_beside) const;
+  LandscapePlan plan_landscape(bool settings_beside, bool controls_in_band) const;
   void landscape();
   void portrait();
 
@@ -323,6 +341,9 @@ class Builder {
   double cw_, ch_;
   Metrics m_;
   ViewLayout out_;
+  // Each Moon's own controls go with the shared ones, under everything (a
+  // landscape screen too low for them under the Moons).
+  mutable bool moon_controls_in_band_ = false;
 };
 
 void Builder::study(double x, double y, double w, double h) {
@@ -372,10 +393,12 @@ void Builder::study(double x, double y, double w, double h) {
   }
 }
 
-Builder::LandscapePlan Builder::plan_landscape(bool settings_beside) const {
+Builder::LandscapePlan Builder::plan_landscape(bool settings_beside, bool controls_in_band) const {
   LandscapePlan plan;
   const double g = m_.gap;
   plan.settings_beside = settings_beside;
+  plan.controls_in_band = controls_in_band;
+  moon_controls_in_band_ = controls_in_band;
   const double band_w = cw_ - 2 * g;
   plan.band_h = flow_height(shared_items(!settings_beside), band_w);
   plan.notices = r_.texts.notices.empty() ? std::vector<std::string>{}
@@ -391,7 +414,7 @@ Builder::LandscapePlan Builder::plan_landscape(bool settings_beside) const {
   double study_min = kStudyShare * cw_;
   if (settings_beside)
     study_min = std::max({study_min, setting_min_width(2), setting_min_width(3)});
-  const double width_left = everything() ? (cw_ - 4 * g - study_min) / 2 : (cw_ - 3 * g) / 2;
+  const double width_left = everything() ? (cw_ - 5 * g - study_min) / 2 : (cw_ - 3 * g) / 2;
   // The words' column first; the disc takes the height they leave, and a
   // disc wider than the column widens it (which only shortens the words).
   const double column = std::max(words_min, std::min(words_wanted, width_left));
@@ -401,7 +424,7 @@ Builder::LandscapePlan Builder::plan_landscape(bool settings_beside) const {
   plan.column = std::max(plan.disc, column);
   // The settings beside the Moons need their width.
   if (settings_beside &&
-      cw_ - 4 * g - 2 * plan.column < std::max(setting_min_width(2), setting_min_width(3)))
+      cw_ - 5 * g - 2 * plan.column < std::max(setting_min_width(2), setting_min_width(3)))
     plan.disc = -1;
   return plan;
 }
@@ -410,11 +433,14 @@ void Builder::landscape() {
   const double g = m_.gap;
   // The shared settings under everything, or at the top of the charts' side
   // when that leaves the Moons larger (a narrower screen).
-  LandscapePlan plan = plan_landscape(false);
+  LandscapePlan plan = plan_landscape(false, false);
   if (everything() && plan.disc < kLandscapeMoonShare * m_.side) {
-    const LandscapePlan beside = plan_landscape(true);
-    if (beside.disc > plan.disc + 1) plan = beside;
+    // A lower screen: the shared settings beside the Moons, or every slider
+    // under everything, whichever leaves the Moons larger.
+    for (const LandscapePlan& other : {plan_landscape(true, false), plan_landscape(false, true)})
+      if (other.disc > plan.disc + 1) plan = other;
   }
+  moon_controls_in_band_ = plan.controls_in_band;
   const double disc = plan.disc, column = plan.column;
   // The Moons' columns, centred when the charts are not shown.
   double x = g;
@@ -470,7 +496,9 @@ void Builder::portrait() {
                                                : wrapped(r_.texts.notices, m_.small, band_w);
   const double notices_h = line_height(m_.small) * static_cast<double>(notices.size());
   const double below = (band_h > 0 ? band_h + g : 0) + (notices_h > 0 ? notices_h + g : 0);
-  const double words_min = moon_words_min_width();
+  double words_min = moon_words_min_width();
+  if (!band_below)
+    for (const Item& item : items) words_min = std::max(words_min, item.width);
   // Two rows, each a disc with its words beside it.
   const double rows_h = ch_ - 2 * g - below;
   double disc = std::min(cw_ - 3 * g - words_min, (rows_h - g) / 2);
@@ -484,8 +512,8 @@ void Builder::portrait() {
     // take that room too rather than leave it empty.
     const double study_h = rows_h - 2 * disc - 2 * g;
     const double guide_h =
-        r_.guide_shown ? line_height(m_.body) * static_cast<double>(
-                                                    wrapped(r_.texts.guide, m_.body, band_w).size())
+        r_.guide_shown ? line_height(m_.body) *
+                             static_cast<double>(wrapped(r_.texts.guide, m_.body, band_w).size())
                        : 1e300;
     if (study_h < kChartLines * m_.small && study_h < guide_h)
       disc = std::min({cw_ - 3 * g - words_min, kMoonCap * m_.side, (rows_h - g) / 2});

@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>Moon A: surface (glossiness)</source>
-        <translation>Σελήνη Α: επιφάνεια (στιλπνότητα)</translation>
+        <translation>Σελήνη Α: στιλπνότητα</translation>
     </message>
     <message>
         <source>Moon B: surface (glossiness)</source>
-        <translation>Σελήνη Β: επιφάνεια (στιλπνότητα)</translation>
+        <translation>Σελήνη Β: στιλπνότητα</translation>
     </message>
     <message>
         <source>smooth (mirror-like)</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Light intensity (both Moons)</source>
-        <translation>Ένταση του φωτός (και οι δύο Σελήνες)</translation>
+        <translation>Ένταση φωτός (κοινή)</translation>
     </message>
     <message>
         <source>dim</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Sun – Moon angle (both Moons)</source>
-        <translation>Γωνία Ήλιου – Σελήνης (και οι δύο Σελήνες)</translation>
+        <translation>Γωνία Ήλιου – Σελήνης (κοινή)</translation>
     </message>
     <message>
         <source>Sets the angle of the Sun – Moon line with the X axis, as in the position diagram.</source>

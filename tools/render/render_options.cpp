@@ -295,10 +295,6 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     parsed.error =
         "--view classroom accepts no --then: set its Moons with --a-glossiness, "
         "--b-glossiness, --intensity and --angle";
-  else if (!options.view.empty() && !options.screen_png.empty())
-    parsed.error =
-        "--view classroom writes its window with --png at the --screen size: it "
-        "accepts no --screen-png";
   else if (!options.view.empty() && !classroom_fits(options.screen_width, options.screen_height))
     parsed.error =
         "--screen accepts for --view classroom a screen of at least " +
@@ -306,6 +302,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         std::to_string(kClassroomShortSide) + "x" + std::to_string(kClassroomLongSide) +
         " upright), where the whole view fits, not " + std::to_string(options.screen_width) + "x" +
         std::to_string(options.screen_height);
+  else if (!options.view.empty() && !options.screen_png.empty())
+    parsed.error =
+        "--view classroom writes its window with --png at the --screen size: it "
+        "accepts no --screen-png";
   else if (options.sweep &&
            (!options.view.empty() || !options.changes.empty() || !options.png.empty() ||
             !options.screen_png.empty() || options.summary))

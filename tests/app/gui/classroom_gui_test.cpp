@@ -273,15 +273,16 @@ TEST_F(ClassroomWindow, SavedPicturesHaveTheSizeAskedFor) {
       // A Moon picture is the night sky with the disc in the middle.
       EXPECT_NE(saved.pixel(w / 2 + h / 4, h / 2), saved.pixel(2, 2));
     } else {
-      // The box the Moons' sky takes: beside the charts, the view's left
-      // half; with the read-outs alone, nearly the whole width.
+      // The box the Moons' sky takes: beside the charts, which keep at
+      // least a third of the width; with the read-outs alone, nearly the
+      // whole width.
       QRect sky;
       const QRgb night = QColor(8, 12, 28).rgb();
       for (int y = 0; y < h; y += 4)
         for (int x = 0; x < w; x += 4)
           if (saved.pixel(x, y) == night) sky |= QRect(x, y, 1, 1);
       if (c.part == Part::kWholeView) {
-        EXPECT_LT(sky.right(), w / 2);
+        EXPECT_LT(sky.right(), 2 * w / 3);
         EXPECT_GT(sky.width(), w / 3);
       } else {
         EXPECT_GT(sky.width(), 0.9 * w);
