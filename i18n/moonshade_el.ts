@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>mirror direction</source>
-        <translation>κατοπτρισμός</translation>
+        <translation>κατεύθυνση ανάκλασης</translation>
     </message>
     <message>
         <source>surface</source>
