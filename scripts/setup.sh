@@ -46,7 +46,11 @@ done
 web_packages() {
   [ "$web" = yes ] || return 0
   dir="$(dirname "$0")/../tests/web"
-  [ -d "$dir/node_modules" ] && return 0
+  # Installed already, and from the lock file as it is now.
+  if [ -f "$dir/node_modules/.package-lock.json" ] &&
+     [ ! "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    return 0
+  fi
   echo "Installing the browser tests' node packages in tests/web"
   if ! (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error); then
     echo "npm ci in tests/web failed" >&2
