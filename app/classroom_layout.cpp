@@ -503,20 +503,17 @@ void Builder::portrait() {
   const double rows_h = ch_ - 2 * g - below;
   double disc = std::min(cw_ - 3 * g - words_min, (rows_h - g) / 2);
   if (everything()) {
-    // Room for one row of charts below the Moons, as long as the Moons stay
-    // large.
-    const double chart_row = kChartLines * m_.small + g;
-    disc = std::min({disc, kMoonCap * m_.side, (rows_h - g - chart_row) / 2});
-    disc = std::max(disc, std::min(kPortraitMoonShare * m_.side, (rows_h - g) / 2));
-    // When neither a row of charts nor the guide would fit below, the Moons
-    // take that room too rather than leave it empty.
-    const double study_h = rows_h - 2 * disc - 2 * g;
+    // Room below the Moons for the guide when it is shown, else for one row
+    // of charts, as long as the Moons stay large; when neither fits, the
+    // Moons take that room too rather than leave it empty.
     const double guide_h =
         r_.guide_shown ? line_height(m_.body) *
                              static_cast<double>(wrapped(r_.texts.guide, m_.body, band_w).size())
-                       : 1e300;
-    if (study_h < kChartLines * m_.small && study_h < guide_h)
-      disc = std::min({cw_ - 3 * g - words_min, kMoonCap * m_.side, (rows_h - g) / 2});
+                       : 0.0;
+    const double below_moons = (r_.guide_shown ? guide_h : kChartLines * m_.small) + g + 1;
+    const double least = kPortraitMoonShare * m_.side;
+    const double with_room = std::min({disc, kMoonCap * m_.side, (rows_h - g - below_moons) / 2});
+    disc = with_room >= least ? with_room : std::min(disc, kMoonCap * m_.side);
   }
   disc = std::max(disc, 0.0);
   const double words_x = g + disc + g, words_w = cw_ - g - words_x;
