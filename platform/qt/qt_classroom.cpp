@@ -613,8 +613,9 @@ QImage QtClassroomWindow::picture(Part part, QSize size, int scale) {
   ClassroomForm form = copy.form_with(part == Part::kMoonA ? single : *copy.moon_a_,
                                       part == Part::kMoonB ? single : *copy.moon_b_);
   if (painter_)
-    painter_(form,
-             part == Part::kWholeView ? Arrangement::kEverything : Arrangement::kMoonsWithReadouts);
+    painter_(form, part != Part::kWholeView   ? Arrangement::kMoonsWithReadouts
+                   : moons_only_->isChecked() ? Arrangement::kMoonsOnly
+                                              : Arrangement::kEverything);
   if (one_moon) return single.image().copy();
   QImage image(size * scale, QImage::Format_RGB32);
   image.setDevicePixelRatio(scale);
