@@ -23,21 +23,20 @@
 #include "app/moonshade_app.h"
 #include "platform/recording/recording.h"
 #include "platform/web/web_host.h"
+#include "tests/support/classroom_screens.h"
 
 namespace moonshade {
 namespace {
+
+using testing_support::GreekHost;
+using testing_support::kClassroomScreens;
+using testing_support::Screen;
 
 using platform::Colour;
 using platform::RecordingCanvas;
 using platform::RecordingHost;
 
 // The recording platform speaking Greek.
-class GreekHost : public RecordingHost {
- public:
-  std::string translate(const platform::Text& text) const override {
-    return platform::web_translation(platform::Language::greek, text);
-  }
-};
 
 // ---- what a chart put on its picture, in device pixels
 
@@ -268,17 +267,6 @@ ProfileChart profile_chart(const Marks& m) {
 
 // ---- the sizes the arrangement gives the charts
 
-struct Screen {
-  const char* name;
-  double width, height;
-};
-
-constexpr Screen kScreens[] = {
-    {"projector_1024x768", 1024, 768},  {"laptop_1366x768", 1366, 768},
-    {"full_hd_1920x1080", 1920, 1080},  {"tablet_768x1024", 768, 1024},
-    {"portrait_1080x1920", 1080, 1920}, {"uhd_3840x2160", 3840, 2160},
-};
-
 struct Case {
   Screen screen;
   bool greek;
@@ -290,7 +278,7 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
 
 std::vector<Case> all_cases() {
   std::vector<Case> cases;
-  for (const Screen& s : kScreens)
+  for (const Screen& s : kClassroomScreens)
     for (bool greek : {false, true}) cases.push_back({s, greek});
   return cases;
 }

@@ -18,9 +18,14 @@
 #include "app/moonshade_app.h"
 #include "platform/recording/recording.h"
 #include "platform/web/web_host.h"
+#include "tests/support/classroom_screens.h"
 
 namespace moonshade {
 namespace {
+
+using testing_support::GreekHost;
+using testing_support::kClassroomScreens;
+using testing_support::Screen;
 
 using platform::Arrangement;
 using platform::ElementKind;
@@ -31,17 +36,6 @@ using platform::ViewLayout;
 using platform::ViewRect;
 
 // The recording platform speaking Greek, with the decimal comma.
-class GreekHost : public RecordingHost {
- public:
-  std::string translate(const platform::Text& text) const override {
-    return platform::web_translation(platform::Language::greek, text);
-  }
-  std::string format_number(double value, std::string_view pattern) const override {
-    std::string s = RecordingHost::format_number(value, pattern);
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
-  }
-};
 
 bool overlap(const ViewRect& a, const ViewRect& b) {
   // Touching edges do not overlap; half a pixel of rounding is allowed.
@@ -76,18 +70,6 @@ Painted painted(const platform::RecordingCanvas& canvas) {
   return p;
 }
 
-struct Screen {
-  const char* name;
-  double width, height;
-};
-
-constexpr Screen kScreens[] = {
-    {"projector_1024x768", 1024, 768}, {"laptop_1280x800", 1280, 800},
-    {"laptop_1366x768", 1366, 768},    {"full_hd_1920x1080", 1920, 1080},
-    {"wide_2560x1080", 2560, 1080},    {"uhd_3840x2160", 3840, 2160},
-    {"tablet_768x1024", 768, 1024},    {"portrait_1080x1920", 1080, 1920},
-};
-
 struct Case {
   Screen screen;
   bool greek;
@@ -104,7 +86,7 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
 
 std::vector<Case> all_cases() {
   std::vector<Case> cases;
-  for (const Screen& s : kScreens)
+  for (const Screen& s : kClassroomScreens)
     for (bool greek : {false, true})
       for (Arrangement a : {Arrangement::kEverything, Arrangement::kMoonsOnly})
         for (Scheme scheme : {Scheme::kNightSky, Scheme::kBrightRoom})
