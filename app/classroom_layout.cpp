@@ -39,6 +39,8 @@ Metrics metrics(double side) {
 // The picture of a Moon may take at most this share of the shorter side
 // while the charts are shown, so that they keep some room.
 constexpr double kMoonCap = 0.5;
+// A width no line reaches: text broken only at its own line breaks.
+constexpr double kUnbroken = 1e300;
 // The share of the shorter side below which a landscape arrangement moves the
 // shared settings beside the Moons, to give them the height.
 constexpr double kLandscapeMoonShare = 0.43;
@@ -258,10 +260,7 @@ class Builder {
 
   // ---- the Moons
   std::vector<std::string> readout_lines(double w) const {
-    std::vector<std::string> lines;
-    for (const std::string& l : r_.texts.readout)
-      for (std::string& part : wrapped(l, m_.body, w)) lines.push_back(std::move(part));
-    return lines;
+    return wrapped(r_.texts.readout, m_.body, w);
   }
   double readout_height(double w) const {
     return line_height(m_.body) * static_cast<double>(readout_lines(w).size());
@@ -279,7 +278,7 @@ class Builder {
   // The width at which no read-out line breaks and the surface law stands
   // beside its title.
   double moon_words_preferred_width() const {
-    double w = widest(r_.texts.readout, m_.body) + 1;
+    double w = widest(wrapped(r_.texts.readout, m_.body, kUnbroken), m_.body) + 1;
     if (controls_under_moons())
       for (int law = 0; law < 2; ++law)
         w = std::max(w,
@@ -565,6 +564,12 @@ std::vector<std::string> wrap_text(const std::string& text, double pixels, doubl
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     const std::string paragraph = text.substr(start, end - start);
+    // Most paragraphs fit whole: one measure instead of one a word.
+    if (w(paragraph) <= width) {
+      lines.push_back(paragraph);
+      start = end + 1;
+      continue;
+    }
     std::string line;
     std::size_t i = 0;
     while (i <= paragraph.size()) {

@@ -29,8 +29,9 @@ using TextMeasure = std::function<double(const std::string& text, double pixels,
 // The words whose size the arrangement depends on, as the view shows them.
 struct LayoutTexts {
   std::string title_a, title_b;
-  // A read-out with the widest numbers it can show, one string per line.
-  std::vector<std::string> readout;
+  // A read-out with the widest numbers it can show, its lines broken with
+  // '\n'.
+  std::string readout;
   std::string guide, notices;
   // The settings: glossiness A, glossiness B, intensity, angle. Their
   // titles, the words at the slider's ends, the widest number the box shows.

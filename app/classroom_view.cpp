@@ -46,9 +46,9 @@ platform::ViewColours scheme_colours(Scheme scheme) {
           RGB(255, 255, 255), RGB(0, 90, 200), RGB(160, 0, 0)};
 }
 
-std::string spoken_value(SettingKind kind, int value,
-                         const std::function<std::string(const platform::Text&)>& translate,
-                         const std::function<std::string(double, std::string_view)>& number) {
+std::string ClassroomView::value_words(SettingKind kind, int value) const {
+  const auto translate = [this](const platform::Text& t) { return shown(t); };
+  const auto number = [this](double v, std::string_view p) { return host_.format_number(v, p); };
   switch (kind) {
     case SettingKind::kGlossiness: {
       const platform::Text& word = value == 0     ? tc::kMirrorWord
@@ -183,7 +183,7 @@ void ClassroomView::give_colours(platform::ClassroomForm& form) {
   moon_b_.ring_colour(ring);
 }
 
-LayoutTexts ClassroomView::layout_texts(const platform::ClassroomForm& form) const {
+LayoutTexts ClassroomView::layout_texts() const {
   LayoutTexts t;
   t.title_a = shown(tc::kMoonA);
   t.title_b = shown(tc::kMoonB);
@@ -192,13 +192,7 @@ LayoutTexts ClassroomView::layout_texts(const platform::ClassroomForm& form) con
   widest.maximum = 240.0;
   widest.mean_brightness = 100.0;
   widest.lit_share = 100.0;
-  std::string readout = readout_text(widest);
-  for (std::size_t start = 0;;) {
-    const std::size_t end = readout.find('\n', start);
-    t.readout.push_back(readout.substr(start, end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  t.readout = readout_text(widest);
   t.guide = shown(tc::kGuide);
   for (const std::string& n : notices_.texts()) t.notices += (t.notices.empty() ? "" : "\n") + n;
   t.setting_titles = {shown(tc::kSurfaceA), shown(tc::kSurfaceB), shown(tc::kIntensity),
@@ -214,7 +208,6 @@ LayoutTexts ClassroomView::layout_texts(const platform::ClassroomForm& form) con
                shown(tc::kLowLight)};
   t.switches = {shown(tc::kGuideSwitch), shown(tc::kMoonsOnly), shown(tc::kBrightRoom)};
   t.save = shown(tc::kSaveButton);
-  (void)form;
   return t;
 }
 
@@ -227,7 +220,7 @@ ViewLayout ClassroomView::lay_out(platform::ClassroomForm& form, Arrangement arr
   request.measure = [&window](const std::string& text, double px, bool bold) {
     return window.text_width(text, px, bold);
   };
-  request.texts = layout_texts(form);
+  request.texts = layout_texts();
   request.arrangement = arrangement;
   request.guide_shown = guide_shown_;
   request.saves = window.saves_pictures();
@@ -258,18 +251,10 @@ void ClassroomView::show_readout(platform::ClassroomForm& form, const ViewLayout
     return;
   }
   const platform::ClassroomWindow& window = form.window;
-  const TextMeasure measure = [&window](const std::string& t, double px, bool bold) {
-    return window.text_width(t, px, bold);
-  };
-  std::vector<std::string> lines;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find('\n', start);
-    for (std::string& l :
-         wrap_text(text.substr(start, end - start), e->font_px, e->rect.width, measure))
-      lines.push_back(std::move(l));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  const std::vector<std::string> lines = wrap_text(
+      text, e->font_px, e->rect.width, [&window](const std::string& t, double px, bool bold) {
+        return window.text_width(t, px, bold);
+      });
   label.Caption(joined_lines(lines));
 }
 
@@ -305,15 +290,10 @@ void ClassroomView::give_texts(platform::ClassroomForm& form) {
 }
 
 void ClassroomView::give_values_in_words(platform::ClassroomForm& form) {
-  const auto translate = [this](const platform::Text& t) { return shown(t); };
-  const auto number = [this](double v, std::string_view p) { return host_.format_number(v, p); };
-  form.glossiness_a.value_text(
-      spoken_value(SettingKind::kGlossiness, settings_.glossiness_a, translate, number));
-  form.glossiness_b.value_text(
-      spoken_value(SettingKind::kGlossiness, settings_.glossiness_b, translate, number));
-  form.intensity.value_text(
-      spoken_value(SettingKind::kIntensity, settings_.intensity, translate, number));
-  form.angle.value_text(spoken_value(SettingKind::kAngle, settings_.angle, translate, number));
+  form.glossiness_a.value_text(value_words(SettingKind::kGlossiness, settings_.glossiness_a));
+  form.glossiness_b.value_text(value_words(SettingKind::kGlossiness, settings_.glossiness_b));
+  form.intensity.value_text(value_words(SettingKind::kIntensity, settings_.intensity));
+  form.angle.value_text(value_words(SettingKind::kAngle, settings_.angle));
 }
 
 std::string ClassroomView::moon_description(const platform::Text& name, const MoonSetting& m,
@@ -466,12 +446,8 @@ void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout
     text_size("positions");
     draw_labelled_positions(form.positions.canvas(), settings_.angle, form.positions.pixel_width(),
                             form.positions.pixel_height(), labels_);
-    form.positions.description(
-        shown(tc::kPositionsSeen) + "; " +
-        spoken_value(
-            SettingKind::kAngle, settings_.angle,
-            [this](const platform::Text& t) { return shown(t); },
-            [this](double v, std::string_view p) { return host_.format_number(v, p); }));
+    form.positions.description(shown(tc::kPositionsSeen) + shown(tc::kPartsSeparator) +
+                               value_words(SettingKind::kAngle, settings_.angle));
   }
   text_size("curve");
   draw_study(form, parts);

@@ -43,13 +43,8 @@ inline constexpr platform::SettingDesign kAngleDesign{-70, 70, 70, 1, 1.0, 0};
 // The colours of a scheme.
 platform::ViewColours scheme_colours(platform::Scheme scheme);
 
-// The words a screen reader speaks for a setting's value: "glossiness 0.01,
-// smooth", "intensity 100, dim", "angle 2°"; `translate` gives the words in
-// the view's language and `number` formats as the host does.
+// What a setting's value is, for the words a screen reader speaks.
 enum class SettingKind { kGlossiness, kIntensity, kAngle };
-std::string spoken_value(SettingKind kind, int value,
-                         const std::function<std::string(const platform::Text&)>& translate,
-                         const std::function<std::string(double, std::string_view)>& number);
 
 // The package's notices, kept for the window's notice line instead of boxes;
 // numbers formatted as the host formats them.
@@ -124,8 +119,11 @@ class ClassroomView {
   void relayout();
   void give_colours(platform::ClassroomForm& form);
   void give_values_in_words(platform::ClassroomForm& form);
+  // A setting's value as a screen reader speaks it: "glossiness 0.01,
+  // smooth", "intensity 100, dim", "angle 2°".
+  std::string value_words(SettingKind kind, int value) const;
   void show_readout(platform::ClassroomForm& form, const platform::ViewLayout& layout, bool a);
-  LayoutTexts layout_texts(const platform::ClassroomForm& form) const;
+  LayoutTexts layout_texts() const;
   void give_texts(platform::ClassroomForm& form);
   void show_values(platform::ClassroomForm& form);
   void read_controls();

@@ -411,6 +411,23 @@ TEST(ClassroomSpeech, EachPictureIsDescribedAndFollowsTheSettings) {
   for (auto* p : {&view.positions, &view.curve, &view.profile}) EXPECT_FALSE(p->described.empty());
 }
 
+TEST(ClassroomSpeech, DescriptionsInGreekJoinTheirPartsAsGreekDoes) {
+  // ";" is the Greek question mark: the parts are joined with the
+  // language's own separator.
+  GreekHost host;
+  host.classroom_view.window.view_w = 2560;
+  host.classroom_view.window.view_h = 1440;
+  MoonshadeApp app(host);
+  app.open_classroom(false);
+  auto& view = host.classroom_view;
+  view.guide_switch.click();
+  for (auto* p : {&view.moon_a, &view.moon_b, &view.positions}) {
+    ASSERT_FALSE(p->described.empty());
+    EXPECT_EQ(p->described.find(';'), std::string::npos) << p->described;
+    EXPECT_NE(p->described.find("\u00B7 "), std::string::npos) << p->described;
+  }
+}
+
 TEST(ClassroomSettings, EveryHostsRuleKeepsAValueInRangeAndChangesOnlyOnAChange) {
   platform::SettingValue v;
   v.design(kSurfaceDesign);
