@@ -136,6 +136,9 @@ struct ClassroomScene {
     host.set_message_box_handler([](const std::string&) {});
     host.classroom_window().showFullScreen();
     app.open_classroom(false);
+    // The window's new size, then the arrangement made for it (the window
+    // lays itself out again once its resize has been handled).
+    QApplication::processEvents();
     QApplication::processEvents();
   }
   moonshade::platform::QtClassroomWindow& window() { return host.classroom_window(); }
