@@ -23,6 +23,8 @@ struct MoonSetting {
   int angle = 2;
   // How the surface reflects: the model, or a reference law.
   ReflectionLaw law = ReflectionLaw::kModel;
+  // Where the Moon is seen from.
+  SeenFrom seen_from = SeenFrom::kCloseUp;
 
   bool operator==(const MoonSetting&) const = default;
 };

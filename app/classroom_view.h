@@ -26,9 +26,10 @@ struct ClassroomSettings {
   int angle = 2;
   ReflectionLaw law_a = ReflectionLaw::kModel;
   ReflectionLaw law_b = ReflectionLaw::kModel;
+  SeenFrom seen_from = SeenFrom::kCloseUp;
 
-  MoonSetting moon_a() const { return {glossiness_a, intensity, angle, law_a}; }
-  MoonSetting moon_b() const { return {glossiness_b, intensity, angle, law_b}; }
+  MoonSetting moon_a() const { return {glossiness_a, intensity, angle, law_a, seen_from}; }
+  MoonSetting moon_b() const { return {glossiness_b, intensity, angle, law_b, seen_from}; }
   bool operator==(const ClassroomSettings&) const = default;
 };
 

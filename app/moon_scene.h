@@ -27,6 +27,12 @@ void place_sun(Package& pkg, int angle);
 // only the second shows the disc round.
 enum class ViewPlane { kScene, kFacingMoon };
 
+// Where the classroom's observer stands: close up, as the MOON window's
+// observer does, or on the Earth, with the centre of projection and the Sun
+// so far away that the disc is a true circle showing the whole hemisphere
+// turned to the observer and the sunlight falls in parallel.
+enum class SeenFrom { kCloseUp, kEarth };
+
 // The observer on the Earth looking at the Moon in perspective, the Moon's
 // surface with glossiness k and the light at its requested position with
 // `intensity`; hidden surfaces and shading on.

@@ -409,7 +409,9 @@ void QtClassroomWindow::build() {
   }
 
   scroll_->viewport()->installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, ring_, [this] { ring_->follow(); });
+  // The ring, not the window, is the receiver: closing the window from its
+  // base's destructor moves the focus after the window's own part is gone.
+  connect(qApp, &QApplication::focusChanged, ring_, [ring = ring_] { ring->follow(); });
   if (copy_) return;
   auto* save = new QShortcut(QKeySequence::Save, this);
   connect(save, &QShortcut::activated, this, [this] { save_picture(); });
