@@ -827,6 +827,9 @@ ChartLabels chart_labels(const std::function<std::string(const platform::Text&)>
   l.away_from_sun = translate(tc::kAwayFromSun);
   l.towards_sun = translate(tc::kTowardsSun);
   l.glossiness_axis = translate(tc::kGlossinessAxis);
+  l.phase_title = translate(tc::kPhaseTitle);
+  l.phase_axis = translate(tc::kPhaseAxis);
+  l.measured = translate(tc::kMeasuredMoon);
   return l;
 }
 
@@ -877,6 +880,116 @@ void draw_labelled_positions(platform::Canvas& canvas, int angle, int width, int
   for (int attempt = 0; attempt < 12 && !fits(room); ++attempt) room *= 1.12;
   Sheet s(canvas, canvas, width, height, labels.text_px);
   positions_sketch(s, angle, room, labels);
+}
+
+namespace {
+
+// ---- the phase curve
+
+// The phase curve's extent: 0° to 160° across, and three powers of ten down
+// from full Moon.
+constexpr double kLastPhase = 160.0;
+constexpr double kDecades = 3.0;
+constexpr Colour kColourMeasured = RGB(20, 20, 20);
+
+// The height on the plot of a brightness relative to full Moon: decades
+// above the bottom of the scale (the plot's "percent" runs 0..kDecades).
+double decades_up(double relative) {
+  if (!(relative > 0.0) || !std::isfinite(relative)) return std::nan("");
+  return std::clamp(kDecades + std::log10(relative), 0.0, kDecades);
+}
+
+bool draw_phase(Sheet& s, const PhaseChart& chart, const ChartLabels& labels, bool legend_above) {
+  std::vector<LegendEntry> legend = {{&labels.measured, kColourMeasured, 0},
+                                     {&labels.mark_a, kColourA, 0},
+                                     {&labels.mark_b, kColourB, 0},
+                                     {&labels.matte, kColourMatte, 1},
+                                     {&labels.lunar, kColourLunar, 1}};
+  const double heading =
+      plot_heading(s, labels.phase_title, legend_above ? legend : std::vector<LegendEntry>{});
+  const double w = s.pixel_width(), h = s.pixel_height(), line = s.line(), g = s.gap();
+  const double e = s.edge() + 1.0;
+  const std::array<std::string, 3> phase_names = {"0\u00B0", "90\u00B0", "160\u00B0"};
+  Plot p{};
+  double scale_w = 0.0;
+  for (const std::string& name : labels.phase_scale)
+    scale_w = std::max(scale_w, s.text_width(name));
+  p.left = e + scale_w + g + tick(s);
+  p.right = w - e - s.text_width(phase_names[2]) / 2;
+  p.top = heading + line / 2 + g / 2;
+  p.top_percent = kDecades;
+  const double below = tick(s) + g;
+  // The axis's name on its own row under the numbers.
+  p.bottom = h - e - 2 * line - below;
+  if (p.bottom - p.top < 2 * line) return false;
+  const auto x_of = [&p](double phase) {
+    return p.x(std::clamp(phase, 0.0, kLastPhase) / kLastPhase);
+  };
+
+  // Axes, and the scale's ticks at each power of ten.
+  segment(s, p.left, p.top, p.left, p.bottom, kAxisColour);
+  segment(s, p.left, p.bottom, p.right, p.bottom, kAxisColour);
+  for (int d = 0; d <= 3; ++d)
+    segment(s, p.left - tick(s), p.y(kDecades - d), p.left, p.y(kDecades - d), kAxisColour);
+  for (double phase : {0.0, 90.0, kLastPhase})
+    segment(s, x_of(phase), p.bottom, x_of(phase), p.bottom + tick(s), kAxisColour);
+
+  // The current phase, a faint upright line.
+  if (std::isfinite(chart.current) && chart.current >= 0.0 && chart.current <= kLastPhase) {
+    s.DrawStyle(2);
+    segment(s, x_of(chart.current), p.top, x_of(chart.current), p.bottom, kAxisColour);
+    s.DrawStyle(0);
+  }
+
+  const auto series = [&](const std::vector<double>& values, Colour colour) {
+    for (std::size_t i = 1; i < values.size() && i < chart.phases.size(); ++i) {
+      const double y0 = decades_up(values[i - 1]), y1 = decades_up(values[i]);
+      if (!std::isfinite(y0) || !std::isfinite(y1)) continue;
+      segment(s, x_of(chart.phases[i - 1]), p.y(y0), x_of(chart.phases[i]), p.y(y1), colour);
+    }
+  };
+  s.DrawWidth(2);
+  s.DrawStyle(1);
+  series(chart.matte, kColourMatte);
+  series(chart.lunar, kColourLunar);
+  s.DrawStyle(0);
+  s.DrawWidth(4);
+  series(chart.measured, kColourMeasured);
+  s.DrawWidth(2);
+  series(chart.a, kColourA);
+  series(chart.b, kColourB);
+  s.DrawWidth(1);
+
+  // The scales' names, then the axis's.
+  for (int d = 0; d <= 3; ++d) {
+    const std::string& name = labels.phase_scale[static_cast<std::size_t>(d)];
+    s.print_if_free(
+        s.text_box(p.left - tick(s) - g - s.text_width(name), p.y(kDecades - d) - line / 2, name),
+        name, kLabelColour);
+  }
+  const double ticks_y = p.bottom + below;
+  s.print_if_free(s.text_box(x_of(0.0), ticks_y, phase_names[0]), phase_names[0], kLabelColour);
+  for (int i : {2, 1}) {
+    const std::string& name = phase_names[static_cast<std::size_t>(i)];
+    const double x = x_of(i == 1 ? 90.0 : kLastPhase) - s.text_width(name) / 2;
+    s.print_if_free(s.text_box(x, ticks_y, name), name, kLabelColour);
+  }
+  const double axis_w = s.text_width(labels.phase_axis);
+  s.print_if_free(
+      s.text_box((p.left + p.right) / 2 - axis_w / 2, ticks_y + line, labels.phase_axis),
+      labels.phase_axis, kLabelColour);
+  return legend_above || legend_inside(s, p, legend);
+}
+
+}  // namespace
+
+void draw_phase_curve(platform::Canvas& canvas, int width, int height, const PhaseChart& chart,
+                      const ChartLabels& labels) {
+  BlankCanvas blank;
+  Sheet trial(blank, canvas, width, height, labels.text_px);
+  const bool inside = draw_phase(trial, chart, labels, false);
+  Sheet s(canvas, canvas, width, height, labels.text_px);
+  draw_phase(s, chart, labels, !inside);
 }
 
 }  // namespace moonshade

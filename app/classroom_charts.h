@@ -25,6 +25,10 @@ struct ChartLabels {
   std::string incoming, mirror_direction, surface, lobe;
   std::string moon_a, moon_b, mark_a, mark_b, matte, lunar;
   std::string curve_title, profile_title, away_from_sun, towards_sun, glossiness_axis;
+  std::string phase_title, phase_axis, measured;
+  // The brightness scale of the phase curve, from the top: 100 %, 10, 1 and
+  // 0.1 percent of full Moon.
+  std::array<std::string, 4> phase_scale{"100 %", "10", "1", "0.1"};
   // The numbers under the brightness curve: the glossiness 0, 1 and 2.
   std::array<std::string, 3> glossiness_scale{"0.00", "1.00", "2.00"};
   // The height of the canvas's text (its font size) in device pixels, as
@@ -79,5 +83,19 @@ struct ProfileChart {
 };
 void draw_brightness_profile(platform::Canvas& canvas, int width, int height,
                              const ProfileChart& chart, const ChartLabels& labels);
+
+// The whole Moon's brightness against its phase angle, 0° to 160°, on a
+// scale of powers of ten (100 % of full Moon at the top, 0.1 % at the
+// bottom): Moon A, Moon B, the two reference surfaces and the measured
+// Moon, with the current phase marked. Each series holds the brightness
+// relative to full Moon (1 at 0°) at the phases in `phases`; a value that
+// is not positive and finite is left out.
+struct PhaseChart {
+  std::vector<double> phases;
+  std::vector<double> a, b, matte, lunar, measured;
+  double current = 0.0;
+};
+void draw_phase_curve(platform::Canvas& canvas, int width, int height, const PhaseChart& chart,
+                      const ChartLabels& labels);
 
 }  // namespace moonshade

@@ -135,6 +135,19 @@ inline constexpr platform::Text kSaveTip = MOONSHADE_TEXT(
     "Classroom",
     "Saves the whole view or one Moon as a PNG picture (Ctrl+S); Ctrl+C copies the view.");
 
+// The phase curve: how bright the whole Moon is as the Sun goes round it.
+inline constexpr platform::Text kPhaseTitle =
+    MOONSHADE_TEXT("Classroom", "Brightness of the whole Moon against its phase");
+//: The angle at the Moon between the Sun and the Earth; 0° at full Moon.
+inline constexpr platform::Text kPhaseAxis = MOONSHADE_TEXT("Classroom", "phase angle");
+//: The real Moon's brightness as measured by astronomers.
+inline constexpr platform::Text kMeasuredMoon = MOONSHADE_TEXT("Classroom", "measured Moon");
+//: Both Moons' brightness at phase angle 90° as a share of their brightness at full Moon; the
+//: first two numbers are Moon A's and Moon B's.
+inline constexpr platform::Text kHalfPhase = MOONSHADE_TEXT(
+    "Classroom",
+    "At half phase Moon A is %1 and Moon B %2 as bright as at full; the real Moon %3.");
+
 // The pictures described in words, for those who cannot see them.
 //: Between the parts of a picture's description, as in "Moon B: polished; one small bright spot".
 inline constexpr platform::Text kPartsSeparator = MOONSHADE_TEXT("Classroom", "; ");

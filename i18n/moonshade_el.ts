@@ -352,6 +352,25 @@
         <extracomment>Followed by the angle of the Sun - Moon line, as in &quot;... seen from above; angle 2°&quot;.</extracomment>
         <translation>Ήλιος, Σελήνη και Γη από ψηλά</translation>
     </message>
+    <message>
+        <source>Brightness of the whole Moon against its phase</source>
+        <translation>Λαμπρότητα όλης της Σελήνης ανά φάση</translation>
+    </message>
+    <message>
+        <source>phase angle</source>
+        <extracomment>The angle at the Moon between the Sun and the Earth; 0° at full Moon.</extracomment>
+        <translation>γωνία φάσης</translation>
+    </message>
+    <message>
+        <source>measured Moon</source>
+        <extracomment>The real Moon&apos;s brightness as measured by astronomers.</extracomment>
+        <translation>μετρημένη Σελήνη</translation>
+    </message>
+    <message>
+        <source>At half phase Moon A is %1 and Moon B %2 as bright as at full; the real Moon %3.</source>
+        <extracomment>Both Moons&apos; brightness at phase angle 90° as a share of their brightness at full Moon; the first two numbers are Moon A&apos;s and Moon B&apos;s.</extracomment>
+        <translation>Σε γωνία φάσης 90° η Σελήνη Α έχει το %1 και η Σελήνη Β το %2 της λαμπρότητας της πανσελήνου· η πραγματική Σελήνη το %3.</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
