@@ -138,22 +138,25 @@ class Builder {
   }
 
   double choice_box_width() const {
-    return widest(r_.texts.law_options, m_.body) + 1.2 * m_.body + 28;
+    return std::max(widest(r_.texts.law_options, m_.body),
+                    widest(r_.texts.seen_from_options, m_.body)) +
+           1.2 * m_.body + 28;
   }
   double choice_inline_width(int law) const {
-    return std::ceil(measure(r_.texts.law_titles[law], m_.body) + 1 + m_.gap + choice_box_width());
+    return std::ceil(measure(r_.texts.choice_titles[law], m_.body) + 1 + m_.gap +
+                     choice_box_width());
   }
   bool choice_inline(int law, double w) const {
-    return measure(r_.texts.law_titles[law], m_.body) + m_.gap + choice_box_width() <= w;
+    return measure(r_.texts.choice_titles[law], m_.body) + m_.gap + choice_box_width() <= w;
   }
   double choice_min_width() const { return std::max(choice_box_width(), 6 * m_.body); }
   double choice_height(int law, double w) const {
     if (choice_inline(law, w)) return m_.control;
-    const auto lines = wrapped(r_.texts.law_titles[law], m_.body, w).size();
+    const auto lines = wrapped(r_.texts.choice_titles[law], m_.body, w).size();
     return line_height(m_.body) * static_cast<double>(lines) + m_.control;
   }
   void choice(int law, const std::string& name, double x, double y, double w) {
-    const std::string& title = r_.texts.law_titles[law];
+    const std::string& title = r_.texts.choice_titles[law];
     const bool in_line = choice_inline(law, w);
     add(name, ElementKind::kControl, {x, y, w, choice_height(law, w)}, m_.body);
     if (in_line) {
@@ -218,8 +221,8 @@ class Builder {
     };
     if (item.name.rfind("setting-", 0) == 0)
       setting(setting_index(item.name), item.name, x, y, item.width);
-    else if (item.name == "law-a" || item.name == "law-b")
-      choice(item.name == "law-a" ? 0 : 1, item.name, x, y, item.width);
+    else if (item.name == "law-a" || item.name == "law-b" || item.name == "seen-from")
+      choice(item.name == "law-a" ? 0 : item.name == "law-b" ? 1 : 2, item.name, x, y, item.width);
     else
       add(item.name, ElementKind::kControl, {x, y, item.width, item.height}, m_.body);
   }
@@ -243,6 +246,7 @@ class Builder {
                          std::max(setting_min_width(s), 0.22 * std::min(cw_, ch_) * 1.4),
                          setting_height()});
       }
+      items.push_back({"seen-from", choice_inline_width(2), m_.control});
       const char* presets[] = {"preset-mirror", "preset-polished", "preset-rough",
                                "preset-low-light"};
       for (int i = 0; i < 4; ++i)
@@ -281,8 +285,8 @@ class Builder {
     double w = widest(wrapped(r_.texts.readout, m_.body, kUnbroken), m_.body) + 1;
     if (controls_under_moons())
       for (int law = 0; law < 2; ++law)
-        w = std::max(w,
-                     measure(r_.texts.law_titles[law], m_.body) + 1 + m_.gap + choice_box_width());
+        w = std::max(
+            w, measure(r_.texts.choice_titles[law], m_.body) + 1 + m_.gap + choice_box_width());
     return std::ceil(w);
   }
   double moon_words_min_width() const {
@@ -346,7 +350,9 @@ class Builder {
 };
 
 void Builder::study(double x, double y, double w, double h) {
-  const char* charts[] = {"lobe-a", "lobe-b", "curve", "positions", "profile"};
+  // In the order they give way when the room is short.
+  const char* charts[] = {"lobe-a", "lobe-b", "curve", "phase", "positions", "profile"};
+  constexpr int kCharts = static_cast<int>(std::size(charts));
   if (!everything() || w <= 0 || h <= 0) {
     hide("guide", ElementKind::kText);
     for (const char* c : charts) hide(c, ElementKind::kChart);
@@ -369,7 +375,7 @@ void Builder::study(double x, double y, double w, double h) {
   const double min_h = kChartLines * m_.small, min_w = kChartColumns * m_.small;
   const int cols = std::clamp(static_cast<int>((w + m_.gap) / (min_w + m_.gap)), 1, 3);
   const int rows_fit = std::max(0, static_cast<int>((avail + m_.gap) / (min_h + m_.gap)));
-  int shown = std::min(5, cols * rows_fit);
+  int shown = std::min(kCharts, cols * rows_fit);
   // One chart alone: the curve, which sums up the others.
   const bool curve_alone = shown == 1;
   const int rows = (shown + cols - 1) / std::max(cols, 1);
@@ -377,7 +383,7 @@ void Builder::study(double x, double y, double w, double h) {
   const double col_w = (w - (cols - 1) * m_.gap) / cols;
   row_h = std::min(row_h, std::max(min_h, 0.9 * col_w));
   int placed = 0;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kCharts; ++i) {
     const bool show = curve_alone ? std::string(charts[i]) == "curve" : i < shown;
     if (!show) {
       hide(charts[i], ElementKind::kChart);

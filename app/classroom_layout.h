@@ -36,9 +36,10 @@ struct LayoutTexts {
   // The settings: glossiness A, glossiness B, intensity, angle. Their
   // titles, the words at the slider's ends, the widest number the box shows.
   std::array<std::string, 4> setting_titles, low_ends, high_ends, widest_numbers;
-  // The surface laws: their titles and options.
-  std::array<std::string, 2> law_titles;
-  std::vector<std::string> law_options;
+  // The choices: Moon A's surface law, Moon B's, and where both are seen
+  // from; their titles, and the laws' and the places' options.
+  std::array<std::string, 3> choice_titles;
+  std::vector<std::string> law_options, seen_from_options;
   // Presets (mirror, polished, rough, low light), switches (guide, Moons
   // only, bright room) and the save action.
   std::array<std::string, 4> presets;
@@ -61,7 +62,7 @@ struct ElementName {
   const char* name;
   platform::ElementKind kind;
 };
-inline constexpr std::array<ElementName, 27> kClassroomElements{{
+inline constexpr std::array<ElementName, 29> kClassroomElements{{
     {"title-a", platform::ElementKind::kText},
     {"title-b", platform::ElementKind::kText},
     {"moon-a", platform::ElementKind::kPicture},
@@ -73,6 +74,7 @@ inline constexpr std::array<ElementName, 27> kClassroomElements{{
     {"curve", platform::ElementKind::kChart},
     {"positions", platform::ElementKind::kChart},
     {"profile", platform::ElementKind::kChart},
+    {"phase", platform::ElementKind::kChart},
     {"guide", platform::ElementKind::kText},
     {"notices", platform::ElementKind::kText},
     {"setting-glossiness-a", platform::ElementKind::kControl},
@@ -81,6 +83,7 @@ inline constexpr std::array<ElementName, 27> kClassroomElements{{
     {"setting-angle", platform::ElementKind::kControl},
     {"law-a", platform::ElementKind::kControl},
     {"law-b", platform::ElementKind::kControl},
+    {"seen-from", platform::ElementKind::kControl},
     {"preset-mirror", platform::ElementKind::kControl},
     {"preset-polished", platform::ElementKind::kControl},
     {"preset-rough", platform::ElementKind::kControl},

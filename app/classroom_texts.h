@@ -92,6 +92,17 @@ inline constexpr platform::Text kSurfaceLawTip = MOONSHADE_TEXT(
     "Chooses how this Moon reflects: the program's model, a matte surface, or the law that "
     "describes the real Moon.");
 
+// Where both Moons are seen from.
+inline constexpr platform::Text kSeenFrom = MOONSHADE_TEXT("Classroom", "Seen from");
+//: Seen from: the Earth.
+inline constexpr platform::Text kFromEarth = MOONSHADE_TEXT("Classroom", "the Earth");
+//: Seen from: close up.
+inline constexpr platform::Text kCloseUp = MOONSHADE_TEXT("Classroom", "close up");
+inline constexpr platform::Text kSeenFromTip = MOONSHADE_TEXT(
+    "Classroom",
+    "From the Earth the Moon is far away: its whole face is seen and the sunlight falls in "
+    "parallel. Close up, the Moons are seen as the MOON window sees its Moon.");
+
 // The brightness charts.
 inline constexpr platform::Text kCurveTitle =
     MOONSHADE_TEXT("Classroom", "Mean brightness against glossiness");

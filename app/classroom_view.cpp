@@ -24,6 +24,14 @@ ReflectionLaw law_from(int choice) {
   }
 }
 
+// The places in the order the choice offers them.
+SeenFrom seen_from_choice(int choice) {
+  return choice == 1 ? SeenFrom::kCloseUp : SeenFrom::kEarth;
+}
+int choice_of(SeenFrom seen_from) {
+  return seen_from == SeenFrom::kCloseUp ? 1 : 0;
+}
+
 using platform::Arrangement;
 using platform::Scheme;
 using platform::ViewLayout;
@@ -108,6 +116,7 @@ ClassroomView::ClassroomView(platform::ClassroomForm form, const platform::Host&
   form_.angle.on_change([this] { changed(kMoonA | kMoonB | kPositions | kCurve | kProfile); });
   form_.law_a.on_change([this] { changed(kMoonA | kCurve | kProfile); });
   form_.law_b.on_change([this] { changed(kMoonB | kCurve | kProfile); });
+  form_.seen_from.on_change([this] { changed(kMoonA | kMoonB | kCurve | kProfile); });
   const auto preset = [this](Preset p) { return [this, p] { apply(with_preset(settings_, p)); }; };
   form_.mirror.on_click(preset(Preset::kMirror));
   form_.polished.on_click(preset(Preset::kPolished));
@@ -202,8 +211,9 @@ LayoutTexts ClassroomView::layout_texts() const {
   const std::string glossiness = host_.format_number(2.0, "0.00");
   t.widest_numbers = {glossiness, glossiness, host_.format_number(1000, "0"),
                       std::string("\u2212") + "70" + tc::kDegreeUnit};
-  t.law_titles = {shown(tc::kLawA), shown(tc::kLawB)};
+  t.choice_titles = {shown(tc::kLawA), shown(tc::kLawB), shown(tc::kSeenFrom)};
   t.law_options = {shown(tc::kLawModel), shown(tc::kLawMatte), shown(tc::kLawLunar)};
+  t.seen_from_options = {shown(tc::kFromEarth), shown(tc::kCloseUp)};
   t.presets = {shown(tc::kMirror), shown(tc::kPolished), shown(tc::kRoughPreset),
                shown(tc::kLowLight)};
   t.switches = {shown(tc::kGuideSwitch), shown(tc::kMoonsOnly), shown(tc::kBrightRoom)};
@@ -278,6 +288,8 @@ void ClassroomView::give_texts(platform::ClassroomForm& form) {
   const std::string law_tip = shown(tc::kSurfaceLawTip);
   form.law_a.describe(shown(tc::kLawA), laws, law_tip);
   form.law_b.describe(shown(tc::kLawB), laws, law_tip);
+  form.seen_from.describe(shown(tc::kSeenFrom), {shown(tc::kFromEarth), shown(tc::kCloseUp)},
+                          shown(tc::kSeenFromTip));
   form.mirror.texts(shown(tc::kMirror), shown(tc::kMirrorTip));
   form.polished.texts(shown(tc::kPolished), shown(tc::kPolishedTip));
   form.rough.texts(shown(tc::kRoughPreset), shown(tc::kRoughTip));
@@ -321,6 +333,7 @@ void ClassroomView::show_values(platform::ClassroomForm& form) {
   form.angle.Value(settings_.angle);
   form.law_a.Value(static_cast<int>(settings_.law_a));
   form.law_b.Value(static_cast<int>(settings_.law_b));
+  form.seen_from.Value(choice_of(settings_.seen_from));
   form.guide_switch.On(guide_shown_);
   form.moons_only.On(arrangement_ != Arrangement::kEverything);
   form.bright_room.On(scheme_ == Scheme::kBrightRoom);
@@ -334,6 +347,7 @@ void ClassroomView::read_controls() {
   settings_.angle = form_.angle.Value();
   settings_.law_a = law_from(form_.law_a.Value());
   settings_.law_b = law_from(form_.law_b.Value());
+  settings_.seen_from = seen_from_choice(form_.seen_from.Value());
 }
 
 void ClassroomView::changed(unsigned parts) {
@@ -348,7 +362,8 @@ void ClassroomView::apply(const ClassroomSettings& settings) {
   if (settings.glossiness_b != settings_.glossiness_b) parts |= kMoonB | kLobeB;
   if (settings.law_a != settings_.law_a) parts |= kMoonA;
   if (settings.law_b != settings_.law_b) parts |= kMoonB;
-  if (settings.intensity != settings_.intensity) parts |= kMoonA | kMoonB;
+  if (settings.intensity != settings_.intensity || settings.seen_from != settings_.seen_from)
+    parts |= kMoonA | kMoonB;
   if (settings.angle != settings_.angle) parts |= kMoonA | kMoonB | kPositions;
   if (parts) parts |= kCurve | kProfile;
   settings_ = settings;

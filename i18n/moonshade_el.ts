@@ -371,6 +371,24 @@
         <extracomment>Both Moons&apos; brightness at phase angle 90° as a share of their brightness at full Moon; the first two numbers are Moon A&apos;s and Moon B&apos;s.</extracomment>
         <translation>Σε γωνία φάσης 90° η Σελήνη Α έχει το %1 και η Σελήνη Β το %2 της λαμπρότητας της πανσελήνου· η πραγματική Σελήνη το %3.</translation>
     </message>
+    <message>
+        <source>Seen from</source>
+        <translation>Θέα από</translation>
+    </message>
+    <message>
+        <source>the Earth</source>
+        <extracomment>Seen from: the Earth.</extracomment>
+        <translation>τη Γη</translation>
+    </message>
+    <message>
+        <source>close up</source>
+        <extracomment>Seen from: close up.</extracomment>
+        <translation>κοντά</translation>
+    </message>
+    <message>
+        <source>From the Earth the Moon is far away: its whole face is seen and the sunlight falls in parallel. Close up, the Moons are seen as the MOON window sees its Moon.</source>
+        <translation>Από τη Γη η Σελήνη είναι πολύ μακριά: φαίνεται όλο το πρόσωπό της και το φως του Ήλιου πέφτει παράλληλα. Από κοντά, οι Σελήνες φαίνονται όπως στο παράθυρο ΣΕΛΗΝΗ.</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>

@@ -234,6 +234,8 @@ struct ClassroomForm {
   // along the disc's diameter towards the Sun.
   Picture& curve;
   Picture& profile;
+  // The whole Moon's brightness against its phase.
+  Picture& phase;
   Label& title_a;
   Label& title_b;
   Label& readout_a;
@@ -245,6 +247,8 @@ struct ClassroomForm {
   // Each Moon's reflection law: the model, matte or the real Moon's.
   Choice& law_a;
   Choice& law_b;
+  // Where both Moons are seen from: the Earth, or close up.
+  Choice& seen_from;
   Action& mirror;
   Action& polished;
   Action& rough;

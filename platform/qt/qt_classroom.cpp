@@ -311,7 +311,7 @@ QtClassroomWindow::QtClassroomWindow(CopyOf, QSize size, int scale)
   copy_scale_ = std::max(scale, 1);
   build();
   setAttribute(Qt::WA_DontShowOnScreen);
-  for (QtPicture* p : {moon_a_, moon_b_, lobe_a_, lobe_b_, positions_, curve_, profile_})
+  for (QtPicture* p : {moon_a_, moon_b_, lobe_a_, lobe_b_, positions_, curve_, profile_, phase_})
     p->set_pixel_ratio(copy_scale_);
   resize(size);
 }
@@ -343,12 +343,14 @@ void QtClassroomWindow::build() {
   law_a_ = new QtChoice(v);
   glossiness_a_ = new QtSetting(v);
   law_b_ = new QtChoice(v);
+  seen_from_ = new QtChoice(v);
   glossiness_b_ = new QtSetting(v);
   lobe_a_ = new QtPicture(Qt::white, v);
   lobe_b_ = new QtPicture(Qt::white, v);
   positions_ = new QtPicture(Qt::white, v);
   curve_ = new QtPicture(Qt::white, v);
   profile_ = new QtPicture(Qt::white, v);
+  phase_ = new QtPicture(Qt::white, v);
   guide_ = new QtLabel(v);
   intensity_ = new QtSetting(v);
   angle_ = new QtSetting(v);
@@ -379,6 +381,7 @@ void QtClassroomWindow::build() {
                {"curve", curve_},
                {"positions", positions_},
                {"profile", profile_},
+               {"phase", phase_},
                {"guide", guide_},
                {"notices", notices_},
                {"preset-mirror", mirror_},
@@ -401,8 +404,9 @@ void QtClassroomWindow::build() {
     elements_.emplace_back(name + ".low", &s->low());
     elements_.emplace_back(name + ".high", &s->high());
   }
-  for (const auto& [name, c] :
-       {std::pair<std::string, QtChoice*>{"law-a", law_a_}, {"law-b", law_b_}}) {
+  for (const auto& [name, c] : {std::pair<std::string, QtChoice*>{"law-a", law_a_},
+                                {"law-b", law_b_},
+                                {"seen-from", seen_from_}}) {
     elements_.emplace_back(name, c);
     elements_.emplace_back(name + ".title", &c->title());
     elements_.emplace_back(name + ".box", &c->box());
@@ -529,6 +533,7 @@ ClassroomForm QtClassroomWindow::form_with(Picture& moon_a, Picture& moon_b) {
           *positions_,
           *curve_,
           *profile_,
+          *phase_,
           *title_a_,
           *title_b_,
           *readout_a_,
@@ -539,6 +544,7 @@ ClassroomForm QtClassroomWindow::form_with(Picture& moon_a, Picture& moon_b) {
           *angle_,
           *law_a_,
           *law_b_,
+          *seen_from_,
           *mirror_,
           *polished_,
           *rough_,

@@ -201,6 +201,7 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
   QtPicture& positions() { return *positions_; }
   QtPicture& curve() { return *curve_; }
   QtPicture& profile() { return *profile_; }
+  QtPicture& phase() { return *phase_; }
   QtChoice& law_a() { return *law_a_; }
   QtSetting& glossiness_a() { return *glossiness_a_; }
   QtSetting& glossiness_b() { return *glossiness_b_; }
@@ -241,6 +242,7 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
   QtPicture* positions_;
   QtPicture* curve_;
   QtPicture* profile_;
+  QtPicture* phase_;
   QtLabel* title_a_;
   QtLabel* title_b_;
   QtReadout* readout_a_;
@@ -251,6 +253,7 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
   QtSetting* angle_;
   QtChoice* law_a_;
   QtChoice* law_b_;
+  QtChoice* seen_from_;
   QtAction* mirror_;
   QtAction* polished_;
   QtAction* rough_;

@@ -361,10 +361,11 @@ class RecordingClassroomWindow : public ClassroomWindow {
 // The classroom view's window and its controls.
 struct RecordingClassroom {
   RecordingClassroomWindow window;
-  RecordingPicture moon_a{640, 600}, moon_b{640, 600}, lobe_a, lobe_b, positions, curve, profile;
+  RecordingPicture moon_a{640, 600}, moon_b{640, 600}, lobe_a, lobe_b, positions, curve, profile,
+      phase;
   RecordingLabel title_a, title_b, readout_a, readout_b, guide, notices;
   RecordingSetting glossiness_a, glossiness_b, intensity, angle;
-  RecordingChoice law_a, law_b;
+  RecordingChoice law_a, law_b, seen_from;
   RecordingAction mirror, polished, rough, low_light, save;
   RecordingToggle guide_switch, moons_only, bright_room;
   ClassroomPainter painter;

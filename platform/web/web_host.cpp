@@ -408,6 +408,7 @@ WebClassroomWindow::WebClassroomWindow(WebPage& page)
       positions(page, id_, "positions", kChartPaper),
       curve(page, id_, "curve", kChartPaper),
       profile(page, id_, "profile", kChartPaper),
+      phase(page, id_, "phase", kChartPaper),
       title_a(page, id_, "title-a"),
       title_b(page, id_, "title-b"),
       readout_a(page, id_, "readout-a"),
@@ -420,6 +421,7 @@ WebClassroomWindow::WebClassroomWindow(WebPage& page)
       angle(page, id_, "setting-angle"),
       law_a(page, id_, "law-a"),
       law_b(page, id_, "law-b"),
+      seen_from(page, id_, "seen-from"),
       mirror(page, id_, "preset-mirror"),
       polished(page, id_, "preset-polished"),
       rough(page, id_, "preset-rough"),
@@ -502,6 +504,7 @@ int WebClassroomWindow::element_id(std::string_view name) {
       {"curve", curve.id()},
       {"positions", positions.id()},
       {"profile", profile.id()},
+      {"phase", phase.id()},
       {"guide", guide.id()},
       {"notices", notices.id()},
       {"setting-glossiness-a", glossiness_a.id()},
@@ -510,6 +513,7 @@ int WebClassroomWindow::element_id(std::string_view name) {
       {"setting-angle", angle.id()},
       {"law-a", law_a.id()},
       {"law-b", law_b.id()},
+      {"seen-from", seen_from.id()},
       {"preset-mirror", mirror.id()},
       {"preset-polished", polished.id()},
       {"preset-rough", rough.id()},
@@ -556,7 +560,7 @@ void WebClassroomWindow::arrange(const ViewLayout& layout) {
                         e.rect.height, e.font_px, e.bold ? 1 : 0);
   }
   // The pictures are drawn next, at their new sizes.
-  for (WebPicture* p : {&moon_a, &moon_b, &lobe_a, &lobe_b, &positions, &curve, &profile})
+  for (WebPicture* p : {&moon_a, &moon_b, &lobe_a, &lobe_b, &positions, &curve, &profile, &phase})
     p->surface().size_may_change();
 }
 
@@ -574,6 +578,7 @@ ClassroomForm WebClassroomWindow::form() {
           positions,
           curve,
           profile,
+          phase,
           title_a,
           title_b,
           readout_a,
@@ -584,6 +589,7 @@ ClassroomForm WebClassroomWindow::form() {
           angle,
           law_a,
           law_b,
+          seen_from,
           mirror,
           polished,
           rough,

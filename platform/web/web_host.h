@@ -349,10 +349,10 @@ class WebClassroomWindow : public ClassroomWindow {
   mutable std::map<std::tuple<std::string, double, bool>, double> widths_;
 
  public:
-  WebPicture moon_a, moon_b, lobe_a, lobe_b, positions, curve, profile;
+  WebPicture moon_a, moon_b, lobe_a, lobe_b, positions, curve, profile, phase;
   WebLabel title_a, title_b, readout_a, readout_b, guide, notices;
   WebSetting glossiness_a, glossiness_b, intensity, angle;
-  WebChoice law_a, law_b;
+  WebChoice law_a, law_b, seen_from;
   WebAction mirror, polished, rough, low_light, save;
   WebToggle guide_switch, moons_only, bright_room;
 };
