@@ -350,6 +350,7 @@ void ClassroomView::apply(const ClassroomSettings& settings) {
   if (settings.law_b != settings_.law_b) parts |= kMoonB;
   if (settings.intensity != settings_.intensity) parts |= kMoonA | kMoonB;
   if (settings.angle != settings_.angle) parts |= kMoonA | kMoonB | kPositions;
+  if (settings.seen_from != settings_.seen_from) parts |= kMoonA | kMoonB;
   if (parts) parts |= kCurve | kProfile;
   settings_ = settings;
   show_values(form_);
@@ -357,8 +358,8 @@ void ClassroomView::apply(const ClassroomSettings& settings) {
 }
 
 const BrightnessStudy& ClassroomView::study() {
-  if (!study_.prepared_for(settings_.intensity, settings_.angle)) {
-    study_.prepare(settings_.intensity, settings_.angle);
+  if (!study_.prepared_for(settings_.intensity, settings_.angle, settings_.seen_from)) {
+    study_.prepare(settings_.intensity, settings_.angle, settings_.seen_from);
     // Every other glossiness step: 101 points, as fine as the chart shows.
     sweep_ = study_.sweep(2);
   }
