@@ -26,7 +26,8 @@ struct ClassroomSettings {
   int angle = 2;
   ReflectionLaw law_a = ReflectionLaw::kModel;
   ReflectionLaw law_b = ReflectionLaw::kModel;
-  SeenFrom seen_from = SeenFrom::kCloseUp;
+  // From the Earth: the disc round and whole, the sunlight parallel.
+  SeenFrom seen_from = SeenFrom::kEarth;
 
   MoonSetting moon_a() const { return {glossiness_a, intensity, angle, law_a, seen_from}; }
   MoonSetting moon_b() const { return {glossiness_b, intensity, angle, law_b, seen_from}; }

@@ -27,7 +27,8 @@ int whole_phase(int phase) {
 
 double magnitude_of(double relative) {
   if (!(relative > 0.0)) return std::numeric_limits<double>::infinity();
-  return -2.5 * std::log10(relative);
+  // Adding 0 turns full Moon's -0 into 0.
+  return -2.5 * std::log10(relative) + 0.0;
 }
 
 const std::vector<std::pair<int, double>>& measured_table() {

@@ -332,7 +332,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         refused;
   else if (options.phase_curve) {
     // The Moons' glossiness needs no classroom view here.
-  } else if (options.json && options.summary)
+  } else if (options.phase && angle_given)
+    parsed.error = "--phase sets the angle to 90 - phase: it accepts no --angle beside it";
+  else if (options.json && options.summary)
     parsed.error = "--summary accepts no --json beside it: each prints a report of its own";
   else if (options.view.empty() && !parsed.classroom_only_given.empty())
     parsed.error = parsed.classroom_only_given +
@@ -362,8 +364,6 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     parsed.error =
         "--law chooses the surface of the classroom Moons or the sweep's reference: "
         "it needs --view classroom or --sweep";
-  else if (options.phase && angle_given)
-    parsed.error = "--phase sets the angle to 90 - phase: it accepts no --angle beside it";
   if (parsed.error.empty() && !options.view.empty() && !options.intensity_given)
     options.intensity = 10;
   if (parsed.error.empty() && options.phase) options.angle = 90 - *options.phase;
