@@ -64,8 +64,7 @@ enum class ViewPlane { kScene, kFacingMoon };
 // and the light's strength is scaled for the Sun's distance (see
 // kEarthLightDivisor).
 void set_up_view_and_light(Package& pkg, double k, double intensity,
-                           ViewPlane plane = ViewPlane::kScene,
-                           SeenFrom from = SeenFrom::kCloseUp);
+                           ViewPlane plane = ViewPlane::kScene, SeenFrom from = SeenFrom::kCloseUp);
 
 // The largest grey of the last picture, up to polygon_counter inclusive.
 double largest_grey(const Package& pkg);

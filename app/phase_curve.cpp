@@ -33,9 +33,9 @@ double magnitude_of(double relative) {
 
 const std::vector<std::pair<int, double>>& measured_table() {
   static const std::vector<std::pair<int, double>> table{
-      {0, 0.00},   {5, 0.08},   {10, 0.23},  {20, 0.51},  {30, 0.79},  {40, 1.06},
-      {50, 1.35},  {60, 1.62},  {70, 1.91},  {80, 2.24},  {90, 2.63},  {100, 3.04},
-      {110, 3.48}, {120, 3.93}, {130, 4.44}, {140, 5.07}, {150, 5.9},  {160, 7.5}};
+      {0, 0.00},   {5, 0.08},   {10, 0.23},  {20, 0.51},  {30, 0.79}, {40, 1.06},
+      {50, 1.35},  {60, 1.62},  {70, 1.91},  {80, 2.24},  {90, 2.63}, {100, 3.04},
+      {110, 3.48}, {120, 3.93}, {130, 4.44}, {140, 5.07}, {150, 5.9}, {160, 7.5}};
   return table;
 }
 
@@ -76,7 +76,8 @@ PhaseCurve::PhaseCurve(platform::Messages& messages) : moon_(messages) {
   const HiddenState& h = pkg.hidden;
   for (int j = 1; j <= h.painted_count; ++j) {
     const int record = h.painted_indices[j];
-    if (record >= 1 && record <= last_record) previous = by_record[static_cast<std::size_t>(record)];
+    if (record >= 1 && record <= last_record)
+      previous = by_record[static_cast<std::size_t>(record)];
     source.push_back(previous);
   }
   // The mesh's last sector lies on its first: a facet drawn on top of one
@@ -91,7 +92,8 @@ PhaseCurve::PhaseCurve(platform::Messages& messages) : moon_(messages) {
     const DrawnFacet& f = facets[i];
     std::vector<std::pair<long long, long long>> corners;
     for (std::size_t k = 0; k < f.xs.size(); ++k)
-      corners.emplace_back(std::llround(f.xs[k] * kCornerGrid), std::llround(f.ys[k] * kCornerGrid));
+      corners.emplace_back(std::llround(f.xs[k] * kCornerGrid),
+                           std::llround(f.ys[k] * kCornerGrid));
     std::sort(corners.begin(), corners.end());
     if (!corners_seen.insert(std::move(corners)).second) {
       ++repeated_;

@@ -76,8 +76,7 @@ TEST_P(ReferenceCurve, FollowsTheClosedFormWithinThreePercentOfFull) {
   double largest = 0.0;
   int at = 0;
   for (int phase = 0; phase <= 150; ++phase) {
-    const double difference =
-        std::fabs(curve_->relative(c.law, 0, phase) - c.closed_form(phase));
+    const double difference = std::fabs(curve_->relative(c.law, 0, phase) - c.closed_form(phase));
     if (difference > largest) largest = difference, at = phase;
     EXPECT_LE(difference, 0.03) << "phase " << phase;
   }
@@ -148,11 +147,11 @@ INSTANTIATE_TEST_SUITE_P(Glossiness, ModelCurve,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhaseCurveTest, PointsAreMagnitudesOfTheRelativeBrightness) {
-  const std::vector<PhasePoint> every = curve_->points(ReflectionLaw::kModel, 200,
-                                                       ReflectionLaw::kModel, 1, 1);
+  const std::vector<PhasePoint> every =
+      curve_->points(ReflectionLaw::kModel, 200, ReflectionLaw::kModel, 1, 1);
   ASSERT_EQ(every.size(), 161u);
-  const std::vector<PhasePoint> coarse = curve_->points(ReflectionLaw::kModel, 200,
-                                                        ReflectionLaw::kLunar, 1, 7);
+  const std::vector<PhasePoint> coarse =
+      curve_->points(ReflectionLaw::kModel, 200, ReflectionLaw::kLunar, 1, 7);
   // 0, 7, ... 154 and the last phase itself.
   ASSERT_EQ(coarse.size(), 24u);
   EXPECT_EQ(coarse.back().phase, kLastPhase);
@@ -183,9 +182,9 @@ TEST_F(PhaseCurveTest, EachSurfaceHasItsOwnCurve) {
   EXPECT_NE(curve_->relative(ReflectionLaw::kModel, 37, 60),
             curve_->relative(ReflectionLaw::kModel, 38, 60));
   for (int g : {0, 10, 20, 30, 40, 37})
-    EXPECT_EQ(curve_->relative(ReflectionLaw::kModel, g, 60),
-              curve_->total(ReflectionLaw::kModel, g, 60) /
-                  curve_->total(ReflectionLaw::kModel, g, 0))
+    EXPECT_EQ(
+        curve_->relative(ReflectionLaw::kModel, g, 60),
+        curve_->total(ReflectionLaw::kModel, g, 60) / curve_->total(ReflectionLaw::kModel, g, 0))
         << g;
   EXPECT_EQ(curve_->relative(ReflectionLaw::kMatte, 5, 45),
             curve_->relative(ReflectionLaw::kMatte, 150, 45));
@@ -230,8 +229,7 @@ TEST_F(PhaseCurveTest, TheDiscIsRoundAndWhole) {
     for (int sector = 0; sector < kMoonSectors - 1; ++sector) {
       const MoonFacet f = moon_facet(band, sector);
       double nz = 0.0;
-      for (int i = 1; i <= f.n; ++i)
-        nz += (f.xs[i - 1] - f.xs[i]) * (f.ys[i - 1] + f.ys[i]);
+      for (int i = 1; i <= f.n; ++i) nz += (f.xs[i - 1] - f.xs[i]) * (f.ys[i - 1] + f.ys[i]);
       if (nz > 0.0) facing.insert({band, sector});
     }
   }

@@ -324,9 +324,8 @@ TEST_F(Pictures, ScreenPictureShowsTheMoonWindowAtItsPlace) {
 
 TEST_F(Pictures, ClassroomViewHasTheScreensSizeAndEachMoonsReadouts) {
   // Close up, as the MOON window sees the Moon.
-  const QStringList view{"--view",         "classroom", "--screen",       "1366x768",
-                         "--a-glossiness", "150",       "--b-glossiness", "0",
-                         "--seen-from",    "close-up"};
+  const QStringList view{"--view", "classroom",      "--screen", "1366x768",    "--a-glossiness",
+                         "150",    "--b-glossiness", "0",        "--seen-from", "close-up"};
   const Outcome run = render(QStringList(view) << "--png" << path("classroom.png"));
   ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
   EXPECT_EQ(QImage(path("classroom.png"), "PNG").size(), QSize(1366, 768));
@@ -847,7 +846,7 @@ TEST(Render, PhaseCurveRefusesWhatItDoesNotTake) {
 // rows, and the same numbers in the report.
 TEST(Render, PhaseCurvePrintsMagnitudesAgainstThePhase) {
   const QStringList args{"--phase-curve", "--a-glossiness", "200", "--b-glossiness", "1"};
-  const Outcome run = render(QStringList(args) << "--lang" << "el", {"LC_ALL=el_GR.UTF-8"});
+  const Outcome run = render(args + QStringList{"--lang", "el"}, {"LC_ALL=el_GR.UTF-8"});
   ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
   const QStringList rows = lines(run.out);
   ASSERT_EQ(rows.size(), 162);
@@ -857,12 +856,13 @@ TEST(Render, PhaseCurvePrintsMagnitudesAgainstThePhase) {
     const QStringList cells = rows[phase + 1].split(',');
     ASSERT_EQ(cells.size(), 6) << rows[phase + 1].toStdString();
     EXPECT_EQ(cells[0].toInt(), phase);
+    // A magnitude may be a little below 0: the polished Moon's glint grows
+    // just after full (the facets nearest the line of sight lie some
+    // degrees off it).
     for (const QString& cell : cells.mid(1))
       EXPECT_TRUE(QRegularExpression("^-?\\d+\\.\\d{4}$").match(cell).hasMatch())
           << phase << ": " << rows[phase + 1].toStdString();
   }
-  // The polished Moon's glint grows a little just after full (the facets
-  // nearest the line of sight lie some degrees off it): slightly below 0.
   // The measured Moon at the table's rows and between them.
   EXPECT_TRUE(rows[91].endsWith(",2.6300")) << rows[91].toStdString();
   EXPECT_TRUE(rows[161].endsWith(",7.5000")) << rows[161].toStdString();

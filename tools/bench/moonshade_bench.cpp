@@ -213,8 +213,8 @@ void phase_curve_glossiness(benchmark::State& state) {
   for (auto _ : state) {
     // A value not kept: the oldest of those kept is 2, 3 or 4 back.
     glossiness = glossiness == 200 ? 2 : glossiness + 1;
-    benchmark::DoNotOptimize(curve.points(ReflectionLaw::kModel, 200, ReflectionLaw::kModel,
-                                          glossiness, 4));
+    benchmark::DoNotOptimize(
+        curve.points(ReflectionLaw::kModel, 200, ReflectionLaw::kModel, glossiness, 4));
   }
 }
 

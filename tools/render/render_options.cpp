@@ -312,9 +312,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     ++i;  // the value just read
   }
   // The options --phase-curve takes beside it; it refuses every other one.
-  static const std::vector<std::string> kPhaseCurveTakes{"--phase-curve", "--a-glossiness",
-                                                         "--b-glossiness", "--law", "--json",
-                                                         "--lang"};
+  static const std::vector<std::string> kPhaseCurveTakes{
+      "--phase-curve", "--a-glossiness", "--b-glossiness", "--law", "--json", "--lang"};
   std::string refused;
   if (options.phase_curve)
     for (const std::string& option : given_options)

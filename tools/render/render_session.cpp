@@ -395,7 +395,8 @@ RenderOutput run_classroom(const RenderOptions& options) {
   if (options.arrangement == "moons-only") view.arrangement(platform::Arrangement::kMoonsOnly);
   if (options.scheme == "bright-room") view.scheme(platform::Scheme::kBrightRoom);
   const ReflectionLaw law = law_named(options.law);
-  const SeenFrom seen_from = options.seen_from == "close-up" ? SeenFrom::kCloseUp : SeenFrom::kEarth;
+  const SeenFrom seen_from =
+      options.seen_from == "close-up" ? SeenFrom::kCloseUp : SeenFrom::kEarth;
   view.apply({options.a_glossiness, options.b_glossiness, options.intensity, options.angle, law,
               law, seen_from});
   QApplication::processEvents();
