@@ -37,13 +37,14 @@ bool inside(const DrawnFacet& f, double x, double y) {
 
 BrightnessStudy::BrightnessStudy(platform::Messages& messages) : moon_(messages) {}
 
-void BrightnessStudy::prepare(int intensity, int angle) {
+void BrightnessStudy::prepare(int intensity, int angle, SeenFrom from) {
   shaded_.clear();
-  moon_.measure({0, intensity, angle, ReflectionLaw::kModel}, &shaded_);
+  moon_.measure({0, intensity, angle, ReflectionLaw::kModel, from}, &shaded_);
   const Package& pkg = moon_.package();
   shading_ = pkg.shading;
   intensity_ = intensity;
   angle_ = angle;
+  seen_from_ = from;
   prepared_ = true;
 
   // Where each facet drawn took its grey from.
@@ -57,7 +58,7 @@ void BrightnessStudy::prepare(int intensity, int angle) {
   for (const DrawnFacet& f : moon_.facets()) areas_.push_back(facet_area(f));
 
   // The disc and the Sun's direction on the viewport.
-  const DiscExtent& disc = const_cast<ClassroomMoon&>(moon_).disc();
+  const DiscExtent& disc = moon_.disc(from);
   const DiscExtent& shown = moon_.shown();
   const auto vp_x = [&](double x) { return (x - shown.xmin) / (shown.xmax - shown.xmin); };
   const auto vp_y = [&](double y) { return (y - shown.ymin) / (shown.ymax - shown.ymin); };
@@ -70,7 +71,7 @@ void BrightnessStudy::prepare(int intensity, int angle) {
                        ? Vec3{1.0, 0.0, 0.0}
                        : Vec3{pkg.shading.light_request.x, 0.0, pkg.shading.light_request.z};
   // A point a little towards the Sun, which stays in front of the observer.
-  const double step = 0.1 / kSunDistance;
+  const double step = 0.1 / (from == SeenFrom::kEarth ? kEarthSunDistance : kSunDistance);
   to_viewport(pkg, sun.x * step, sun.y * step, sun.z * step, sx, sy);
   const double len = std::hypot(sx - mx, sy - my);
   if (len > 0 && std::isfinite(len)) {

@@ -21,10 +21,11 @@ class BrightnessStudy {
  public:
   explicit BrightnessStudy(platform::Messages& messages);
 
-  // Builds the Moon for this intensity bar and angle (degrees).
-  void prepare(int intensity, int angle);
-  bool prepared_for(int intensity, int angle) const {
-    return prepared_ && intensity == intensity_ && angle == angle_;
+  // Builds the Moon for this intensity bar and angle (degrees), seen from
+  // `from`.
+  void prepare(int intensity, int angle, SeenFrom from = SeenFrom::kCloseUp);
+  bool prepared_for(int intensity, int angle, SeenFrom from = SeenFrom::kCloseUp) const {
+    return prepared_ && intensity == intensity_ && angle == angle_ && from == seen_from_;
   }
 
   // The greys of the picture's facets, in drawing order, for a surface.
@@ -53,6 +54,7 @@ class BrightnessStudy {
   ClassroomMoon moon_;
   bool prepared_ = false;
   int intensity_ = 0, angle_ = 0;
+  SeenFrom seen_from_ = SeenFrom::kCloseUp;
   // The polygons shaded (by the index their grey was recorded at) and, for
   // each facet drawn, the index it took its grey from (0: the facet drawn
   // before it).

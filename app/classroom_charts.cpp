@@ -872,7 +872,7 @@ void draw_labelled_positions(platform::Canvas& canvas, int angle, int width, int
     BlankCanvas blank;
     Sheet trial(blank, canvas, width, height, labels.text_px);
     if (!positions_sketch(trial, angle, room, labels)) return false;
-    for (int a = platform::kAngleBar.min; a <= platform::kAngleBar.max; a += 10)
+    for (int a = -kSketchAngleLimit; a <= kSketchAngleLimit; a += 10)
       if (!positions_sketch(trial, a, room, labels)) return false;
     return true;
   };

@@ -47,7 +47,10 @@ void draw_labelled_lobe(platform::Canvas& canvas, double k, int width, int heigh
 // The Sun, the Moon and the Earth seen from above, named, with the sunlight
 // and the line of sight; the same units across and down on a picture of
 // width x height pixels, the Sun inside the picture at every angle and the
-// sketch as large as leaves its names room at every angle.
+// sketch as large as leaves its names room at every angle the Sun takes,
+// -kSketchAngleLimit..kSketchAngleLimit degrees (all the way round from the
+// new Moon to the full one).
+inline constexpr int kSketchAngleLimit = 90;
 void draw_labelled_positions(platform::Canvas& canvas, int angle, int width, int height,
                              const ChartLabels& labels);
 

@@ -89,12 +89,15 @@ MoonReadout measure_facets(const std::vector<DrawnFacet>& facets, double maximum
 ClassroomMoon::ClassroomMoon(platform::Messages& messages, ViewPlane plane)
     : pkg_(messages), plane_(plane) {}
 
-const DiscExtent& ClassroomMoon::disc() {
-  if (!disc_) {
+const DiscExtent& ClassroomMoon::disc(SeenFrom from) {
+  std::optional<DiscExtent>& disc = disc_[from == SeenFrom::kEarth ? 1 : 0];
+  if (!disc) {
     BlankCanvas blank;
     blank.Scale(0, 0, 1, 1);
     // A window wide enough to hold the whole disc.
-    build(blank, kSearchWindow, MoonSetting{});
+    MoonSetting setting;
+    setting.seen_from = from;
+    build(blank, kSearchWindow, setting);
     collect_facets();
     DiscExtent d{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
                  std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
@@ -112,9 +115,9 @@ const DiscExtent& ClassroomMoon::disc() {
       }
     }
     if (facets_.empty()) d = kSearchWindow;
-    disc_ = d;
+    disc = d;
   }
-  return *disc_;
+  return *disc;
 }
 
 void ClassroomMoon::build(platform::Canvas& canvas, const DiscExtent& window,
@@ -124,9 +127,9 @@ void ClassroomMoon::build(platform::Canvas& canvas, const DiscExtent& window,
   set_polygon_fill(pkg_, true);
   await_new_polygon(pkg_.clip);
   set_window(pkg_, window.xmin, window.xmax, window.ymin, window.ymax);
-  place_sun(pkg_, setting.angle);
+  place_sun(pkg_, setting.angle, setting.seen_from);
   set_up_view_and_light(pkg_, glossiness_from_bar(setting.glossiness),
-                        intensity_from_bar(setting.intensity), plane_);
+                        intensity_from_bar(setting.intensity), plane_, setting.seen_from);
   set_reflection_law(pkg_, setting.law);
   create_segment(pkg_, 1);
   build_moon_mesh(pkg_);
@@ -154,7 +157,7 @@ void ClassroomMoon::collect_facets() {
 }
 
 void ClassroomMoon::measure(const MoonSetting& setting, std::vector<ShadedPolygon>* log) {
-  const DiscExtent disc_on_plane = disc();
+  const DiscExtent disc_on_plane = disc(setting.seen_from);
   shown_ = frame_disc(disc_on_plane, 1, 1);
   BlankCanvas blank;
   blank.Scale(0, 0, 1, 1);
@@ -173,7 +176,7 @@ void ClassroomMoon::draw(platform::Canvas& canvas, int width, int height,
                          const MoonSetting& setting) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  const DiscExtent disc_on_plane = disc();
+  const DiscExtent disc_on_plane = disc(setting.seen_from);
   shown_ = frame_disc(disc_on_plane, width, height);
 
   // One unit a pixel, y up as on the MOON window: the package keeps the

@@ -89,9 +89,10 @@ class ClassroomMoon {
   // order they are drawn, on the viewport: 0..1 across and down).
   const MoonReadout& readout() const { return readout_; }
   const std::vector<DrawnFacet>& facets() const { return facets_; }
-  // The disc's extent on the view plane (found once, the observer never
-  // moves), and the rectangle of the view plane the last picture shows.
-  const DiscExtent& disc();
+  // The disc's extent on the view plane as seen from `from` (found once for
+  // each place, the observer never moves), and the rectangle of the view
+  // plane the last picture shows.
+  const DiscExtent& disc(SeenFrom from = SeenFrom::kCloseUp);
   const DiscExtent& shown() const { return shown_; }
 
   Package& package() { return pkg_; }
@@ -105,7 +106,8 @@ class ClassroomMoon {
 
   Package pkg_;
   ViewPlane plane_;
-  std::optional<DiscExtent> disc_;
+  // The disc close up and seen from the Earth.
+  std::optional<DiscExtent> disc_[2];
   DiscExtent shown_{0.0, 1.0, 0.0, 1.0};
   std::vector<DrawnFacet> facets_;
   MoonReadout readout_;

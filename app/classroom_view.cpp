@@ -365,6 +365,7 @@ void ClassroomView::apply(const ClassroomSettings& settings) {
   if (settings.intensity != settings_.intensity || settings.seen_from != settings_.seen_from)
     parts |= kMoonA | kMoonB;
   if (settings.angle != settings_.angle) parts |= kMoonA | kMoonB | kPositions;
+  if (settings.seen_from != settings_.seen_from) parts |= kMoonA | kMoonB;
   if (parts) parts |= kCurve | kProfile;
   settings_ = settings;
   show_values(form_);
@@ -372,8 +373,8 @@ void ClassroomView::apply(const ClassroomSettings& settings) {
 }
 
 const BrightnessStudy& ClassroomView::study() {
-  if (!study_.prepared_for(settings_.intensity, settings_.angle)) {
-    study_.prepare(settings_.intensity, settings_.angle);
+  if (!study_.prepared_for(settings_.intensity, settings_.angle, settings_.seen_from)) {
+    study_.prepare(settings_.intensity, settings_.angle, settings_.seen_from);
     // Every other glossiness step: 101 points, as fine as the chart shows.
     sweep_ = study_.sweep(2);
   }

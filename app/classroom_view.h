@@ -26,7 +26,8 @@ struct ClassroomSettings {
   int angle = 2;
   ReflectionLaw law_a = ReflectionLaw::kModel;
   ReflectionLaw law_b = ReflectionLaw::kModel;
-  SeenFrom seen_from = SeenFrom::kCloseUp;
+  // From the Earth: the disc round and whole, the sunlight parallel.
+  SeenFrom seen_from = SeenFrom::kEarth;
 
   MoonSetting moon_a() const { return {glossiness_a, intensity, angle, law_a, seen_from}; }
   MoonSetting moon_b() const { return {glossiness_b, intensity, angle, law_b, seen_from}; }
@@ -39,7 +40,9 @@ ClassroomSettings with_preset(ClassroomSettings settings, Preset preset);
 // The sliders: the surface spends over a third of its travel on 0.00-0.20.
 inline constexpr platform::SettingDesign kSurfaceDesign{0, 200, 20, 5, 0.01, 2};
 inline constexpr platform::SettingDesign kIntensityDesign{10, 100, 100, 1, 10.0, 0};
-inline constexpr platform::SettingDesign kAngleDesign{-70, 70, 70, 1, 1.0, 0};
+// The Sun goes all the way round: from the full Moon (90) through the half
+// (0) to the new Moon (-90), as seen from the Earth.
+inline constexpr platform::SettingDesign kAngleDesign{-90, 90, 90, 1, 1.0, 0};
 
 // The colours of a scheme.
 platform::ViewColours scheme_colours(platform::Scheme scheme);

@@ -39,11 +39,14 @@ class PipelineSink final : public CommandSink {
   Package& pkg_;
 };
 
-// A polygon as the shading saw it: where its grey was recorded and the
-// light's geometry at it.
+// A polygon as the shading saw it: where its grey was recorded, the light's
+// geometry at it, and its normal (not of unit length) and centre in view
+// coordinates, from which its geometry under another light follows.
 struct ShadedPolygon {
   int record = 0;
   FacetLight light;
+  Vec3 normal;
+  Vec3 centre;
 };
 
 struct Package {

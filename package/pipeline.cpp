@@ -19,7 +19,9 @@ void shade_completed_polygon(Package& pkg) {
   if (!light) return;
   const std::optional<double> intensity = reflected_intensity(pkg.shading, *light);
   const int record = pkg.fill.polygon_counter;
-  if (pkg.shading_log) pkg.shading_log->push_back({record, *light});
+  if (pkg.shading_log)
+    pkg.shading_log->push_back(
+        {record, *light, pkg.shading.shade_normal, pkg.shading.shade_centroid});
   double level = intensity_to_level(pkg.shading, pkg.fill, *intensity);
   set_line_style(pkg, level_number(level));
   level = intensity_to_level(pkg.shading, pkg.fill, *intensity);

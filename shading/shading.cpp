@@ -201,6 +201,23 @@ std::optional<FacetLight> facet_light(const ShadingState& s, const ViewState& vi
   return f;
 }
 
+double reflected_radiance(const ShadingState& s, const FacetLight& f) {
+  if (!(f.nl > 0.0)) return 0.0;
+  switch (s.law) {
+    case ReflectionLaw::kModel: {
+      const double g = shadowing(f.nh, f.nv, f.nl, f.c);
+      const double fr = fresnel(s.refraction_index, f.c);
+      const double d = facet_distribution(s.surface_glossiness, f.nh);
+      return kDiffuseWeight * f.nl + d * fr * g / f.nv;
+    }
+    case ReflectionLaw::kMatte:
+      return f.nl;
+    case ReflectionLaw::kLunar:
+      return 2.0 * f.nl / (f.nl + f.nv);
+  }
+  return 0.0;
+}
+
 double reflected_intensity(const ShadingState& s, const FacetLight& f) {
   const double ambient = s.reflectivity * s.ambient_fraction;
   double intensity = 0.0;
@@ -208,22 +225,7 @@ double reflected_intensity(const ShadingState& s, const FacetLight& f) {
     // Turned away from the light: ambient light only.
     intensity = ambient * s.light_intensity;
   } else {
-    double reflected = 0.0;
-    switch (s.law) {
-      case ReflectionLaw::kModel: {
-        const double g = shadowing(f.nh, f.nv, f.nl, f.c);
-        const double fr = fresnel(s.refraction_index, f.c);
-        const double d = facet_distribution(s.surface_glossiness, f.nh);
-        reflected = kDiffuseWeight * f.nl + d * fr * g / f.nv;
-        break;
-      }
-      case ReflectionLaw::kMatte:
-        reflected = f.nl;
-        break;
-      case ReflectionLaw::kLunar:
-        reflected = 2.0 * f.nl / (f.nl + f.nv);
-        break;
-    }
+    const double reflected = reflected_radiance(s, f);
     intensity =
         s.light_intensity * (ambient + (1.0 - s.ambient_fraction) * reflected / (1.0 + f.distance));
   }

@@ -102,6 +102,11 @@ std::optional<double> shade_intensity(const ShadingState& s, const ViewState& v)
 std::optional<FacetLight> facet_light(const ShadingState& s, const ViewState& v);
 // The intensity the surface's law reflects for that geometry, at most 1.
 double reflected_intensity(const ShadingState& s, const FacetLight& f);
+// What the surface's law alone sends back for that geometry, per unit of
+// light arriving: no ambient term, no fall-off with distance, no ceiling; 0
+// for a facet turned away from the light. reflected_intensity is built on
+// it.
+double reflected_radiance(const ShadingState& s, const FacetLight& f);
 // The grey intensity_to_level records for `intensity`.
 double grey_for_intensity(const ShadingState& s, double intensity);
 

@@ -369,7 +369,7 @@ TEST_P(ChartsOnEveryScreen, TheLobesNamesAreLegible) {
 
 TEST_P(ChartsOnEveryScreen, ThePositionsNamesAreLegibleAtEveryAngle) {
   for_each("positions", [this](const ChartSize& size) {
-    for (int angle : {-70, -45, -20, 0, 2, 20, 45, 70}) {
+    for (int angle : {-90, -70, -45, -20, 0, 2, 20, 45, 70, 90}) {
       SCOPED_TRACE("angle " + std::to_string(angle));
       RecordingCanvas& c = canvas_for(size);
       draw_labelled_positions(c, angle, size.width, size.height, labels_);

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <set>
 #include <string>
@@ -322,8 +323,9 @@ TEST_F(Pictures, ScreenPictureShowsTheMoonWindowAtItsPlace) {
 }
 
 TEST_F(Pictures, ClassroomViewHasTheScreensSizeAndEachMoonsReadouts) {
-  const QStringList view{"--view",         "classroom", "--screen",       "1366x768",
-                         "--a-glossiness", "150",       "--b-glossiness", "0"};
+  // Close up, as the MOON window sees the Moon.
+  const QStringList view{"--view", "classroom",      "--screen", "1366x768",    "--a-glossiness",
+                         "150",    "--b-glossiness", "0",        "--seen-from", "close-up"};
   const Outcome run = render(QStringList(view) << "--png" << path("classroom.png"));
   ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
   EXPECT_EQ(QImage(path("classroom.png"), "PNG").size(), QSize(1366, 768));
@@ -542,6 +544,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--view", "classroom", "--scheme", "dark"},
                  "--scheme",
                  "bright-room"},
+        BadInput{"UnknownPlaceToSeeFrom",
+                 {"--view", "classroom", "--seen-from", "mars"},
+                 "--seen-from",
+                 "earth or close-up"},
+        BadInput{"SeenFromWithoutTheClassroom",
+                 {"--seen-from", "earth"},
+                 "--seen-from",
+                 "--view classroom"},
+        BadInput{"PhaseBeyondTheNewMoon",
+                 {"--view", "classroom", "--phase", "181"},
+                 "--phase",
+                 "0 to 180"},
+        BadInput{"NegativePhase", {"--view", "classroom", "--phase", "-1"}, "--phase", "0 to 180"},
+        BadInput{"PhaseAndAngle",
+                 {"--view", "classroom", "--phase", "30", "--angle", "3"},
+                 "--phase",
+                 "--angle"},
+        BadInput{"PhaseCurveWithAPicture", {"--phase-curve"}, "--phase-curve", "not --png"},
+        BadInput{"PhaseCurveWithTheClassroom",
+                 {"--phase-curve", "--view", "classroom"},
+                 "--phase-curve",
+                 "--a-glossiness, --b-glossiness, --law, --lang and --json"},
         BadInput{"LanguageNotSpoken", {"--lang", "fr"}, "--lang", "en (English) or el (Greek)"},
         BadInput{"LanguageWithoutValue", {"--lang"}, "--lang", "en (English) or el (Greek)"},
         BadInput{
@@ -798,6 +822,88 @@ TEST(Render, SpeaksEnglishUnlessALanguageIsNamed) {
   const QJsonObject english_asked = json_report(QStringList(scene) << "--lang"
                                                                    << "en");
   EXPECT_EQ(english_asked, report);
+}
+
+// Options --phase-curve does not take are refused, not passed over; these
+// runs have no picture beside them, so the option named is the one given.
+TEST(Render, PhaseCurveRefusesWhatItDoesNotTake) {
+  for (const QStringList& args :
+       {QStringList{"--phase-curve", "--angle", "30"}, QStringList{"--sweep", "--phase-curve"},
+        QStringList{"--phase-curve", "--intensity", "20"},
+        QStringList{"--phase-curve", "--summary"},
+        QStringList{"--phase-curve", "--seen-from", "earth"}}) {
+    const Outcome run = render(args);
+    EXPECT_EQ(run.exit_code, 2) << args.join(' ').toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    const QString refused = args[0] == "--phase-curve" ? args[1] : args[0];
+    EXPECT_TRUE(run.err.contains("--phase-curve") && run.err.contains("not " + refused))
+        << run.err.toStdString();
+  }
+}
+
+// The phase curve's table: one row a degree, magnitudes relative to full
+// with a '.' whatever the language and locale, the measured Moon's at its
+// rows, and the same numbers in the report.
+TEST(Render, PhaseCurvePrintsMagnitudesAgainstThePhase) {
+  const QStringList args{"--phase-curve", "--a-glossiness", "200", "--b-glossiness", "1"};
+  const Outcome run = render(args + QStringList{"--lang", "el"}, {"LC_ALL=el_GR.UTF-8"});
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  const QStringList rows = lines(run.out);
+  ASSERT_EQ(rows.size(), 162);
+  EXPECT_EQ(rows[0], "phase,a,b,matte,lunar,measured");
+  EXPECT_EQ(rows[1], "0,0.0000,0.0000,0.0000,0.0000,0.0000");
+  for (int phase = 0; phase <= 160; ++phase) {
+    const QStringList cells = rows[phase + 1].split(',');
+    ASSERT_EQ(cells.size(), 6) << rows[phase + 1].toStdString();
+    EXPECT_EQ(cells[0].toInt(), phase);
+    // A magnitude may be a little below 0: the polished Moon's glint grows
+    // just after full (the facets nearest the line of sight lie some
+    // degrees off it).
+    for (const QString& cell : cells.mid(1))
+      EXPECT_TRUE(QRegularExpression("^-?\\d+\\.\\d{4}$").match(cell).hasMatch())
+          << phase << ": " << rows[phase + 1].toStdString();
+  }
+  // The measured Moon at the table's rows and between them.
+  EXPECT_TRUE(rows[91].endsWith(",2.6300")) << rows[91].toStdString();
+  EXPECT_TRUE(rows[161].endsWith(",7.5000")) << rows[161].toStdString();
+  EXPECT_TRUE(rows[156].endsWith(",6.7000")) << rows[156].toStdString();
+  // Half phase: a matte sphere sends back 1/pi of full, 1.24 magnitudes.
+  EXPECT_NEAR(rows[91].split(',')[3].toDouble(), -2.5 * std::log10(1 / M_PI), 0.02);
+
+  const QJsonObject json = json_report(args)["phase_curve"].toObject();
+  const QJsonArray points = json["points"].toArray();
+  ASSERT_EQ(points.size(), 161);
+  for (int phase = 0; phase <= 160; ++phase) {
+    const QJsonObject p = points[phase].toObject();
+    const QStringList cells = rows[phase + 1].split(',');
+    EXPECT_EQ(p["phase"].toInt(-1), phase);
+    int column = 1;
+    for (const char* key : {"a", "b", "matte", "lunar", "measured"})
+      EXPECT_NEAR(p[key].toDouble(-1), cells[column++].toDouble(), 0.00005) << key << phase;
+  }
+  EXPECT_EQ(json["a_glossiness"].toObject()["bar"].toInt(), 200);
+  EXPECT_EQ(json["b_glossiness"].toObject()["shown"].toDouble(), 0.01);
+}
+
+// The classroom view seen from the Earth at a phase: the angle it sets,
+// the phase angle it reports, and the full Moon brighter than the half.
+TEST(Render, ClassroomAtAPhaseSeenFromTheEarth) {
+  const auto classroom = [](const char* phase) {
+    return json_report({"--view", "classroom", "--phase", phase, "--a-glossiness", "200"});
+  };
+  const QJsonObject half = classroom("90"), full = classroom("0"), new_moon = classroom("180");
+  const auto moon_a = [](const QJsonObject& report) {
+    return report["moons"].toObject()["a"].toObject();
+  };
+  EXPECT_EQ(half["seen_from"].toString(), "earth");
+  EXPECT_DOUBLE_EQ(half["phase_angle"].toDouble(), 90.0);
+  EXPECT_EQ(moon_a(full)["settings"].toObject()["angle"].toObject()["bar"].toInt(), 90);
+  EXPECT_EQ(moon_a(new_moon)["settings"].toObject()["angle"].toObject()["bar"].toInt(), -90);
+  EXPECT_GT(moon_a(full)["mean_brightness"].toDouble(),
+            1.5 * moon_a(half)["mean_brightness"].toDouble());
+  EXPECT_EQ(moon_a(new_moon)["lit_share"].toDouble(), 0.0);
+  EXPECT_GT(moon_a(half)["lit_share"].toDouble(), 40.0);
+  EXPECT_LT(moon_a(half)["lit_share"].toDouble(), 60.0);
 }
 
 TEST(Render, HelpPrintsTheUsageAndRunsNothing) {

@@ -34,6 +34,7 @@
 #include "app/brightness_study.h"
 #include "app/moon_mesh.h"
 #include "app/moonshade_app.h"
+#include "app/phase_curve.h"
 #include "package/package.h"
 #include "platform/device_mapping.h"
 #include "platform/qt/qt_canvas.h"
@@ -197,6 +198,23 @@ void brightness_sweep(benchmark::State& state) {
     intensity = intensity == 50 ? 51 : 50;
     study.prepare(intensity, 2);
     benchmark::DoNotOptimize(study.sweep());
+  }
+}
+
+// A glossiness slider dragged under the phase curve: the model's curve for a
+// glossiness it has not kept (the other Moon's and the references' already
+// there), worked out at every whole phase whatever step the chart shows.
+void phase_curve_glossiness(benchmark::State& state) {
+  moonshade::platform::RecordingMessages messages;
+  const moonshade::PhaseCurve curve(messages);
+  using moonshade::ReflectionLaw;
+  benchmark::DoNotOptimize(curve.points(ReflectionLaw::kModel, 200, ReflectionLaw::kModel, 1, 1));
+  int glossiness = 2;
+  for (auto _ : state) {
+    // A value not kept: the oldest of those kept is 2, 3 or 4 back.
+    glossiness = glossiness == 200 ? 2 : glossiness + 1;
+    benchmark::DoNotOptimize(
+        curve.points(ReflectionLaw::kModel, 200, ReflectionLaw::kModel, glossiness, 4));
   }
 }
 
@@ -444,6 +462,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("classroom_redisplay", classroom_redisplay)
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("brightness_sweep", brightness_sweep)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("phase_curve_glossiness", phase_curve_glossiness)
+      ->Unit(benchmark::kMicrosecond);
 
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

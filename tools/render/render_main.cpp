@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   }
   if (options.json || options.summary) {
     std::cout << QJsonDocument(out.report).toJson(QJsonDocument::Indented).toStdString();
-  } else if (options.sweep) {
+  } else if (options.sweep || options.phase_curve) {
     std::cout << out.table;
     for (const std::string& text : out.messages) std::cerr << kProgram << text << '\n';
   } else {

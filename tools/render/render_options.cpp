@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <filesystem>
@@ -179,8 +180,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     }
   }
 
+  // Every option given, for those that accept only some others beside them.
+  std::vector<std::string> given_options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
+    given_options.push_back(option);
     const bool has_value = i + 1 < args.size();
     const std::string value = has_value ? args[i + 1] : std::string();
     const std::string given = has_value ? "not " + quoted(value) : "none given";
@@ -191,6 +195,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     }
     if (option == "--sweep") {
       options.sweep = true;
+      continue;
+    }
+    if (option == "--phase-curve") {
+      options.phase_curve = true;
       continue;
     }
     if (const std::optional<Bar> bar =
@@ -212,6 +220,23 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         return parsed;
       }
       options.law = value;
+    } else if (option == "--seen-from") {
+      if (!has_value || (value != "earth" && value != "close-up")) {
+        parsed.error = option + " accepts earth or close-up, " + given;
+        return parsed;
+      }
+      options.seen_from = value;
+      parsed.classroom_only_given = option;
+    } else if (option == "--phase") {
+      const std::optional<int> number =
+          has_value ? whole_number_in(value, 0, kMaxPhase) : std::nullopt;
+      if (!number) {
+        parsed.error = option + " accepts " + range_text({"", 0, kMaxPhase}) +
+                       " (degrees, 0 full Moon, 180 new Moon), " + given;
+        return parsed;
+      }
+      options.phase = *number;
+      parsed.classroom_only_given = option;
     } else if (option == "--view") {
       if (!has_value || value != "classroom") {
         parsed.error = option + " accepts \"classroom\", " + given;
@@ -280,13 +305,35 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       parsed.error = "unknown option " + quoted(option) +
                      "; the options are --intensity, --glossiness, --angle, --then, --screen, "
                      "--png, --png-scale, --screen-png, --lang, --json, --summary, --view, "
-                     "--a-glossiness, --b-glossiness, --arrangement, --scheme, --sweep, --law "
-                     "and --help";
+                     "--a-glossiness, --b-glossiness, --arrangement, --scheme, --seen-from, "
+                     "--phase, --sweep, --phase-curve, --law and --help";
       return parsed;
     }
     ++i;  // the value just read
   }
-  if (options.json && options.summary)
+  // The options --phase-curve takes beside it; it refuses every other one.
+  static const std::vector<std::string> kPhaseCurveTakes{
+      "--phase-curve", "--a-glossiness", "--b-glossiness", "--law", "--json", "--lang"};
+  std::string refused;
+  if (options.phase_curve)
+    for (const std::string& option : given_options)
+      if (option.starts_with("--") &&
+          std::find(kPhaseCurveTakes.begin(), kPhaseCurveTakes.end(), option) ==
+              kPhaseCurveTakes.end() &&
+          refused.empty())
+        refused = option;
+  const bool angle_given =
+      std::find(given_options.begin(), given_options.end(), "--angle") != given_options.end();
+  if (!refused.empty())
+    parsed.error =
+        "--phase-curve prints a table (or, with --json, a report) of its own: it accepts only "
+        "--a-glossiness, --b-glossiness, --law, --lang and --json beside it, not " +
+        refused;
+  else if (options.phase_curve) {
+    // The Moons' glossiness needs no classroom view here.
+  } else if (options.phase && angle_given)
+    parsed.error = "--phase sets the angle to 90 - phase: it accepts no --angle beside it";
+  else if (options.json && options.summary)
     parsed.error = "--summary accepts no --json beside it: each prints a report of its own";
   else if (options.view.empty() && !parsed.classroom_only_given.empty())
     parsed.error = parsed.classroom_only_given +
@@ -318,6 +365,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         "it needs --view classroom or --sweep";
   if (parsed.error.empty() && !options.view.empty() && !options.intensity_given)
     options.intensity = 10;
+  if (parsed.error.empty() && options.phase) options.angle = 90 - *options.phase;
   return parsed;
 }
 
@@ -402,6 +450,25 @@ std::string usage() {
          "  --law LAW              model, matte or lunar: the classroom Moons' surface\n"
          "                         (default model); with --sweep, the reference whose\n"
          "                         mean brightness the table adds as a last column\n"
+         "  --seen-from PLACE      where the classroom view's Moons are seen from:\n"
+         "                         earth (default; the Sun and the observer far\n"
+         "                         away, the disc round and whole) or close-up (the\n"
+         "                         MOON window's observer)\n"
+         "  --phase P              the classroom view's phase angle, 0..180 degrees\n"
+         "                         (0 full Moon, 90 half, 180 new): sets the angle to\n"
+         "                         90 - P, which may then go beyond --angle's range\n"
+         "  --phase-curve          print, seen from the Earth, the Moons' brightness\n"
+         "                         against the phase angle as CSV, one row a degree\n"
+         "                         0..160: phase,a,b,matte,lunar,measured, each a\n"
+         "                         magnitude relative to full Moon (0 at full, larger\n"
+         "                         is fainter; empty where the surface sends nothing\n"
+         "                         back or the measured table has no value), with a\n"
+         "                         '.' decimal point in every language; a and b are\n"
+         "                         the surfaces of --a-glossiness and --b-glossiness\n"
+         "                         (bar values 0..200, as for the classroom view) with\n"
+         "                         --law, matte and lunar the references, measured\n"
+         "                         the real Moon's; with --json as a report; accepts\n"
+         "                         only those options and --lang beside it\n"
          "  --sweep                print the disc's brightness for every glossiness bar\n"
          "                         value 0..200 at --intensity and --angle as CSV:\n"
          "                         glossiness, mean_brightness and lit_share (percent),\n"

@@ -65,6 +65,15 @@ struct RenderOptions {
   // law, and the reference the sweep's table adds (model adds none).
   bool sweep = false;
   std::string law = "model";
+  // --phase-curve: each Moon's (--a-glossiness, --b-glossiness, --law) and
+  // both references' magnitudes relative to full against the phase angle,
+  // 0..160 degrees, seen from the Earth.
+  bool phase_curve = false;
+  // Where the classroom view's Moons are seen from: "earth" or "close-up".
+  std::string seen_from = "earth";
+  // --phase: the classroom view's phase angle in degrees, which sets the
+  // angle to 90 - phase.
+  std::optional<int> phase;
   bool json = false;
   // The short report: messages, maximum, settings and facet count.
   bool summary = false;
@@ -76,6 +85,8 @@ struct RenderOptions {
 
 // The largest screen side accepted, in pixels.
 constexpr int kMaxScreenSide = 8192;
+// The phase angles --phase accepts, in degrees.
+constexpr int kMaxPhase = 180;
 // The largest --png-scale accepted.
 constexpr int kMaxPngScale = 8;
 // The smallest screen the classroom view is drawn on, landscape (portrait

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "app/classroom_view.h"
 #include "app/moon_scene.h"
 #include "app/moonshade_app.h"
+#include "app/phase_curve.h"
 #include "app/texts.h"
 #include "platform/form_with_canvas.h"
 #include "platform/forwarding_canvas.h"
@@ -294,6 +296,62 @@ RenderOutput run_sweep(const RenderOptions& options) {
   return out;
 }
 
+// A magnitude as the phase curve's table writes it: four decimals with a
+// '.' whatever the locale; empty when it is not a number (no light back).
+std::string table_number(std::optional<double> value) {
+  if (!value || !std::isfinite(*value)) return {};
+  char text[64];
+  const auto [end, status] =
+      std::to_chars(text, text + sizeof text, *value, std::chars_format::fixed, 4);
+  if (status != std::errc()) return {};
+  return std::string(text, end);
+}
+
+QJsonValue report_number(double value) {
+  return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
+}
+
+// Each Moon's and both references' brightness against the phase angle,
+// seen from the Earth.
+RenderOutput run_phase_curve(const RenderOptions& options) {
+  RenderOutput out;
+  platform::RecordingMessages messages;
+  const PhaseCurve curve(messages);
+  const ReflectionLaw law = law_named(options.law);
+  const std::vector<PhasePoint> points =
+      curve.points(law, options.a_glossiness, law, options.b_glossiness, 1);
+  if (options.json) {
+    QJsonArray rows;
+    for (const PhasePoint& p : points) {
+      QJsonObject row{{"phase", p.phase},
+                      {"a", report_number(p.a)},
+                      {"b", report_number(p.b)},
+                      {"matte", report_number(p.matte)},
+                      {"lunar", report_number(p.lunar)}};
+      if (p.measured) row["measured"] = *p.measured;
+      rows.append(row);
+    }
+    const auto glossiness = [](int bar) {
+      return QJsonObject{{"bar", bar}, {"shown", std::round(glossiness_from_bar(bar) * 100) / 100}};
+    };
+    QJsonArray notices;
+    for (const std::string& text : messages.texts) notices.append(QString::fromStdString(text));
+    out.report = {{"phase_curve", QJsonObject{{"a_glossiness", glossiness(options.a_glossiness)},
+                                              {"b_glossiness", glossiness(options.b_glossiness)},
+                                              {"law", QString::fromStdString(options.law)},
+                                              {"points", rows}}},
+                  {"messages", notices}};
+    return out;
+  }
+  out.table = "phase,a,b,matte,lunar,measured\n";
+  for (const PhasePoint& p : points)
+    out.table += std::to_string(p.phase) + "," + table_number(p.a) + "," + table_number(p.b) + "," +
+                 table_number(p.matte) + "," + table_number(p.lunar) + "," +
+                 table_number(p.measured) + "\n";
+  for (const std::string& text : messages.texts) out.messages.push_back(text);
+  return out;
+}
+
 // A rectangle in pixels of the picture --png writes: [x, y, width, height].
 QJsonArray pixel_rect(const platform::ViewRect& r, double pixels) {
   return {r.x * pixels, r.y * pixels, r.width * pixels, r.height * pixels};
@@ -337,8 +395,10 @@ RenderOutput run_classroom(const RenderOptions& options) {
   if (options.arrangement == "moons-only") view.arrangement(platform::Arrangement::kMoonsOnly);
   if (options.scheme == "bright-room") view.scheme(platform::Scheme::kBrightRoom);
   const ReflectionLaw law = law_named(options.law);
-  view.apply(
-      {options.a_glossiness, options.b_glossiness, options.intensity, options.angle, law, law});
+  const SeenFrom seen_from =
+      options.seen_from == "close-up" ? SeenFrom::kCloseUp : SeenFrom::kEarth;
+  view.apply({options.a_glossiness, options.b_glossiness, options.intensity, options.angle, law,
+              law, seen_from});
   QApplication::processEvents();
 
   if (!options.png.empty())
@@ -354,6 +414,8 @@ RenderOutput run_classroom(const RenderOptions& options) {
                   {"screen", QJsonObject{{"width", screen.width()}, {"height", screen.height()}}},
                   {"arrangement", QString::fromStdString(options.arrangement)},
                   {"scheme", QString::fromStdString(options.scheme)},
+                  {"seen_from", QString::fromStdString(options.seen_from)},
+                  {"phase_angle", phase_angle(seen_from, options.angle)},
                   {"messages", messages},
                   {"moons", moons},
                   {"layout", layout_report(view.layout(), options.png_scale)}};
@@ -369,6 +431,7 @@ RenderOutput run_classroom(const RenderOptions& options) {
 }  // namespace
 
 RenderOutput run_render(const RenderOptions& options) {
+  if (options.phase_curve) return run_phase_curve(options);
   if (options.sweep) return run_sweep(options);
   if (options.view == "classroom") return run_classroom(options);
   RenderOutput out = run_once(options, options.png_scale);

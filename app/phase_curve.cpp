@@ -1,0 +1,195 @@
+#include "app/phase_curve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <set>
+
+#include "app/moon_scene.h"
+
+namespace moonshade {
+
+namespace {
+
+// The model's curves kept besides the two references: both Moons' and the
+// ones just left.
+constexpr std::size_t kModelCurvesKept = 4;
+
+// Grid steps a viewport unit for comparing facets' corners.
+constexpr double kCornerGrid = 1e8;
+
+int whole_phase(int phase) {
+  return std::clamp(phase, 0, kLastPhase);
+}
+
+}  // namespace
+
+double magnitude_of(double relative) {
+  if (!(relative > 0.0)) return std::numeric_limits<double>::infinity();
+  // Adding 0 turns full Moon's -0 into 0.
+  return -2.5 * std::log10(relative) + 0.0;
+}
+
+const std::vector<std::pair<int, double>>& measured_table() {
+  static const std::vector<std::pair<int, double>> table{
+      {0, 0.00},   {5, 0.08},   {10, 0.23},  {20, 0.51},  {30, 0.79}, {40, 1.06},
+      {50, 1.35},  {60, 1.62},  {70, 1.91},  {80, 2.24},  {90, 2.63}, {100, 3.04},
+      {110, 3.48}, {120, 3.93}, {130, 4.44}, {140, 5.07}, {150, 5.9}, {160, 7.5}};
+  return table;
+}
+
+std::optional<double> measured_magnitude(double phase) {
+  const auto& table = measured_table();
+  if (!(phase >= table.front().first && phase <= table.back().first)) return std::nullopt;
+  for (std::size_t i = 0; i + 1 < table.size(); ++i) {
+    const auto [p0, m0] = table[i];
+    const auto [p1, m1] = table[i + 1];
+    if (phase == p0) return m0;
+    if (phase < p1) return m0 + (m1 - m0) * (phase - p0) / (p1 - p0);
+  }
+  return table.back().second;
+}
+
+PhaseCurve::PhaseCurve(platform::Messages& messages) : moon_(messages) {
+  // Built once with the Sun behind the Earth: the facets drawn, their areas
+  // and their normals and centres do not depend on the Sun.
+  MoonSetting setting;
+  setting.glossiness = 0;
+  setting.intensity = 10;
+  setting.angle = angle_for_phase(0);
+  setting.seen_from = SeenFrom::kEarth;
+  std::vector<ShadedPolygon> shaded;
+  moon_.measure(setting, &shaded);
+  const Package& pkg = moon_.package();
+  surface_ = pkg.shading;
+
+  // Each facet drawn and the polygon it took its grey from (a facet with no
+  // record of its own is a piece of the one drawn before it).
+  int last_record = 0;
+  for (const ShadedPolygon& p : shaded) last_record = std::max(last_record, p.record);
+  std::vector<const ShadedPolygon*> by_record(static_cast<std::size_t>(last_record) + 1, nullptr);
+  for (const ShadedPolygon& p : shaded)
+    if (p.record >= 1) by_record[static_cast<std::size_t>(p.record)] = &p;
+  std::vector<const ShadedPolygon*> source;
+  const ShadedPolygon* previous = nullptr;
+  const HiddenState& h = pkg.hidden;
+  for (int j = 1; j <= h.painted_count; ++j) {
+    const int record = h.painted_indices[j];
+    if (record >= 1 && record <= last_record)
+      previous = by_record[static_cast<std::size_t>(record)];
+    source.push_back(previous);
+  }
+  // The mesh's last sector lies on its first: a facet drawn on top of one
+  // drawn before it (the same corners) is the same piece of the surface and
+  // counts once.
+  // The corners are compared on a grid far finer than a facet and far
+  // coarser than the roundings that tell the two sectors' corners apart.
+  std::set<std::vector<std::pair<long long, long long>>> corners_seen;
+  std::vector<const ShadedPolygon*> counted;
+  const std::vector<DrawnFacet>& facets = moon_.facets();
+  for (std::size_t i = 0; i < facets.size() && i < source.size(); ++i) {
+    const DrawnFacet& f = facets[i];
+    std::vector<std::pair<long long, long long>> corners;
+    for (std::size_t k = 0; k < f.xs.size(); ++k)
+      corners.emplace_back(std::llround(f.xs[k] * kCornerGrid),
+                           std::llround(f.ys[k] * kCornerGrid));
+    std::sort(corners.begin(), corners.end());
+    if (!corners_seen.insert(std::move(corners)).second) {
+      ++repeated_;
+      continue;
+    }
+    areas_.push_back(facet_area(f));
+    counted.push_back(source[i]);
+  }
+  source = std::move(counted);
+
+  // Every facet shaded again under the Sun at each whole phase, in the view
+  // coordinates the package shaded it in.
+  lights_.resize(kLastPhase + 1);
+  ShadingState s = surface_;
+  for (int phase = 0; phase <= kLastPhase; ++phase) {
+    const double a = std::numbers::pi * (90.0 - phase) / 180.0;
+    double x = kEarthSunDistance * std::cos(a), y = 0.0, z = kEarthSunDistance * std::sin(a);
+    transform_point_3d(pkg.view, x, y, z);
+    s.light_position = {x, y, z};
+    std::vector<FacetLight>& lights = lights_[static_cast<std::size_t>(phase)];
+    lights.reserve(areas_.size());
+    for (std::size_t i = 0; i < areas_.size(); ++i) {
+      std::optional<FacetLight> light;
+      if (source[i]) {
+        s.shade_normal = source[i]->normal;
+        s.shade_centroid = source[i]->centre;
+        light = facet_light(s, pkg.view);
+      }
+      // A facet the shading passed over reflects nothing.
+      lights.push_back(light.value_or(FacetLight{}));
+    }
+  }
+}
+
+const std::vector<FacetLight>& PhaseCurve::lights(int phase) const {
+  return lights_[static_cast<std::size_t>(whole_phase(phase))];
+}
+
+double PhaseCurve::total(ReflectionLaw law, int glossiness, int phase) const {
+  ShadingState s = surface_;
+  s.law = law;
+  s.surface_glossiness = glossiness_from_bar(glossiness);
+  const std::vector<FacetLight>& at = lights(phase);
+  double sum = 0.0;
+  for (std::size_t i = 0; i < areas_.size(); ++i) sum += areas_[i] * reflected_radiance(s, at[i]);
+  return sum;
+}
+
+const std::vector<double>& PhaseCurve::curve(ReflectionLaw law, int glossiness) const {
+  // The references do not depend on the glossiness.
+  if (law != ReflectionLaw::kModel) glossiness = 0;
+  const std::pair key{law, glossiness};
+  if (law == ReflectionLaw::kModel) {
+    // Most recently asked for last; the oldest beyond the few kept goes.
+    std::erase(model_order_, glossiness);
+    model_order_.push_back(glossiness);
+    if (model_order_.size() > kModelCurvesKept) {
+      curves_.erase({ReflectionLaw::kModel, model_order_.front()});
+      model_order_.erase(model_order_.begin());
+    }
+  }
+  auto found = curves_.find(key);
+  if (found != curves_.end()) return found->second;
+  std::vector<double> relative(kLastPhase + 1, 0.0);
+  const double full = total(law, glossiness, 0);
+  for (int phase = 0; phase <= kLastPhase; ++phase)
+    relative[static_cast<std::size_t>(phase)] =
+        full > 0.0 ? total(law, glossiness, phase) / full : 0.0;
+  return curves_.emplace(key, std::move(relative)).first->second;
+}
+
+double PhaseCurve::relative(ReflectionLaw law, int glossiness, double phase) const {
+  const std::vector<double>& c = curve(law, glossiness);
+  if (std::isnan(phase)) return std::nan("");
+  phase = std::clamp(phase, 0.0, static_cast<double>(kLastPhase));
+  const int below = std::min(static_cast<int>(std::floor(phase)), kLastPhase - 1);
+  const double t = phase - below;
+  const double lo = c[static_cast<std::size_t>(below)], hi = c[static_cast<std::size_t>(below + 1)];
+  return lo + (hi - lo) * t;
+}
+
+std::vector<PhasePoint> PhaseCurve::points(ReflectionLaw law_a, int glossiness_a,
+                                           ReflectionLaw law_b, int glossiness_b, int step) const {
+  step = std::max(step, 1);
+  const std::vector<double>& a = curve(law_a, glossiness_a);
+  const std::vector<double>& b = curve(law_b, glossiness_b);
+  const std::vector<double>& matte = curve(ReflectionLaw::kMatte, 0);
+  const std::vector<double>& lunar = curve(ReflectionLaw::kLunar, 0);
+  std::vector<PhasePoint> out;
+  for (int phase = 0;; phase = std::min(phase + step, kLastPhase)) {
+    const auto i = static_cast<std::size_t>(phase);
+    out.push_back({phase, magnitude_of(a[i]), magnitude_of(b[i]), magnitude_of(matte[i]),
+                   magnitude_of(lunar[i]), measured_magnitude(phase)});
+    if (phase == kLastPhase) break;
+  }
+  return out;
+}
+
+}  // namespace moonshade
