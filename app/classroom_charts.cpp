@@ -919,8 +919,11 @@ bool draw_phase(Sheet& s, const PhaseChart& chart, const ChartLabels& labels, bo
   p.top = heading + line / 2 + g / 2;
   p.top_percent = kDecades;
   const double below = tick(s) + g;
-  // The axis's name on its own row under the numbers.
-  p.bottom = h - e - 2 * line - below;
+  // The axis's name on its own row under the numbers, the caption under it.
+  const std::vector<std::string> caption =
+      chart.caption.empty() ? std::vector<std::string>{} : s.wrapped(chart.caption, w - 2 * e);
+  const double caption_h = static_cast<double>(caption.size()) * line;
+  p.bottom = h - e - 2 * line - below - caption_h;
   if (p.bottom - p.top < 2 * line) return false;
   const auto x_of = [&p](double phase) {
     return p.x(std::clamp(phase, 0.0, kLastPhase) / kLastPhase);
@@ -934,8 +937,10 @@ bool draw_phase(Sheet& s, const PhaseChart& chart, const ChartLabels& labels, bo
   for (double phase : {0.0, 90.0, kLastPhase})
     segment(s, x_of(phase), p.bottom, x_of(phase), p.bottom + tick(s), kAxisColour);
 
-  // The current phase, a faint upright line.
-  if (std::isfinite(chart.current) && chart.current >= 0.0 && chart.current <= kLastPhase) {
+  // The current phase, a dotted upright line.
+  const bool marked =
+      std::isfinite(chart.current) && chart.current >= 0.0 && chart.current <= kLastPhase;
+  if (marked) {
     s.DrawStyle(2);
     segment(s, x_of(chart.current), p.top, x_of(chart.current), p.bottom, kAxisColour);
     s.DrawStyle(0);
@@ -974,10 +979,20 @@ bool draw_phase(Sheet& s, const PhaseChart& chart, const ChartLabels& labels, bo
     const double x = x_of(i == 1 ? 90.0 : kLastPhase) - s.text_width(name) / 2;
     s.print_if_free(s.text_box(x, ticks_y, name), name, kLabelColour);
   }
+  if (marked) {
+    // The phase's number at the top of its line, on the side with room.
+    const std::string number = std::to_string(std::lround(chart.current)) + "\u00B0";
+    const double nx = x_of(chart.current), nw = s.text_width(number);
+    s.print_first({{nx + g, p.top}, {nx - g - nw, p.top}, {nx + g, p.top + line}}, number,
+                  kAxisColour);
+  }
   const double axis_w = s.text_width(labels.phase_axis);
   s.print_if_free(
       s.text_box((p.left + p.right) / 2 - axis_w / 2, ticks_y + line, labels.phase_axis),
       labels.phase_axis, kLabelColour);
+  print_lines(s, caption, kLabelColour, [&](double, double i) {
+    return std::pair{e, ticks_y + 2 * line + i * line};
+  });
   return legend_above || legend_inside(s, p, legend);
 }
 

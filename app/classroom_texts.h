@@ -47,8 +47,8 @@ inline constexpr platform::Text kIntensityTip = MOONSHADE_TEXT(
 inline constexpr platform::Text kAngle =
     MOONSHADE_TEXT("Classroom", "Sun \u2013 Moon angle (both Moons)");
 inline constexpr const char* kDegreeUnit = "\u00B0";
-inline constexpr const char* kAngleLow = "\u221270\u00B0";
-inline constexpr const char* kAngleHigh = "70\u00B0";
+inline constexpr const char* kAngleLow = "\u221290\u00B0";
+inline constexpr const char* kAngleHigh = "90\u00B0";
 inline constexpr platform::Text kAngleTip = MOONSHADE_TEXT(
     "Classroom",
     "Sets the angle of the Sun \u2013 Moon line with the X axis, as in the position diagram.");

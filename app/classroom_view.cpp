@@ -74,7 +74,11 @@ std::string ClassroomView::value_words(SettingKind kind, int value) const {
              translate(word);
     }
     case SettingKind::kAngle:
-      return translate(tc::kAngleValue) + " " + number(value, "0") + tc::kDegreeUnit;
+      // With the phase angle the Sun makes there, seen from where the Moons
+      // are seen from.
+      return translate(tc::kAngleValue) + " " + number(value, "0") + tc::kDegreeUnit + ", " +
+             translate(tc::kPhaseAxis) + " " +
+             number(std::round(phase_angle(settings_.seen_from, value)), "0") + tc::kDegreeUnit;
   }
   return {};
 }
@@ -110,13 +114,15 @@ ClassroomView::ClassroomView(platform::ClassroomForm form, const platform::Host&
       moon_b_(notices_),
       study_(notices_) {
   for (int i = 0; i < 3; ++i) labels_.glossiness_scale[i] = host.format_number(i, "0.00");
-  form_.glossiness_a.on_change([this] { changed(kMoonA | kLobeA | kCurve | kProfile); });
-  form_.glossiness_b.on_change([this] { changed(kMoonB | kLobeB | kCurve | kProfile); });
+  form_.glossiness_a.on_change([this] { changed(kMoonA | kLobeA | kCurve | kProfile | kPhase); });
+  form_.glossiness_b.on_change([this] { changed(kMoonB | kLobeB | kCurve | kProfile | kPhase); });
   form_.intensity.on_change([this] { changed(kMoonA | kMoonB | kCurve | kProfile); });
-  form_.angle.on_change([this] { changed(kMoonA | kMoonB | kPositions | kCurve | kProfile); });
-  form_.law_a.on_change([this] { changed(kMoonA | kCurve | kProfile); });
-  form_.law_b.on_change([this] { changed(kMoonB | kCurve | kProfile); });
-  form_.seen_from.on_change([this] { changed(kMoonA | kMoonB | kCurve | kProfile); });
+  form_.angle.on_change(
+      [this] { changed(kMoonA | kMoonB | kPositions | kCurve | kProfile | kPhase); });
+  form_.law_a.on_change([this] { changed(kMoonA | kCurve | kProfile | kPhase); });
+  form_.law_b.on_change([this] { changed(kMoonB | kCurve | kProfile | kPhase); });
+  form_.seen_from.on_change(
+      [this] { changed(kMoonA | kMoonB | kPositions | kCurve | kProfile | kPhase); });
   const auto preset = [this](Preset p) { return [this, p] { apply(with_preset(settings_, p)); }; };
   form_.mirror.on_click(preset(Preset::kMirror));
   form_.polished.on_click(preset(Preset::kPolished));
@@ -210,7 +216,7 @@ LayoutTexts ClassroomView::layout_texts() const {
   t.high_ends = {shown(tc::kRough), shown(tc::kRough), shown(tc::kBright), tc::kAngleHigh};
   const std::string glossiness = host_.format_number(2.0, "0.00");
   t.widest_numbers = {glossiness, glossiness, host_.format_number(1000, "0"),
-                      std::string("\u2212") + "70" + tc::kDegreeUnit};
+                      std::string("\u2212") + "90" + tc::kDegreeUnit};
   t.choice_titles = {shown(tc::kLawA), shown(tc::kLawB), shown(tc::kSeenFrom)};
   t.law_options = {shown(tc::kLawModel), shown(tc::kLawMatte), shown(tc::kLawLunar)};
   t.seen_from_options = {shown(tc::kFromEarth), shown(tc::kCloseUp)};
@@ -358,14 +364,14 @@ void ClassroomView::changed(unsigned parts) {
 
 void ClassroomView::apply(const ClassroomSettings& settings) {
   unsigned parts = 0;
-  if (settings.glossiness_a != settings_.glossiness_a) parts |= kMoonA | kLobeA;
-  if (settings.glossiness_b != settings_.glossiness_b) parts |= kMoonB | kLobeB;
-  if (settings.law_a != settings_.law_a) parts |= kMoonA;
-  if (settings.law_b != settings_.law_b) parts |= kMoonB;
+  if (settings.glossiness_a != settings_.glossiness_a) parts |= kMoonA | kLobeA | kPhase;
+  if (settings.glossiness_b != settings_.glossiness_b) parts |= kMoonB | kLobeB | kPhase;
+  if (settings.law_a != settings_.law_a) parts |= kMoonA | kPhase;
+  if (settings.law_b != settings_.law_b) parts |= kMoonB | kPhase;
   if (settings.intensity != settings_.intensity || settings.seen_from != settings_.seen_from)
     parts |= kMoonA | kMoonB;
-  if (settings.angle != settings_.angle) parts |= kMoonA | kMoonB | kPositions;
-  if (settings.seen_from != settings_.seen_from) parts |= kMoonA | kMoonB;
+  if (settings.angle != settings_.angle) parts |= kMoonA | kMoonB | kPositions | kPhase;
+  if (settings.seen_from != settings_.seen_from) parts |= kPositions | kPhase;
   if (parts) parts |= kCurve | kProfile;
   settings_ = settings;
   show_values(form_);
@@ -406,6 +412,55 @@ void ClassroomView::draw_study(platform::ClassroomForm& form, unsigned parts) {
   }
 }
 
+const PhaseCurve& ClassroomView::phase_curve() {
+  if (!phase_curve_) phase_curve_.emplace(notices_);
+  return *phase_curve_;
+}
+
+namespace {
+
+// `text` with %1, %2 ... replaced by `args` in turn.
+std::string filled(std::string text, const std::vector<std::string>& args) {
+  for (std::size_t i = args.size(); i-- > 0;) {
+    const std::string mark = "%" + std::to_string(i + 1);
+    for (std::size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + args[i].size()))
+      text.replace(at, mark.size(), args[i]);
+  }
+  return text;
+}
+
+}  // namespace
+
+void ClassroomView::draw_phase(platform::ClassroomForm& form) {
+  const PhaseCurve& curve = phase_curve();
+  constexpr int kStep = 2;
+  const std::vector<PhasePoint> points = curve.points(
+      settings_.law_a, settings_.glossiness_a, settings_.law_b, settings_.glossiness_b, kStep);
+  const auto relative = [](double magnitude) { return std::pow(10.0, -0.4 * magnitude); };
+  PhaseChart chart;
+  for (const PhasePoint& p : points) {
+    chart.phases.push_back(p.phase);
+    chart.a.push_back(relative(p.a));
+    chart.b.push_back(relative(p.b));
+    chart.matte.push_back(relative(p.matte));
+    chart.lunar.push_back(relative(p.lunar));
+    chart.measured.push_back(p.measured ? relative(*p.measured) : std::nan(""));
+  }
+  chart.current = phase_angle(settings_.seen_from, settings_.angle);
+  const auto percent = [this](double share) {
+    return host_.format_number(share * 100.0, share < 0.095 ? "0.0" : "0") + tc::kPercent;
+  };
+  const double real = relative(*measured_magnitude(90.0));
+  chart.caption = filled(
+      shown(tc::kHalfPhase),
+      {percent(curve.relative(settings_.law_a, settings_.glossiness_a, 90.0)),
+       percent(curve.relative(settings_.law_b, settings_.glossiness_b, 90.0)), percent(real)});
+  draw_phase_curve(form.phase.canvas(), form.phase.pixel_width(), form.phase.pixel_height(), chart,
+                   labels_);
+  form.phase.description(shown(tc::kPhaseTitle) + ": " + chart.caption);
+}
+
 double ClassroomView::moon_mean(const MoonSetting& m) {
   return study().readout(m.law, m.glossiness).mean_brightness;
 }
@@ -419,8 +474,8 @@ std::string ClassroomView::readout_text(const MoonReadout& r) const {
 void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout, unsigned parts) {
   // Only what the arrangement shows.
   const std::pair<Part, const char*> names[] = {
-      {kMoonA, "moon-a"},        {kMoonB, "moon-b"}, {kLobeA, "lobe-a"},   {kLobeB, "lobe-b"},
-      {kPositions, "positions"}, {kCurve, "curve"},  {kProfile, "profile"}};
+      {kMoonA, "moon-a"},        {kMoonB, "moon-b"}, {kLobeA, "lobe-a"},    {kLobeB, "lobe-b"},
+      {kPositions, "positions"}, {kCurve, "curve"},  {kProfile, "profile"}, {kPhase, "phase"}};
   for (const auto& [part, name] : names)
     if (!shown_in(layout, name)) parts &= ~static_cast<unsigned>(part);
   if (parts == 0) return;
@@ -472,6 +527,10 @@ void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout
                            host_.format_number(moon_mean(settings_.moon_a()), "0") + tc::kPercent +
                            ", " + shown(tc::kMoonB) + " " +
                            host_.format_number(moon_mean(settings_.moon_b()), "0") + tc::kPercent);
+  if (parts & kPhase) {
+    text_size("phase");
+    draw_phase(form);
+  }
   if (parts & kProfile)
     form.profile.description(shown(tc::kProfileTitle) + ": " + shown(tc::kMoonA) + ", " +
                              shown(tc::kMoonB) + ", " + shown(tc::kLawMatte) + ", " +

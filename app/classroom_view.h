@@ -4,6 +4,7 @@
 // the platform's interfaces; no modal box ever comes from this window.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/classroom_charts.h"
 #include "app/classroom_layout.h"
 #include "app/classroom_moon.h"
+#include "app/phase_curve.h"
 #include "platform/classroom.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
@@ -115,7 +117,8 @@ class ClassroomView {
     kLobeB = 8,
     kPositions = 16,
     kCurve = 32,
-    kProfile = 64
+    kProfile = 64,
+    kPhase = 128
   };
   void draw(platform::ClassroomForm& form, const platform::ViewLayout& layout, unsigned parts);
   // Works out the arrangement for `form`'s window and puts its parts there.
@@ -133,6 +136,9 @@ class ClassroomView {
   void read_controls();
   void changed(unsigned parts);
   void draw_study(platform::ClassroomForm& form, unsigned parts);
+  // The phase curve, its sentence on half phase and its description.
+  void draw_phase(platform::ClassroomForm& form);
+  const PhaseCurve& phase_curve();
   // The mean brightness of a Moon with this setting at the current light.
   double moon_mean(const MoonSetting& m);
 
@@ -147,6 +153,8 @@ class ClassroomView {
   ClassroomMoon moon_b_;
   BrightnessStudy study_;
   std::vector<SweepPoint> sweep_;
+  // Built when first shown: the Moon shaded at every phase.
+  std::optional<PhaseCurve> phase_curve_;
   ClassroomSettings settings_;
   platform::Arrangement arrangement_ = platform::Arrangement::kEverything;
   platform::Scheme scheme_ = platform::Scheme::kNightSky;
