@@ -244,8 +244,8 @@ class Builder {
                          setting_height()});
       }
       const char* presets[] = {"preset-mirror", "preset-polished", "preset-rough",
-                               "preset-low-light"};
-      for (int i = 0; i < 4; ++i)
+                               "preset-low-light", "preset-full-moon"};
+      for (int i = 0; i < 5; ++i)
         items.push_back({presets[i], button_width(t.presets[i]), m_.control});
       items.push_back({"guide-switch", button_width(t.switches[0]), m_.control});
     }

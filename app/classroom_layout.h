@@ -39,9 +39,9 @@ struct LayoutTexts {
   // The surface laws: their titles and options.
   std::array<std::string, 2> law_titles;
   std::vector<std::string> law_options;
-  // Presets (mirror, polished, rough, low light), switches (guide, Moons
-  // only, bright room) and the save action.
-  std::array<std::string, 4> presets;
+  // Presets (mirror, polished, rough, low light, full Moon), switches
+  // (guide, Moons only, bright room) and the save action.
+  std::array<std::string, 5> presets;
   std::array<std::string, 3> switches;
   std::string save;
 };
@@ -61,7 +61,7 @@ struct ElementName {
   const char* name;
   platform::ElementKind kind;
 };
-inline constexpr std::array<ElementName, 27> kClassroomElements{{
+inline constexpr std::array<ElementName, 28> kClassroomElements{{
     {"title-a", platform::ElementKind::kText},
     {"title-b", platform::ElementKind::kText},
     {"moon-a", platform::ElementKind::kPicture},
@@ -85,6 +85,7 @@ inline constexpr std::array<ElementName, 27> kClassroomElements{{
     {"preset-polished", platform::ElementKind::kControl},
     {"preset-rough", platform::ElementKind::kControl},
     {"preset-low-light", platform::ElementKind::kControl},
+    {"preset-full-moon", platform::ElementKind::kControl},
     {"guide-switch", platform::ElementKind::kControl},
     {"moons-only", platform::ElementKind::kControl},
     {"bright-room", platform::ElementKind::kControl},

@@ -83,10 +83,25 @@ ClassroomSettings with_preset(ClassroomSettings s, Preset preset) {
       s.glossiness_b = 200;
       break;
     case Preset::kLowLight:
-      s.intensity = kIntensityDesign.min;
+      s.intensity = kLowLightBar;
+      break;
+    case Preset::kFullMoon:
+      // Seen from the Earth with the Sun 5 degrees from behind the
+      // observer, in a light that leaves both discs below the brightest grey.
+      s.law_a = ReflectionLaw::kMatte;
+      s.law_b = ReflectionLaw::kLunar;
+      s.seen_from = SeenFrom::kEarth;
+      s.angle = 85;
+      s.intensity = 15;
       break;
   }
   return s;
+}
+
+std::optional<Preset> preset_named(std::string_view name) {
+  for (const PresetName& p : kPresetNames)
+    if (name == p.name) return p.preset;
+  return std::nullopt;
 }
 
 void NoticeList::message_box(const std::string& text) {
@@ -106,13 +121,14 @@ ClassroomView::ClassroomView(platform::ClassroomForm form, const platform::Host&
   form_.glossiness_b.on_change([this] { changed(kMoonB | kLobeB | kCurve | kProfile); });
   form_.intensity.on_change([this] { changed(kMoonA | kMoonB | kCurve | kProfile); });
   form_.angle.on_change([this] { changed(kMoonA | kMoonB | kPositions | kCurve | kProfile); });
-  form_.law_a.on_change([this] { changed(kMoonA | kCurve | kProfile); });
-  form_.law_b.on_change([this] { changed(kMoonB | kCurve | kProfile); });
+  form_.law_a.on_change([this] { changed(kMoonA | kLobeA | kCurve | kProfile); });
+  form_.law_b.on_change([this] { changed(kMoonB | kLobeB | kCurve | kProfile); });
   const auto preset = [this](Preset p) { return [this, p] { apply(with_preset(settings_, p)); }; };
   form_.mirror.on_click(preset(Preset::kMirror));
   form_.polished.on_click(preset(Preset::kPolished));
   form_.rough.on_click(preset(Preset::kRough));
   form_.low_light.on_click(preset(Preset::kLowLight));
+  form_.full_moon.on_click(preset(Preset::kFullMoon));
   form_.guide_switch.on_change([this] { guide_shown(form_.guide_switch.On()); });
   form_.moons_only.on_change([this] {
     arrangement(form_.moons_only.On() ? Arrangement::kMoonsOnly : Arrangement::kEverything);
@@ -134,6 +150,7 @@ void ClassroomView::open() {
 }
 
 void ClassroomView::relayout() {
+  laid_out_words_ = layout_words();
   layout_ = lay_out(form_, arrangement_);
   draw(form_, layout_, ~0u);
 }
@@ -192,20 +209,29 @@ LayoutTexts ClassroomView::layout_texts() const {
   widest.maximum = 240.0;
   widest.mean_brightness = 100.0;
   widest.lit_share = 100.0;
+  widest.clipped = true;
   t.readout = readout_text(widest);
-  t.guide = shown(tc::kGuide);
+  t.guide = guide_text();
   for (const std::string& n : notices_.texts()) t.notices += (t.notices.empty() ? "" : "\n") + n;
   t.setting_titles = {shown(tc::kSurfaceA), shown(tc::kSurfaceB), shown(tc::kIntensity),
                       shown(tc::kAngle)};
   t.low_ends = {shown(tc::kSmooth), shown(tc::kSmooth), shown(tc::kDim), tc::kAngleLow};
   t.high_ends = {shown(tc::kRough), shown(tc::kRough), shown(tc::kBright), tc::kAngleHigh};
+  // A disabled glossiness slider's note takes the place of its ends.
+  for (int moon = 0; moon < 2; ++moon)
+    if (const ReflectionLaw law = moon == 0 ? settings_.law_a : settings_.law_b;
+        !uses_glossiness(law)) {
+      t.low_ends[static_cast<std::size_t>(moon)] =
+          shown(law == ReflectionLaw::kMatte ? tc::kNoGlossMatte : tc::kNoGlossLunar);
+      t.high_ends[static_cast<std::size_t>(moon)].clear();
+    }
   const std::string glossiness = host_.format_number(2.0, "0.00");
   t.widest_numbers = {glossiness, glossiness, host_.format_number(1000, "0"),
                       std::string("\u2212") + "70" + tc::kDegreeUnit};
   t.law_titles = {shown(tc::kLawA), shown(tc::kLawB)};
   t.law_options = {shown(tc::kLawModel), shown(tc::kLawMatte), shown(tc::kLawLunar)};
   t.presets = {shown(tc::kMirror), shown(tc::kPolished), shown(tc::kRoughPreset),
-               shown(tc::kLowLight)};
+               shown(tc::kLowLight), shown(tc::kFullMoon)};
   t.switches = {shown(tc::kGuideSwitch), shown(tc::kMoonsOnly), shown(tc::kBrightRoom)};
   t.save = shown(tc::kSaveButton);
   return t;
@@ -262,12 +288,8 @@ void ClassroomView::give_texts(platform::ClassroomForm& form) {
   form.window.Caption(shown(tc::kWindowTitle));
   form.title_a.Caption(shown(tc::kMoonA));
   form.title_b.Caption(shown(tc::kMoonB));
-  const std::string smooth = shown(tc::kSmooth), rough = shown(tc::kRough),
-                    surface_tip = shown(tc::kSurfaceTip);
-  form.glossiness_a.describe(kSurfaceDesign, {shown(tc::kSurfaceA), "", smooth, rough, surface_tip,
-                                              shown(tc::kSurfaceNameA)});
-  form.glossiness_b.describe(kSurfaceDesign, {shown(tc::kSurfaceB), "", smooth, rough, surface_tip,
-                                              shown(tc::kSurfaceNameB)});
+  give_surface_setting(form, true);
+  give_surface_setting(form, false);
   form.intensity.describe(
       kIntensityDesign, {shown(tc::kIntensity), tc::kIntensityUnit, shown(tc::kDim),
                          shown(tc::kBright), shown(tc::kIntensityTip), shown(tc::kIntensityName)});
@@ -282,11 +304,69 @@ void ClassroomView::give_texts(platform::ClassroomForm& form) {
   form.polished.texts(shown(tc::kPolished), shown(tc::kPolishedTip));
   form.rough.texts(shown(tc::kRoughPreset), shown(tc::kRoughTip));
   form.low_light.texts(shown(tc::kLowLight), shown(tc::kLowLightTip));
-  form.guide.Caption(shown(tc::kGuide));
+  form.full_moon.texts(shown(tc::kFullMoon), shown(tc::kFullMoonTip));
+  form.guide.Caption(guide_text());
   form.save.texts(shown(tc::kSaveButton), shown(tc::kSaveTip));
   form.guide_switch.texts(shown(tc::kGuideSwitch), shown(tc::kGuideSwitchTip));
   form.moons_only.texts(shown(tc::kMoonsOnly), shown(tc::kMoonsOnlyTip));
   form.bright_room.texts(shown(tc::kBrightRoom), shown(tc::kBrightRoomTip));
+}
+
+void ClassroomView::give_surface_setting(platform::ClassroomForm& form, bool a) {
+  const ReflectionLaw law = a ? settings_.law_a : settings_.law_b;
+  platform::SettingTexts t{shown(a ? tc::kSurfaceA : tc::kSurfaceB),
+                           "",
+                           shown(tc::kSmooth),
+                           shown(tc::kRough),
+                           shown(tc::kSurfaceTip),
+                           shown(a ? tc::kSurfaceNameA : tc::kSurfaceNameB)};
+  if (!uses_glossiness(law)) {
+    // The reason, where the slider's ends were and as its tooltip.
+    t.low_end = shown(law == ReflectionLaw::kMatte ? tc::kNoGlossMatte : tc::kNoGlossLunar);
+    t.high_end.clear();
+    t.tooltip = t.low_end;
+  }
+  platform::Setting& setting = a ? form.glossiness_a : form.glossiness_b;
+  setting.describe(kSurfaceDesign, t);
+  setting.Enabled(uses_glossiness(law));
+}
+
+std::string ClassroomView::layout_words() const {
+  const LayoutTexts t = layout_texts();
+  return t.guide + '\n' + t.low_ends[0] + '\n' + t.low_ends[1];
+}
+
+std::string ClassroomView::guide_text() const {
+  enum class Look { kRough, kPolished, kMatte, kLunar };
+  const auto look = [](ReflectionLaw law, int glossiness) {
+    return law == ReflectionLaw::kMatte   ? Look::kMatte
+           : law == ReflectionLaw::kLunar ? Look::kLunar
+           : glossiness <= 20             ? Look::kPolished
+                                          : Look::kRough;
+  };
+  const Look a = look(settings_.law_a, settings_.glossiness_a);
+  const Look b = look(settings_.law_b, settings_.glossiness_b);
+  const auto sentence = [](Look l, bool moon_a) -> const platform::Text& {
+    switch (l) {
+      case Look::kPolished:
+        return moon_a ? tc::kGuidePolishedA : tc::kGuidePolishedB;
+      case Look::kMatte:
+        return moon_a ? tc::kGuideMatteA : tc::kGuideMatteB;
+      case Look::kLunar:
+        return moon_a ? tc::kGuideLunarA : tc::kGuideLunarB;
+      case Look::kRough:
+        break;
+    }
+    return moon_a ? tc::kGuideRoughA : tc::kGuideRoughB;
+  };
+  const bool matte_and_lunar =
+      (a == Look::kMatte && b == Look::kLunar) || (a == Look::kLunar && b == Look::kMatte);
+  const platform::Text& conclusion = a == Look::kPolished || b == Look::kPolished ? tc::kGuideMirror
+                                     : matte_and_lunar                            ? tc::kGuideEdges
+                                     : a == b                                     ? tc::kGuideSame
+                                                                                  : tc::kGuideRough;
+  return shown(tc::kGuideOpening) + " " + shown(sentence(a, true)) + " " +
+         shown(sentence(b, false)) + " " + shown(conclusion);
 }
 
 void ClassroomView::give_values_in_words(platform::ClassroomForm& form) {
@@ -311,7 +391,8 @@ std::string ClassroomView::moon_description(const platform::Text& name, const Mo
                                                           : tc::kSunlitSideBright;
   const std::string separator = shown(tc::kPartsSeparator);
   return shown(name) + ": " + shown(surface) + separator + shown(look) + separator +
-         shown(tc::kMeanWord) + " " + host_.format_number(r.mean_brightness, "0") + tc::kPercent;
+         shown(tc::kMeanWord) + " " + host_.format_number(r.mean_brightness, "0") + tc::kPercent +
+         (r.clipped ? separator + shown(tc::kCeilingWord) : std::string());
 }
 
 void ClassroomView::show_values(platform::ClassroomForm& form) {
@@ -337,8 +418,21 @@ void ClassroomView::read_controls() {
 }
 
 void ClassroomView::changed(unsigned parts) {
+  const ClassroomSettings before = settings_;
   read_controls();
   give_values_in_words(form_);
+  surface_changed(before, parts);
+}
+
+void ClassroomView::surface_changed(const ClassroomSettings& before, unsigned parts) {
+  if (settings_.law_a != before.law_a) give_surface_setting(form_, true);
+  if (settings_.law_b != before.law_b) give_surface_setting(form_, false);
+  // A new guide or note needs its room: laid out, everything is drawn.
+  if (layout_words() != laid_out_words_) {
+    form_.guide.Caption(guide_text());
+    relayout();
+    return;
+  }
   draw(form_, layout_, parts);
 }
 
@@ -346,14 +440,16 @@ void ClassroomView::apply(const ClassroomSettings& settings) {
   unsigned parts = 0;
   if (settings.glossiness_a != settings_.glossiness_a) parts |= kMoonA | kLobeA;
   if (settings.glossiness_b != settings_.glossiness_b) parts |= kMoonB | kLobeB;
-  if (settings.law_a != settings_.law_a) parts |= kMoonA;
-  if (settings.law_b != settings_.law_b) parts |= kMoonB;
+  if (settings.law_a != settings_.law_a) parts |= kMoonA | kLobeA;
+  if (settings.law_b != settings_.law_b) parts |= kMoonB | kLobeB;
+  if (settings.seen_from != settings_.seen_from) parts |= kMoonA | kMoonB;
   if (settings.intensity != settings_.intensity) parts |= kMoonA | kMoonB;
   if (settings.angle != settings_.angle) parts |= kMoonA | kMoonB | kPositions;
   if (parts) parts |= kCurve | kProfile;
+  const ClassroomSettings before = settings_;
   settings_ = settings;
   show_values(form_);
-  draw(form_, layout_, parts);
+  surface_changed(before, parts);
 }
 
 const BrightnessStudy& ClassroomView::study() {
@@ -395,9 +491,10 @@ double ClassroomView::moon_mean(const MoonSetting& m) {
 }
 
 std::string ClassroomView::readout_text(const MoonReadout& r) const {
-  return shown(tc::kMaximum) + host_.format_number(r.maximum, "0.00") + "\n" +
-         shown(tc::kMeanBrightness) + host_.format_number(r.mean_brightness, "0.0") + tc::kPercent +
-         "\n" + shown(tc::kLitShare) + host_.format_number(r.lit_share, "0.0") + tc::kPercent;
+  return shown(tc::kMaximum) + host_.format_number(r.maximum, "0.00") +
+         (r.clipped ? shown(tc::kAtCeiling) : std::string()) + "\n" + shown(tc::kMeanBrightness) +
+         host_.format_number(r.mean_brightness, "0.0") + tc::kPercent + "\n" +
+         shown(tc::kLitShare) + host_.format_number(r.lit_share, "0.0") + tc::kPercent;
 }
 
 void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout, unsigned parts) {
@@ -422,8 +519,11 @@ void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout
     show_readout(form, layout, false);
     form.moon_b.description(moon_description(tc::kMoonB, settings_.moon_b(), moon_b_.readout()));
   }
-  const auto lobe_words = [this](int glossiness) {
-    return shown(glossiness <= 20 ? tc::kNarrow : tc::kWide);
+  const auto lobe_words = [this](ReflectionLaw law, int glossiness) {
+    return shown(law == ReflectionLaw::kMatte   ? tc::kMatteLobe
+                 : law == ReflectionLaw::kLunar ? tc::kLunarLobe
+                 : glossiness <= 20             ? tc::kNarrow
+                                                : tc::kWide);
   };
   // The charts' labels at the size the arrangement gives each.
   const auto text_size = [&layout, this](const char* name) {
@@ -432,15 +532,19 @@ void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout
   };
   if (parts & kLobeA) {
     text_size("lobe-a");
-    draw_labelled_lobe(form.lobe_a.canvas(), glossiness_from_bar(settings_.glossiness_a),
-                       form.lobe_a.pixel_width(), form.lobe_a.pixel_height(), labels_);
-    form.lobe_a.description(shown(tc::kLobeOfA) + ": " + lobe_words(settings_.glossiness_a));
+    draw_labelled_lobe(form.lobe_a.canvas(), settings_.law_a,
+                       glossiness_from_bar(settings_.glossiness_a), form.lobe_a.pixel_width(),
+                       form.lobe_a.pixel_height(), labels_);
+    form.lobe_a.description(shown(tc::kLobeOfA) + ": " +
+                            lobe_words(settings_.law_a, settings_.glossiness_a));
   }
   if (parts & kLobeB) {
     text_size("lobe-b");
-    draw_labelled_lobe(form.lobe_b.canvas(), glossiness_from_bar(settings_.glossiness_b),
-                       form.lobe_b.pixel_width(), form.lobe_b.pixel_height(), labels_);
-    form.lobe_b.description(shown(tc::kLobeOfB) + ": " + lobe_words(settings_.glossiness_b));
+    draw_labelled_lobe(form.lobe_b.canvas(), settings_.law_b,
+                       glossiness_from_bar(settings_.glossiness_b), form.lobe_b.pixel_width(),
+                       form.lobe_b.pixel_height(), labels_);
+    form.lobe_b.description(shown(tc::kLobeOfB) + ": " +
+                            lobe_words(settings_.law_b, settings_.glossiness_b));
   }
   if (parts & kPositions) {
     text_size("positions");

@@ -65,6 +65,9 @@ struct RenderOptions {
   // law, and the reference the sweep's table adds (model adds none).
   bool sweep = false;
   std::string law = "model";
+  // --preset: a classroom preset ("full-moon") applied after the settings
+  // above; empty for none.
+  std::string preset;
   bool json = false;
   // The short report: messages, maximum, settings and facet count.
   bool summary = false;

@@ -240,6 +240,7 @@ QJsonObject moon_report(const ClassroomMoon& moon, const MoonSetting& s) {
           {"maximum_intensity", r.maximum},
           {"mean_brightness", r.mean_brightness},
           {"lit_share", r.lit_share},
+          {"clipped", r.clipped},
           {"facets", static_cast<qint64>(moon.facets().size())}};
 }
 
@@ -264,7 +265,8 @@ RenderOutput run_sweep(const RenderOptions& options) {
       rows.append(QJsonObject{{"glossiness", glossiness_from_bar(p.glossiness)},
                               {"mean_brightness", p.readout.mean_brightness},
                               {"lit_share", p.readout.lit_share},
-                              {"maximum_intensity", p.readout.maximum}});
+                              {"maximum_intensity", p.readout.maximum},
+                              {"clipped", p.readout.clipped}});
     QJsonArray notices;
     for (const std::string& text : messages.texts) notices.append(QString::fromStdString(text));
     out.report = {
@@ -278,7 +280,7 @@ RenderOutput run_sweep(const RenderOptions& options) {
   const bool reference = law != ReflectionLaw::kModel;
   out.table = "glossiness,mean_brightness,lit_share,maximum";
   if (reference) out.table += "," + options.law + "_mean_brightness";
-  out.table += "\n";
+  out.table += ",clipped\n";
   char row[160];
   for (const SweepPoint& p : points) {
     std::snprintf(row, sizeof row, "%.2f,%.4f,%.4f,%.2f", glossiness_from_bar(p.glossiness),
@@ -288,7 +290,7 @@ RenderOutput run_sweep(const RenderOptions& options) {
       std::snprintf(row, sizeof row, ",%.4f", law == ReflectionLaw::kMatte ? matte : lunar);
       out.table += row;
     }
-    out.table += "\n";
+    out.table += p.readout.clipped ? ",1\n" : ",0\n";
   }
   for (const std::string& text : messages.texts) out.messages.push_back(text);
   return out;
@@ -337,8 +339,11 @@ RenderOutput run_classroom(const RenderOptions& options) {
   if (options.arrangement == "moons-only") view.arrangement(platform::Arrangement::kMoonsOnly);
   if (options.scheme == "bright-room") view.scheme(platform::Scheme::kBrightRoom);
   const ReflectionLaw law = law_named(options.law);
-  view.apply(
-      {options.a_glossiness, options.b_glossiness, options.intensity, options.angle, law, law});
+  ClassroomSettings settings{
+      options.a_glossiness, options.b_glossiness, options.intensity, options.angle, law, law};
+  if (const std::optional<Preset> preset = preset_named(options.preset))
+    settings = with_preset(settings, *preset);
+  view.apply(settings);
   QApplication::processEvents();
 
   if (!options.png.empty())
