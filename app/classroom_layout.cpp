@@ -272,7 +272,7 @@ class Builder {
   // The words and controls of one Moon in a column `w` wide.
   double moon_words_height(double w) const {
     double h = title_height() + readout_height(w);
-    if (controls_under_moons()) h += choice_height(0, w) + setting_height() + 2 * m_.gap;
+    if (controls_under_moons()) h += choice_height(0, w) + setting_height() + m_.gap;
     return h;
   }
   // The width at which no read-out line breaks and the surface law stands
@@ -308,7 +308,8 @@ class Builder {
     text("readout-" + id, x, top, readout_lines(w), m_.body, false, centred ? w : 0);
     top += readout_height(w);
     if (!controls_under_moons()) return top;
-    top += m_.gap;
+    // The surface law right under the read-out, whose lines leave room
+    // enough above it.
     choice(moon, "law-" + id, x, top, w);
     top += choice_height(moon, w) + m_.gap;
     setting(moon, "setting-glossiness-" + id, x, top, w);

@@ -23,10 +23,10 @@ inline constexpr platform::Text kMeanBrightness =
 inline constexpr platform::Text kLitShare = MOONSHADE_TEXT("Classroom", "Lit share of the disc: ");
 // A no-break space keeps the sign with its number when a line is broken.
 inline constexpr const char* kPercent = "\u00A0%";
-//: After the maximum when some facet of the picture is at the brightest grey the screen
-//: shows, as in "Maximum reflected intensity: 240.00 — brightest possible; lower the light".
+//: A read-out's last line when some facet of the picture is at the brightest grey the
+//: screen shows (240): more light could not make it look brighter.
 inline constexpr platform::Text kAtCeiling =
-    MOONSHADE_TEXT("Classroom", " \u2014 brightest possible; lower the light");
+    MOONSHADE_TEXT("Classroom", "Brightest possible: lower the light");
 //: A part of a Moon's description: some of its disc is at the brightest grey the screen shows.
 inline constexpr platform::Text kCeilingWord =
     MOONSHADE_TEXT("Classroom", "brightest possible in places; lower the light");
@@ -40,10 +40,10 @@ inline constexpr platform::Text kSmooth = MOONSHADE_TEXT("Classroom", "smooth (m
 inline constexpr platform::Text kRough = MOONSHADE_TEXT("Classroom", "rough");
 //: Under Moon A's or Moon B's glossiness slider, which a matte surface does not use.
 inline constexpr platform::Text kNoGlossMatte =
-    MOONSHADE_TEXT("Classroom", "Glossiness does not change a matte surface");
+    MOONSHADE_TEXT("Classroom", "No effect on a matte surface");
 //: Under Moon A's or Moon B's glossiness slider, which the real Moon's law does not use.
 inline constexpr platform::Text kNoGlossLunar =
-    MOONSHADE_TEXT("Classroom", "Glossiness does not change the real Moon's surface");
+    MOONSHADE_TEXT("Classroom", "No effect on the real Moon");
 inline constexpr platform::Text kSurfaceTip = MOONSHADE_TEXT(
     "Classroom",
     "Sets how rough this Moon's surface is: a low value is a smooth, mirror-like surface, a "

@@ -204,7 +204,8 @@ LayoutTexts ClassroomView::layout_texts() const {
   LayoutTexts t;
   t.title_a = shown(tc::kMoonA);
   t.title_b = shown(tc::kMoonB);
-  // The widest read-out: every number at its widest.
+  // The widest read-out: every number at its widest, and the line that
+  // says a facet is at the brightest grey.
   MoonReadout widest;
   widest.maximum = 240.0;
   widest.mean_brightness = 100.0;
@@ -427,11 +428,20 @@ void ClassroomView::changed(unsigned parts) {
 void ClassroomView::surface_changed(const ClassroomSettings& before, unsigned parts) {
   if (settings_.law_a != before.law_a) give_surface_setting(form_, true);
   if (settings_.law_b != before.law_b) give_surface_setting(form_, false);
-  // A new guide or note needs its room: laid out, everything is drawn.
+  // A new guide or note needs its room: laid out again, and what moved or
+  // changed size drawn again too.
   if (layout_words() != laid_out_words_) {
+    laid_out_words_ = layout_words();
     form_.guide.Caption(guide_text());
-    relayout();
-    return;
+    const ViewLayout before = layout_;
+    layout_ = lay_out(form_, arrangement_);
+    for (const auto& [part, name] : kPartNames) {
+      const platform::ViewElement* was = before.find(name);
+      const platform::ViewElement* is = layout_.find(name);
+      if (!was || !is || was->rect != is->rect || was->shown != is->shown ||
+          was->font_px != is->font_px)
+        parts |= part;
+    }
   }
   draw(form_, layout_, parts);
 }
@@ -491,18 +501,15 @@ double ClassroomView::moon_mean(const MoonSetting& m) {
 }
 
 std::string ClassroomView::readout_text(const MoonReadout& r) const {
-  return shown(tc::kMaximum) + host_.format_number(r.maximum, "0.00") +
-         (r.clipped ? shown(tc::kAtCeiling) : std::string()) + "\n" + shown(tc::kMeanBrightness) +
-         host_.format_number(r.mean_brightness, "0.0") + tc::kPercent + "\n" +
-         shown(tc::kLitShare) + host_.format_number(r.lit_share, "0.0") + tc::kPercent;
+  return shown(tc::kMaximum) + host_.format_number(r.maximum, "0.00") + "\n" +
+         shown(tc::kMeanBrightness) + host_.format_number(r.mean_brightness, "0.0") + tc::kPercent +
+         "\n" + shown(tc::kLitShare) + host_.format_number(r.lit_share, "0.0") + tc::kPercent +
+         (r.clipped ? "\n" + shown(tc::kAtCeiling) : std::string());
 }
 
 void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout, unsigned parts) {
   // Only what the arrangement shows.
-  const std::pair<Part, const char*> names[] = {
-      {kMoonA, "moon-a"},        {kMoonB, "moon-b"}, {kLobeA, "lobe-a"},   {kLobeB, "lobe-b"},
-      {kPositions, "positions"}, {kCurve, "curve"},  {kProfile, "profile"}};
-  for (const auto& [part, name] : names)
+  for (const auto& [part, name] : kPartNames)
     if (!shown_in(layout, name)) parts &= ~static_cast<unsigned>(part);
   if (parts == 0) return;
   notices_.clear();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/brightness_study.h"
@@ -109,8 +110,8 @@ class ClassroomView {
   const ClassroomMoon& moon_b() const { return moon_b_; }
   // The study at the current light and angle.
   const BrightnessStudy& study();
-  // The read-out under a Moon, three lines; the first says so when some of
-  // its disc is at the brightest grey.
+  // The read-out under a Moon, three lines, and a fourth when some of its
+  // disc is at the brightest grey.
   std::string readout_text(const MoonReadout& r) const;
   // What to look for, fitted to the two Moons' surfaces.
   std::string guide_text() const;
@@ -141,6 +142,10 @@ class ClassroomView {
     kCurve = 32,
     kProfile = 64
   };
+  // Each part by the name of its element.
+  static constexpr std::pair<Part, const char*> kPartNames[] = {
+      {kMoonA, "moon-a"},        {kMoonB, "moon-b"}, {kLobeA, "lobe-a"},   {kLobeB, "lobe-b"},
+      {kPositions, "positions"}, {kCurve, "curve"},  {kProfile, "profile"}};
   void draw(platform::ClassroomForm& form, const platform::ViewLayout& layout, unsigned parts);
   // Works out the arrangement for `form`'s window and puts its parts there.
   platform::ViewLayout lay_out(platform::ClassroomForm& form, platform::Arrangement arrangement);

@@ -349,9 +349,9 @@
         <translation>Ήλιος, Σελήνη και Γη από ψηλά</translation>
     </message>
     <message>
-        <source> — brightest possible; lower the light</source>
-        <extracomment>After the maximum when some facet of the picture is at the brightest grey the screen shows, as in &quot;Maximum reflected intensity: 240.00 — brightest possible; lower the light&quot;.</extracomment>
-        <translation> — το φωτεινότερο δυνατό· χαμηλώστε το φως</translation>
+        <source>Brightest possible: lower the light</source>
+        <extracomment>A read-out&apos;s last line when some facet of the picture is at the brightest grey the screen shows (240): more light could not make it look brighter.</extracomment>
+        <translation>Στο όριο: λιγότερο φως</translation>
     </message>
     <message>
         <source>brightest possible in places; lower the light</source>
@@ -359,14 +359,14 @@
         <translation>σε σημεία το φωτεινότερο δυνατό· χαμηλώστε το φως</translation>
     </message>
     <message>
-        <source>Glossiness does not change a matte surface</source>
+        <source>No effect on a matte surface</source>
         <extracomment>Under Moon A&apos;s or Moon B&apos;s glossiness slider, which a matte surface does not use.</extracomment>
-        <translation>Η στιλπνότητα δεν αλλάζει μια ματ επιφάνεια</translation>
+        <translation>Δεν ισχύει για ματ επιφάνεια</translation>
     </message>
     <message>
-        <source>Glossiness does not change the real Moon&apos;s surface</source>
+        <source>No effect on the real Moon</source>
         <extracomment>Under Moon A&apos;s or Moon B&apos;s glossiness slider, which the real Moon&apos;s law does not use.</extracomment>
-        <translation>Η στιλπνότητα δεν αλλάζει την πραγματική Σελήνη</translation>
+        <translation>Δεν ισχύει για πραγματική Σελήνη</translation>
     </message>
     <message>
         <source>Full Moon: matte or real?</source>

@@ -368,10 +368,13 @@ TEST_P(SurfaceLaw, TheGlossinessSliderIsEnabledExactlyWhenTheLawUsesIt) {
 // its description names what the chart shows.
 TEST_P(SurfaceLaw, TheLobeChartDrawsTheMoonsLaw) {
   const LawCase& c = GetParam();
+  // The lines of the last drawing, since its canvas was last cleared.
   const auto lines = [](const RecordingCanvas& canvas) {
     std::vector<std::vector<double>> out;
-    for (const auto& call : canvas.calls)
+    for (const auto& call : canvas.calls) {
+      if (call.name == "Cls") out.clear();
       if (call.name == "Line") out.push_back(call.args);
+    }
     return out;
   };
   const auto drawn = lines(view.lobe_b.recording());
@@ -380,9 +383,12 @@ TEST_P(SurfaceLaw, TheLobeChartDrawsTheMoonsLaw) {
   for (ReflectionLaw other :
        {ReflectionLaw::kModel, ReflectionLaw::kMatte, ReflectionLaw::kLunar}) {
     RecordingCanvas canvas;
+    ChartLabels labels =
+        chart_labels([](const platform::Text& t) { return std::string(t.source); });
+    const platform::ViewLayout& layout = app.classroom()->layout();
+    labels.text_px = layout.find("lobe-b")->font_px * layout.pixel_ratio;
     draw_labelled_lobe(canvas, other, glossiness_from_bar(view.glossiness_b.Value()),
-                       view.lobe_b.pixel_width(), view.lobe_b.pixel_height(),
-                       chart_labels([](const platform::Text& t) { return std::string(t.source); }));
+                       view.lobe_b.pixel_width(), view.lobe_b.pixel_height(), labels);
     EXPECT_EQ(lines(canvas) == drawn, other == c.law) << static_cast<int>(other);
   }
   const std::string& said = view.lobe_b.described;
@@ -396,16 +402,13 @@ TEST_P(SurfaceLaw, TheLobeChartDrawsTheMoonsLaw) {
 
 INSTANTIATE_TEST_SUITE_P(
     Laws, SurfaceLaw,
-    ::testing::Values(LawCase{"model_polished", ReflectionLaw::kModel, 1, ""},
-                      LawCase{"model_rough", ReflectionLaw::kModel, 200, ""},
-                      LawCase{"matte_polished", ReflectionLaw::kMatte, 1,
-                              "Glossiness does not change a matte surface"},
-                      LawCase{"matte_rough", ReflectionLaw::kMatte, 200,
-                              "Glossiness does not change a matte surface"},
-                      LawCase{"lunar_polished", ReflectionLaw::kLunar, 0,
-                              "Glossiness does not change the real Moon's surface"},
-                      LawCase{"lunar_rough", ReflectionLaw::kLunar, 150,
-                              "Glossiness does not change the real Moon's surface"}),
+    ::testing::Values(
+        LawCase{"model_polished", ReflectionLaw::kModel, 1, ""},
+        LawCase{"model_rough", ReflectionLaw::kModel, 200, ""},
+        LawCase{"matte_polished", ReflectionLaw::kMatte, 1, "No effect on a matte surface"},
+        LawCase{"matte_rough", ReflectionLaw::kMatte, 200, "No effect on a matte surface"},
+        LawCase{"lunar_polished", ReflectionLaw::kLunar, 0, "No effect on the real Moon"},
+        LawCase{"lunar_rough", ReflectionLaw::kLunar, 150, "No effect on the real Moon"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The shapes themselves, light from 45 degrees: the matte surface's the same
@@ -565,13 +568,20 @@ TEST_P(Ceiling, TheReadOutSaysSoExactlyWhenAFacetIsAtTheBrightestGrey) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, Ceiling,
     ::testing::Values(
-        CeilingCase{"start", ClassroomSettings{}, false, false},
-        CeilingCase{"dim", ClassroomSettings{200, 0, 1, 2}, false, false},
-        CeilingCase{"bright", ClassroomSettings{200, 1, 100, 2}, true, true},
-        CeilingCase{"bright_matte_and_real",
-                    ClassroomSettings{200, 1, 100, 2, ReflectionLaw::kMatte, ReflectionLaw::kLunar},
+        // At the start the rough Moon's sunlit side and the polished one's
+        // spot both reach the ceiling.
+        CeilingCase{"start", ClassroomSettings{}, true, true},
+        CeilingCase{"dimmest", ClassroomSettings{200, 0, 1, 2}, false, false},
+        CeilingCase{"dimmest_matte_and_real",
+                    ClassroomSettings{200, 1, 1, 2, ReflectionLaw::kMatte, ReflectionLaw::kLunar},
+                    false, false},
+        // A mirror sends no light to the observer: only the rough Moon does.
+        CeilingCase{"rough_beside_mirror_light_30", ClassroomSettings{200, 0, 3, 2}, true, false},
+        CeilingCase{"rough_beside_mirror_light_300", ClassroomSettings{200, 0, 30, 2}, true, false},
+        CeilingCase{"matte_and_real_light_50",
+                    ClassroomSettings{200, 1, 5, 2, ReflectionLaw::kMatte, ReflectionLaw::kLunar},
                     true, true},
-        CeilingCase{"bright_mirror_beside_rough", ClassroomSettings{200, 0, 100, 2}, true, false}),
+        CeilingCase{"brightest", ClassroomSettings{200, 1, 100, 2}, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Classroom, APresetMovesTheControlsAndRedraws) {

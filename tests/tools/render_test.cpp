@@ -377,7 +377,7 @@ TEST(Render, ClassroomPresetsSetWhatTheirButtonsSet) {
   // A bright light on a rough Moon reaches the ceiling; the mirror beside
   // it does not.
   const QJsonObject bright = json_report(
-      {"--view", "classroom", "--screen", "1024x768", "--intensity", "100", "--preset", "mirror"});
+      {"--view", "classroom", "--screen", "1024x768", "--intensity", "30", "--preset", "mirror"});
   EXPECT_TRUE(bright["moons"].toObject()["a"].toObject()["clipped"].toBool());
   EXPECT_FALSE(bright["moons"].toObject()["b"].toObject()["clipped"].toBool());
 }
@@ -386,7 +386,7 @@ TEST(Render, ClassroomPresetsSetWhatTheirButtonsSet) {
 // grey, as its last CSV column (after the reference's) and in its report;
 // only a point whose maximum is the brightest grey can be.
 TEST(Render, SweepSaysWhereTheDiscReachesTheBrightestGrey) {
-  const QStringList args{"--sweep", "--intensity", "100", "--angle", "2"};
+  const QStringList args{"--sweep", "--intensity", "30", "--angle", "2"};
   const Outcome csv = render(QStringList(args) << "--law"
                                                << "matte");
   ASSERT_EQ(csv.exit_code, 0) << csv.err.toStdString();

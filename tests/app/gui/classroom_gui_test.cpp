@@ -182,9 +182,8 @@ TEST_F(ClassroomWindow, AMatteOrRealSurfaceGreysItsGlossinessSlider) {
     EXPECT_FALSE(setting.slider().isEnabled()) << chosen;
     EXPECT_FALSE(setting.box().isEnabled()) << chosen;
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(&setting.slider())->state().disabled);
-    EXPECT_EQ(setting.low().text(), chosen == 1
-                                        ? "Glossiness does not change a matte surface"
-                                        : "Glossiness does not change the real Moon's surface");
+    EXPECT_EQ(setting.low().text(),
+              chosen == 1 ? "No effect on a matte surface" : "No effect on the real Moon");
     EXPECT_TRUE(setting.high().text().isEmpty());
     setting.slider().setFocus();
     EXPECT_FALSE(setting.slider().hasFocus());
