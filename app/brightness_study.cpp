@@ -137,6 +137,7 @@ MoonReadout BrightnessStudy::readout_of(const std::vector<double>& greys, double
     area += areas_[i];
     weighted += areas_[i] * greys[i];
     if (greys[i] > 0) lit += areas_[i];
+    if (greys[i] >= kBrightestGrey) r.clipped = true;
   }
   if (area > 0.0) {
     r.mean_brightness = weighted / area / kBrightestGrey * 100.0;

@@ -764,8 +764,9 @@ bool draw_profile(Sheet& s, const ProfileChart& chart, const ChartLabels& labels
 
 // ---- the lobe
 
-void draw_lobe(Sheet& s, double k, const ChartLabels& labels) {
-  const double max = std::max(1.0, glossiness_lobe(k).max);
+void draw_lobe(Sheet& s, ReflectionLaw law, double k, const ChartLabels& labels) {
+  const GlossinessLobe shape = law_lobe(law, k);
+  const double max = std::max(1.0, shape.max);
   const double w = s.pixel_width(), h = s.pixel_height(), line = s.line(), g = s.gap();
   const double e = s.edge() + 1.0;
   // The names in the picture's corners, each in its half, clear of the
@@ -774,7 +775,10 @@ void draw_lobe(Sheet& s, double k, const ChartLabels& labels) {
   const double half = w / 2 - g - 1.0 - e;
   const auto lines = [&s, half](const std::string& text) { return s.wrapped(text, half); };
   const std::vector<std::string> mirror = lines(labels.mirror_direction),
-                                 incoming = lines(labels.incoming), lobe = lines(labels.lobe),
+                                 incoming = lines(labels.incoming),
+                                 lobe = lines(law == ReflectionLaw::kMatte   ? labels.matte_lobe
+                                              : law == ReflectionLaw::kLunar ? labels.lunar_lobe
+                                                                             : labels.lobe),
                                  surface = lines(labels.surface);
   const double above = e + static_cast<double>(std::max(mirror.size(), incoming.size())) * line + g;
   const double below =
@@ -789,7 +793,7 @@ void draw_lobe(Sheet& s, double k, const ChartLabels& labels) {
           static_cast<float>(1.1 * max), static_cast<float>(low - below * units_per_pixel));
   s.DrawStyle(0);
   s.DrawWidth(1);
-  draw_glossiness_lines(s, k);
+  draw_lobe_lines(s, shape);
   s.DrawWidth(1);
   const double under = s.py(low) + g;
   print_lines(s, mirror, kRayColour, [&](double, double i) { return std::pair{e, e + i * line}; });
@@ -816,6 +820,8 @@ ChartLabels chart_labels(const std::function<std::string(const platform::Text&)>
   l.mirror_direction = translate(tc::kMirrorDirection);
   l.surface = translate(tc::kSurface);
   l.lobe = translate(tc::kLobe);
+  l.matte_lobe = translate(tc::kMatteLobe);
+  l.lunar_lobe = translate(tc::kLunarLobe);
   l.moon_a = translate(tc::kMoonA);
   l.moon_b = translate(tc::kMoonB);
   l.mark_a = translate(tc::kMarkA);
@@ -855,8 +861,13 @@ void draw_brightness_profile(platform::Canvas& canvas, int width, int height,
 
 void draw_labelled_lobe(platform::Canvas& canvas, double k, int width, int height,
                         const ChartLabels& labels) {
+  draw_labelled_lobe(canvas, ReflectionLaw::kModel, k, width, height, labels);
+}
+
+void draw_labelled_lobe(platform::Canvas& canvas, ReflectionLaw law, double k, int width,
+                        int height, const ChartLabels& labels) {
   Sheet s(canvas, canvas, width, height, labels.text_px);
-  draw_lobe(s, k, labels);
+  draw_lobe(s, law, k, labels);
 }
 
 DiagramRect positions_rect(int width, int height) {

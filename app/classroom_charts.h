@@ -23,6 +23,8 @@ namespace moonshade {
 struct ChartLabels {
   std::string sun, moon, earth, sunlight;
   std::string incoming, mirror_direction, surface, lobe;
+  // The names of a matte surface's chart and of the real Moon's.
+  std::string matte_lobe, lunar_lobe;
   std::string moon_a, moon_b, mark_a, mark_b, matte, lunar;
   std::string curve_title, profile_title, away_from_sun, towards_sun, glossiness_axis;
   std::string phase_title, phase_axis, measured;
@@ -43,6 +45,11 @@ ChartLabels chart_labels(const std::function<std::string(const platform::Text&)>
 // pixels: the names in its corners, the chart in what they leave.
 void draw_labelled_lobe(platform::Canvas& canvas, double k, int width, int height,
                         const ChartLabels& labels);
+// The chart of the law a Moon has: the model's lobe for glossiness k, or
+// the matte surface's half-circle, or the real Moon's shape, growing
+// towards grazing views (law_lobe), each named after what it shows.
+void draw_labelled_lobe(platform::Canvas& canvas, ReflectionLaw law, double k, int width,
+                        int height, const ChartLabels& labels);
 
 // The Sun, the Moon and the Earth seen from above, named, with the sunlight
 // and the line of sight; the same units across and down on a picture of

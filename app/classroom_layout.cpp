@@ -248,8 +248,8 @@ class Builder {
       }
       items.push_back({"seen-from", choice_inline_width(2), m_.control});
       const char* presets[] = {"preset-mirror", "preset-polished", "preset-rough",
-                               "preset-low-light"};
-      for (int i = 0; i < 4; ++i)
+                               "preset-low-light", "preset-full-moon"};
+      for (int i = 0; i < 5; ++i)
         items.push_back({presets[i], button_width(t.presets[i]), m_.control});
       items.push_back({"guide-switch", button_width(t.switches[0]), m_.control});
     }
@@ -276,7 +276,7 @@ class Builder {
   // The words and controls of one Moon in a column `w` wide.
   double moon_words_height(double w) const {
     double h = title_height() + readout_height(w);
-    if (controls_under_moons()) h += choice_height(0, w) + setting_height() + 2 * m_.gap;
+    if (controls_under_moons()) h += choice_height(0, w) + setting_height() + m_.gap;
     return h;
   }
   // The width at which no read-out line breaks and the surface law stands
@@ -312,7 +312,8 @@ class Builder {
     text("readout-" + id, x, top, readout_lines(w), m_.body, false, centred ? w : 0);
     top += readout_height(w);
     if (!controls_under_moons()) return top;
-    top += m_.gap;
+    // The surface law right under the read-out, whose lines leave room
+    // enough above it.
     choice(moon, "law-" + id, x, top, w);
     top += choice_height(moon, w) + m_.gap;
     setting(moon, "setting-glossiness-" + id, x, top, w);

@@ -40,9 +40,9 @@ struct LayoutTexts {
   // from; their titles, and the laws' and the places' options.
   std::array<std::string, 3> choice_titles;
   std::vector<std::string> law_options, seen_from_options;
-  // Presets (mirror, polished, rough, low light), switches (guide, Moons
-  // only, bright room) and the save action.
-  std::array<std::string, 4> presets;
+  // Presets (mirror, polished, rough, low light, full Moon), switches
+  // (guide, Moons only, bright room) and the save action.
+  std::array<std::string, 5> presets;
   std::array<std::string, 3> switches;
   std::string save;
 };
@@ -62,7 +62,7 @@ struct ElementName {
   const char* name;
   platform::ElementKind kind;
 };
-inline constexpr std::array<ElementName, 29> kClassroomElements{{
+inline constexpr std::array<ElementName, 30> kClassroomElements{{
     {"title-a", platform::ElementKind::kText},
     {"title-b", platform::ElementKind::kText},
     {"moon-a", platform::ElementKind::kPicture},
@@ -88,6 +88,7 @@ inline constexpr std::array<ElementName, 29> kClassroomElements{{
     {"preset-polished", platform::ElementKind::kControl},
     {"preset-rough", platform::ElementKind::kControl},
     {"preset-low-light", platform::ElementKind::kControl},
+    {"preset-full-moon", platform::ElementKind::kControl},
     {"guide-switch", platform::ElementKind::kControl},
     {"moons-only", platform::ElementKind::kControl},
     {"bright-room", platform::ElementKind::kControl},

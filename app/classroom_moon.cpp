@@ -78,6 +78,7 @@ MoonReadout measure_facets(const std::vector<DrawnFacet>& facets, double maximum
     area += a;
     weighted += a * f.grey;
     if (f.grey > 0) lit += a;
+    if (f.grey >= kBrightestGrey) r.clipped = true;
   }
   if (area > 0.0) {
     r.mean_brightness = weighted / area / kBrightestGrey * 100.0;

@@ -45,6 +45,9 @@ struct MoonReadout {
   double mean_brightness = 0.0;
   // The share of the disc's area with a grey above 0, in percent.
   double lit_share = 0.0;
+  // Whether some facet drawn is at the brightest grey (kBrightestGrey): the
+  // light it reflects may be more than the picture can show.
+  bool clipped = false;
 };
 
 // The brightest grey the shading gives (its top level).

@@ -23,6 +23,13 @@ inline constexpr platform::Text kMeanBrightness =
 inline constexpr platform::Text kLitShare = MOONSHADE_TEXT("Classroom", "Lit share of the disc: ");
 // A no-break space keeps the sign with its number when a line is broken.
 inline constexpr const char* kPercent = "\u00A0%";
+//: A read-out's last line when some facet of the picture is at the brightest grey the
+//: screen shows (240): more light could not make it look brighter.
+inline constexpr platform::Text kAtCeiling =
+    MOONSHADE_TEXT("Classroom", "Brightest possible: lower the light");
+//: A part of a Moon's description: some of its disc is at the brightest grey the screen shows.
+inline constexpr platform::Text kCeilingWord =
+    MOONSHADE_TEXT("Classroom", "brightest possible in places; lower the light");
 
 // The surface, shown as the MOON window's "Glossiness" read-out shows it.
 inline constexpr platform::Text kSurfaceA =
@@ -31,6 +38,12 @@ inline constexpr platform::Text kSurfaceB =
     MOONSHADE_TEXT("Classroom", "Moon B: surface (glossiness)");
 inline constexpr platform::Text kSmooth = MOONSHADE_TEXT("Classroom", "smooth (mirror-like)");
 inline constexpr platform::Text kRough = MOONSHADE_TEXT("Classroom", "rough");
+//: Under Moon A's or Moon B's glossiness slider, which a matte surface does not use.
+inline constexpr platform::Text kNoGlossMatte =
+    MOONSHADE_TEXT("Classroom", "No effect on a matte surface");
+//: Under Moon A's or Moon B's glossiness slider, which the real Moon's law does not use.
+inline constexpr platform::Text kNoGlossLunar =
+    MOONSHADE_TEXT("Classroom", "No effect on the real Moon");
 inline constexpr platform::Text kSurfaceTip = MOONSHADE_TEXT(
     "Classroom",
     "Sets how rough this Moon's surface is: a low value is a smooth, mirror-like surface, a "
@@ -65,7 +78,13 @@ inline constexpr platform::Text kRoughTip = MOONSHADE_TEXT(
     "Classroom", "Makes Moon B as rough as Moon A (glossiness 2.00), so both look alike.");
 inline constexpr platform::Text kLowLight = MOONSHADE_TEXT("Classroom", "Low light");
 inline constexpr platform::Text kLowLightTip = MOONSHADE_TEXT(
-    "Classroom", "Turns the light down to its lowest intensity, where the effect shows best.");
+    "Classroom", "Turns the light down to 100, where the effect shows best without going dark.");
+inline constexpr platform::Text kFullMoon =
+    MOONSHADE_TEXT("Classroom", "Full Moon: matte or real?");
+inline constexpr platform::Text kFullMoonTip = MOONSHADE_TEXT(
+    "Classroom",
+    "A matte Moon A beside the real Moon's surface on Moon B, seen from the Earth near full "
+    "Moon, in a light where neither reaches the brightest grey.");
 
 // The labels of the charts.
 inline constexpr platform::Text kSun = MOONSHADE_TEXT("Classroom", "Sun");
@@ -76,6 +95,12 @@ inline constexpr platform::Text kIncoming = MOONSHADE_TEXT("Classroom", "incomin
 inline constexpr platform::Text kMirrorDirection = MOONSHADE_TEXT("Classroom", "mirror direction");
 inline constexpr platform::Text kSurface = MOONSHADE_TEXT("Classroom", "surface");
 inline constexpr platform::Text kLobe = MOONSHADE_TEXT("Classroom", "reflection lobe");
+//: The name of a matte surface's reflection chart, a half-circle.
+inline constexpr platform::Text kMatteLobe =
+    MOONSHADE_TEXT("Classroom", "matte: the same in every direction");
+//: The name of the real Moon's reflection chart, which grows towards grazing views.
+inline constexpr platform::Text kLunarLobe =
+    MOONSHADE_TEXT("Classroom", "real Moon: brighter towards grazing views");
 //: The mark of Moon A on the brightness curve: the letter that names it in "Moon A".
 inline constexpr platform::Text kMarkA = MOONSHADE_TEXT("Classroom", "A");
 //: The mark of Moon B on the brightness curve: the letter that names it in "Moon B".
@@ -179,13 +204,52 @@ inline constexpr platform::Text kWide = MOONSHADE_TEXT("Classroom", "wide");
 inline constexpr platform::Text kPositionsSeen =
     MOONSHADE_TEXT("Classroom", "Sun, Moon and Earth seen from above");
 
-inline constexpr platform::Text kGuide = MOONSHADE_TEXT(
+// What to look for, made of a sentence for each Moon's surface between an
+// opening and a conclusion that fit the pair shown.
+inline constexpr platform::Text kGuideOpening = MOONSHADE_TEXT(
+    "Classroom", "What to look for: both Moons are lit by the same Sun and seen from the Earth.");
+inline constexpr platform::Text kGuideRoughA = MOONSHADE_TEXT(
     "Classroom",
-    "What to look for: both Moons are lit by the same Sun and seen from the Earth. Moon A is "
-    "rough: its many small facets send the light in every direction, so the whole sunlit side "
-    "shines. Moon B is polished like a mirror: it sends the light back in one narrow direction, "
-    "so only a small spot shines and the rest of its disc stays dark. A mirror-like Moon would "
-    "be almost invisible from the Earth; the Moon we see is bright all over, so its surface "
-    "must be rough.");
+    "Moon A is rough: its many small facets send the light in every direction, so the whole "
+    "sunlit side shines.");
+inline constexpr platform::Text kGuideRoughB = MOONSHADE_TEXT(
+    "Classroom",
+    "Moon B is rough: its many small facets send the light in every direction, so the whole "
+    "sunlit side shines.");
+inline constexpr platform::Text kGuidePolishedA = MOONSHADE_TEXT(
+    "Classroom",
+    "Moon A is polished like a mirror: it sends the light back in one narrow direction, so only "
+    "a small spot shines and the rest of its disc stays dark.");
+inline constexpr platform::Text kGuidePolishedB = MOONSHADE_TEXT(
+    "Classroom",
+    "Moon B is polished like a mirror: it sends the light back in one narrow direction, so only "
+    "a small spot shines and the rest of its disc stays dark.");
+inline constexpr platform::Text kGuideMatteA = MOONSHADE_TEXT(
+    "Classroom",
+    "Moon A is matte: it sends the light equally in every direction, so its disc is brightest "
+    "where the Sun stands high and darkens towards its edge.");
+inline constexpr platform::Text kGuideMatteB = MOONSHADE_TEXT(
+    "Classroom",
+    "Moon B is matte: it sends the light equally in every direction, so its disc is brightest "
+    "where the Sun stands high and darkens towards its edge.");
+inline constexpr platform::Text kGuideLunarA = MOONSHADE_TEXT(
+    "Classroom",
+    "Moon A reflects as the real Moon does: its disc stays evenly bright right up to its edge.");
+inline constexpr platform::Text kGuideLunarB = MOONSHADE_TEXT(
+    "Classroom",
+    "Moon B reflects as the real Moon does: its disc stays evenly bright right up to its edge.");
+inline constexpr platform::Text kGuideMirror = MOONSHADE_TEXT(
+    "Classroom",
+    "A mirror-like Moon would be almost invisible from the Earth; the Moon we see is bright all "
+    "over, so its surface must be rough.");
+inline constexpr platform::Text kGuideEdges = MOONSHADE_TEXT(
+    "Classroom",
+    "Compare the edges, best near full Moon: the Moon we see stays bright to its edge, as the "
+    "real Moon's law does, and a matte Moon does not.");
+inline constexpr platform::Text kGuideSame =
+    MOONSHADE_TEXT("Classroom", "Both Moons reflect the same way, so they look alike.");
+inline constexpr platform::Text kGuideRough = MOONSHADE_TEXT(
+    "Classroom",
+    "Both light their whole sunlit side, as the Moon we see does; a mirror could not.");
 
 }  // namespace moonshade::texts::classroom

@@ -84,21 +84,41 @@ std::string ClassroomView::value_words(SettingKind kind, int value) const {
 }
 
 ClassroomSettings with_preset(ClassroomSettings s, Preset preset) {
+  // Moon B's glossiness presets make it the model's surface again, whatever
+  // law it had.
   switch (preset) {
     case Preset::kMirror:
       s.glossiness_b = 0;
+      s.law_b = ReflectionLaw::kModel;
       break;
     case Preset::kPolished:
       s.glossiness_b = 1;
+      s.law_b = ReflectionLaw::kModel;
       break;
     case Preset::kRough:
       s.glossiness_b = 200;
+      s.law_b = ReflectionLaw::kModel;
       break;
     case Preset::kLowLight:
-      s.intensity = kIntensityDesign.min;
+      s.intensity = kLowLightBar;
+      break;
+    case Preset::kFullMoon:
+      // Seen from the Earth with the Sun 5 degrees from behind the
+      // observer, in a light that leaves both discs below the brightest grey.
+      s.law_a = ReflectionLaw::kMatte;
+      s.law_b = ReflectionLaw::kLunar;
+      s.seen_from = SeenFrom::kEarth;
+      s.angle = 85;
+      s.intensity = 15;
       break;
   }
   return s;
+}
+
+std::optional<Preset> preset_named(std::string_view name) {
+  for (const PresetName& p : kPresetNames)
+    if (name == p.name) return p.preset;
+  return std::nullopt;
 }
 
 void NoticeList::message_box(const std::string& text) {
@@ -119,8 +139,8 @@ ClassroomView::ClassroomView(platform::ClassroomForm form, const platform::Host&
   form_.intensity.on_change([this] { changed(kMoonA | kMoonB | kCurve | kProfile); });
   form_.angle.on_change(
       [this] { changed(kMoonA | kMoonB | kPositions | kCurve | kProfile | kPhase); });
-  form_.law_a.on_change([this] { changed(kMoonA | kCurve | kProfile | kPhase); });
-  form_.law_b.on_change([this] { changed(kMoonB | kCurve | kProfile | kPhase); });
+  form_.law_a.on_change([this] { changed(kMoonA | kLobeA | kCurve | kProfile | kPhase); });
+  form_.law_b.on_change([this] { changed(kMoonB | kLobeB | kCurve | kProfile | kPhase); });
   form_.seen_from.on_change(
       [this] { changed(kMoonA | kMoonB | kPositions | kCurve | kProfile | kPhase); });
   const auto preset = [this](Preset p) { return [this, p] { apply(with_preset(settings_, p)); }; };
@@ -128,6 +148,7 @@ ClassroomView::ClassroomView(platform::ClassroomForm form, const platform::Host&
   form_.polished.on_click(preset(Preset::kPolished));
   form_.rough.on_click(preset(Preset::kRough));
   form_.low_light.on_click(preset(Preset::kLowLight));
+  form_.full_moon.on_click(preset(Preset::kFullMoon));
   form_.guide_switch.on_change([this] { guide_shown(form_.guide_switch.On()); });
   form_.moons_only.on_change([this] {
     arrangement(form_.moons_only.On() ? Arrangement::kMoonsOnly : Arrangement::kEverything);
@@ -149,6 +170,7 @@ void ClassroomView::open() {
 }
 
 void ClassroomView::relayout() {
+  laid_out_words_ = layout_words();
   layout_ = lay_out(form_, arrangement_);
   draw(form_, layout_, ~0u);
 }
@@ -202,18 +224,28 @@ LayoutTexts ClassroomView::layout_texts() const {
   LayoutTexts t;
   t.title_a = shown(tc::kMoonA);
   t.title_b = shown(tc::kMoonB);
-  // The widest read-out: every number at its widest.
+  // The widest read-out: every number at its widest, and the line that
+  // says a facet is at the brightest grey.
   MoonReadout widest;
   widest.maximum = 240.0;
   widest.mean_brightness = 100.0;
   widest.lit_share = 100.0;
+  widest.clipped = true;
   t.readout = readout_text(widest);
-  t.guide = shown(tc::kGuide);
+  t.guide = guide_text();
   for (const std::string& n : notices_.texts()) t.notices += (t.notices.empty() ? "" : "\n") + n;
   t.setting_titles = {shown(tc::kSurfaceA), shown(tc::kSurfaceB), shown(tc::kIntensity),
                       shown(tc::kAngle)};
   t.low_ends = {shown(tc::kSmooth), shown(tc::kSmooth), shown(tc::kDim), tc::kAngleLow};
   t.high_ends = {shown(tc::kRough), shown(tc::kRough), shown(tc::kBright), tc::kAngleHigh};
+  // A disabled glossiness slider's note takes the place of its ends.
+  for (int moon = 0; moon < 2; ++moon)
+    if (const ReflectionLaw law = moon == 0 ? settings_.law_a : settings_.law_b;
+        !uses_glossiness(law)) {
+      t.low_ends[static_cast<std::size_t>(moon)] =
+          shown(law == ReflectionLaw::kMatte ? tc::kNoGlossMatte : tc::kNoGlossLunar);
+      t.high_ends[static_cast<std::size_t>(moon)].clear();
+    }
   const std::string glossiness = host_.format_number(2.0, "0.00");
   t.widest_numbers = {glossiness, glossiness, host_.format_number(1000, "0"),
                       std::string("\u2212") + "90" + tc::kDegreeUnit};
@@ -221,7 +253,7 @@ LayoutTexts ClassroomView::layout_texts() const {
   t.law_options = {shown(tc::kLawModel), shown(tc::kLawMatte), shown(tc::kLawLunar)};
   t.seen_from_options = {shown(tc::kFromEarth), shown(tc::kCloseUp)};
   t.presets = {shown(tc::kMirror), shown(tc::kPolished), shown(tc::kRoughPreset),
-               shown(tc::kLowLight)};
+               shown(tc::kLowLight), shown(tc::kFullMoon)};
   t.switches = {shown(tc::kGuideSwitch), shown(tc::kMoonsOnly), shown(tc::kBrightRoom)};
   t.save = shown(tc::kSaveButton);
   return t;
@@ -278,12 +310,8 @@ void ClassroomView::give_texts(platform::ClassroomForm& form) {
   form.window.Caption(shown(tc::kWindowTitle));
   form.title_a.Caption(shown(tc::kMoonA));
   form.title_b.Caption(shown(tc::kMoonB));
-  const std::string smooth = shown(tc::kSmooth), rough = shown(tc::kRough),
-                    surface_tip = shown(tc::kSurfaceTip);
-  form.glossiness_a.describe(kSurfaceDesign, {shown(tc::kSurfaceA), "", smooth, rough, surface_tip,
-                                              shown(tc::kSurfaceNameA)});
-  form.glossiness_b.describe(kSurfaceDesign, {shown(tc::kSurfaceB), "", smooth, rough, surface_tip,
-                                              shown(tc::kSurfaceNameB)});
+  give_surface_setting(form, true);
+  give_surface_setting(form, false);
   form.intensity.describe(
       kIntensityDesign, {shown(tc::kIntensity), tc::kIntensityUnit, shown(tc::kDim),
                          shown(tc::kBright), shown(tc::kIntensityTip), shown(tc::kIntensityName)});
@@ -300,11 +328,69 @@ void ClassroomView::give_texts(platform::ClassroomForm& form) {
   form.polished.texts(shown(tc::kPolished), shown(tc::kPolishedTip));
   form.rough.texts(shown(tc::kRoughPreset), shown(tc::kRoughTip));
   form.low_light.texts(shown(tc::kLowLight), shown(tc::kLowLightTip));
-  form.guide.Caption(shown(tc::kGuide));
+  form.full_moon.texts(shown(tc::kFullMoon), shown(tc::kFullMoonTip));
+  form.guide.Caption(guide_text());
   form.save.texts(shown(tc::kSaveButton), shown(tc::kSaveTip));
   form.guide_switch.texts(shown(tc::kGuideSwitch), shown(tc::kGuideSwitchTip));
   form.moons_only.texts(shown(tc::kMoonsOnly), shown(tc::kMoonsOnlyTip));
   form.bright_room.texts(shown(tc::kBrightRoom), shown(tc::kBrightRoomTip));
+}
+
+void ClassroomView::give_surface_setting(platform::ClassroomForm& form, bool a) {
+  const ReflectionLaw law = a ? settings_.law_a : settings_.law_b;
+  platform::SettingTexts t{shown(a ? tc::kSurfaceA : tc::kSurfaceB),
+                           "",
+                           shown(tc::kSmooth),
+                           shown(tc::kRough),
+                           shown(tc::kSurfaceTip),
+                           shown(a ? tc::kSurfaceNameA : tc::kSurfaceNameB)};
+  if (!uses_glossiness(law)) {
+    // The reason, where the slider's ends were and as its tooltip.
+    t.low_end = shown(law == ReflectionLaw::kMatte ? tc::kNoGlossMatte : tc::kNoGlossLunar);
+    t.high_end.clear();
+    t.tooltip = t.low_end;
+  }
+  platform::Setting& setting = a ? form.glossiness_a : form.glossiness_b;
+  setting.describe(kSurfaceDesign, t);
+  setting.Enabled(uses_glossiness(law));
+}
+
+std::string ClassroomView::layout_words() const {
+  const LayoutTexts t = layout_texts();
+  return t.guide + '\n' + t.low_ends[0] + '\n' + t.low_ends[1];
+}
+
+std::string ClassroomView::guide_text() const {
+  enum class Look { kRough, kPolished, kMatte, kLunar };
+  const auto look = [](ReflectionLaw law, int glossiness) {
+    return law == ReflectionLaw::kMatte   ? Look::kMatte
+           : law == ReflectionLaw::kLunar ? Look::kLunar
+           : glossiness <= 20             ? Look::kPolished
+                                          : Look::kRough;
+  };
+  const Look a = look(settings_.law_a, settings_.glossiness_a);
+  const Look b = look(settings_.law_b, settings_.glossiness_b);
+  const auto sentence = [](Look l, bool moon_a) -> const platform::Text& {
+    switch (l) {
+      case Look::kPolished:
+        return moon_a ? tc::kGuidePolishedA : tc::kGuidePolishedB;
+      case Look::kMatte:
+        return moon_a ? tc::kGuideMatteA : tc::kGuideMatteB;
+      case Look::kLunar:
+        return moon_a ? tc::kGuideLunarA : tc::kGuideLunarB;
+      case Look::kRough:
+        break;
+    }
+    return moon_a ? tc::kGuideRoughA : tc::kGuideRoughB;
+  };
+  const bool matte_and_lunar =
+      (a == Look::kMatte && b == Look::kLunar) || (a == Look::kLunar && b == Look::kMatte);
+  const platform::Text& conclusion = a == Look::kPolished || b == Look::kPolished ? tc::kGuideMirror
+                                     : matte_and_lunar                            ? tc::kGuideEdges
+                                     : a == b                                     ? tc::kGuideSame
+                                                                                  : tc::kGuideRough;
+  return shown(tc::kGuideOpening) + " " + shown(sentence(a, true)) + " " +
+         shown(sentence(b, false)) + " " + shown(conclusion);
 }
 
 void ClassroomView::give_values_in_words(platform::ClassroomForm& form) {
@@ -329,7 +415,8 @@ std::string ClassroomView::moon_description(const platform::Text& name, const Mo
                                                           : tc::kSunlitSideBright;
   const std::string separator = shown(tc::kPartsSeparator);
   return shown(name) + ": " + shown(surface) + separator + shown(look) + separator +
-         shown(tc::kMeanWord) + " " + host_.format_number(r.mean_brightness, "0") + tc::kPercent;
+         shown(tc::kMeanWord) + " " + host_.format_number(r.mean_brightness, "0") + tc::kPercent +
+         (r.clipped ? separator + shown(tc::kCeilingWord) : std::string());
 }
 
 void ClassroomView::show_values(platform::ClassroomForm& form) {
@@ -357,8 +444,30 @@ void ClassroomView::read_controls() {
 }
 
 void ClassroomView::changed(unsigned parts) {
+  const ClassroomSettings before = settings_;
   read_controls();
   give_values_in_words(form_);
+  surface_changed(before, parts);
+}
+
+void ClassroomView::surface_changed(const ClassroomSettings& before, unsigned parts) {
+  if (settings_.law_a != before.law_a) give_surface_setting(form_, true);
+  if (settings_.law_b != before.law_b) give_surface_setting(form_, false);
+  // A new guide or note needs its room: laid out again, and what moved or
+  // changed size drawn again too.
+  if (layout_words() != laid_out_words_) {
+    laid_out_words_ = layout_words();
+    form_.guide.Caption(guide_text());
+    const ViewLayout before = layout_;
+    layout_ = lay_out(form_, arrangement_);
+    for (const auto& [part, name] : kPartNames) {
+      const platform::ViewElement* was = before.find(name);
+      const platform::ViewElement* is = layout_.find(name);
+      if (!was || !is || was->rect != is->rect || was->shown != is->shown ||
+          was->font_px != is->font_px)
+        parts |= part;
+    }
+  }
   draw(form_, layout_, parts);
 }
 
@@ -366,16 +475,16 @@ void ClassroomView::apply(const ClassroomSettings& settings) {
   unsigned parts = 0;
   if (settings.glossiness_a != settings_.glossiness_a) parts |= kMoonA | kLobeA | kPhase;
   if (settings.glossiness_b != settings_.glossiness_b) parts |= kMoonB | kLobeB | kPhase;
-  if (settings.law_a != settings_.law_a) parts |= kMoonA | kPhase;
-  if (settings.law_b != settings_.law_b) parts |= kMoonB | kPhase;
-  if (settings.intensity != settings_.intensity || settings.seen_from != settings_.seen_from)
-    parts |= kMoonA | kMoonB;
+  if (settings.law_a != settings_.law_a) parts |= kMoonA | kLobeA | kPhase;
+  if (settings.law_b != settings_.law_b) parts |= kMoonB | kLobeB | kPhase;
+  if (settings.seen_from != settings_.seen_from) parts |= kMoonA | kMoonB | kPositions | kPhase;
+  if (settings.intensity != settings_.intensity) parts |= kMoonA | kMoonB;
   if (settings.angle != settings_.angle) parts |= kMoonA | kMoonB | kPositions | kPhase;
-  if (settings.seen_from != settings_.seen_from) parts |= kPositions | kPhase;
   if (parts) parts |= kCurve | kProfile;
+  const ClassroomSettings before = settings_;
   settings_ = settings;
   show_values(form_);
-  draw(form_, layout_, parts);
+  surface_changed(before, parts);
 }
 
 const BrightnessStudy& ClassroomView::study() {
@@ -468,15 +577,13 @@ double ClassroomView::moon_mean(const MoonSetting& m) {
 std::string ClassroomView::readout_text(const MoonReadout& r) const {
   return shown(tc::kMaximum) + host_.format_number(r.maximum, "0.00") + "\n" +
          shown(tc::kMeanBrightness) + host_.format_number(r.mean_brightness, "0.0") + tc::kPercent +
-         "\n" + shown(tc::kLitShare) + host_.format_number(r.lit_share, "0.0") + tc::kPercent;
+         "\n" + shown(tc::kLitShare) + host_.format_number(r.lit_share, "0.0") + tc::kPercent +
+         (r.clipped ? "\n" + shown(tc::kAtCeiling) : std::string());
 }
 
 void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout, unsigned parts) {
   // Only what the arrangement shows.
-  const std::pair<Part, const char*> names[] = {
-      {kMoonA, "moon-a"},        {kMoonB, "moon-b"}, {kLobeA, "lobe-a"},    {kLobeB, "lobe-b"},
-      {kPositions, "positions"}, {kCurve, "curve"},  {kProfile, "profile"}, {kPhase, "phase"}};
-  for (const auto& [part, name] : names)
+  for (const auto& [part, name] : kPartNames)
     if (!shown_in(layout, name)) parts &= ~static_cast<unsigned>(part);
   if (parts == 0) return;
   notices_.clear();
@@ -493,8 +600,11 @@ void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout
     show_readout(form, layout, false);
     form.moon_b.description(moon_description(tc::kMoonB, settings_.moon_b(), moon_b_.readout()));
   }
-  const auto lobe_words = [this](int glossiness) {
-    return shown(glossiness <= 20 ? tc::kNarrow : tc::kWide);
+  const auto lobe_words = [this](ReflectionLaw law, int glossiness) {
+    return shown(law == ReflectionLaw::kMatte   ? tc::kMatteLobe
+                 : law == ReflectionLaw::kLunar ? tc::kLunarLobe
+                 : glossiness <= 20             ? tc::kNarrow
+                                                : tc::kWide);
   };
   // The charts' labels at the size the arrangement gives each.
   const auto text_size = [&layout, this](const char* name) {
@@ -503,15 +613,19 @@ void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout
   };
   if (parts & kLobeA) {
     text_size("lobe-a");
-    draw_labelled_lobe(form.lobe_a.canvas(), glossiness_from_bar(settings_.glossiness_a),
-                       form.lobe_a.pixel_width(), form.lobe_a.pixel_height(), labels_);
-    form.lobe_a.description(shown(tc::kLobeOfA) + ": " + lobe_words(settings_.glossiness_a));
+    draw_labelled_lobe(form.lobe_a.canvas(), settings_.law_a,
+                       glossiness_from_bar(settings_.glossiness_a), form.lobe_a.pixel_width(),
+                       form.lobe_a.pixel_height(), labels_);
+    form.lobe_a.description(shown(tc::kLobeOfA) + ": " +
+                            lobe_words(settings_.law_a, settings_.glossiness_a));
   }
   if (parts & kLobeB) {
     text_size("lobe-b");
-    draw_labelled_lobe(form.lobe_b.canvas(), glossiness_from_bar(settings_.glossiness_b),
-                       form.lobe_b.pixel_width(), form.lobe_b.pixel_height(), labels_);
-    form.lobe_b.description(shown(tc::kLobeOfB) + ": " + lobe_words(settings_.glossiness_b));
+    draw_labelled_lobe(form.lobe_b.canvas(), settings_.law_b,
+                       glossiness_from_bar(settings_.glossiness_b), form.lobe_b.pixel_width(),
+                       form.lobe_b.pixel_height(), labels_);
+    form.lobe_b.description(shown(tc::kLobeOfB) + ": " +
+                            lobe_words(settings_.law_b, settings_.glossiness_b));
   }
   if (parts & kPositions) {
     text_size("positions");

@@ -4,8 +4,11 @@
 // the platform's interfaces; no modal box ever comes from this window.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/brightness_study.h"
@@ -36,12 +39,33 @@ struct ClassroomSettings {
   bool operator==(const ClassroomSettings&) const = default;
 };
 
-enum class Preset { kMirror, kPolished, kRough, kLowLight };
+enum class Preset { kMirror, kPolished, kRough, kLowLight, kFullMoon };
 ClassroomSettings with_preset(ClassroomSettings settings, Preset preset);
 
-// The sliders: the surface spends over a third of its travel on 0.00-0.20.
+// The presets by the names the command line gives them ("low-light").
+struct PresetName {
+  const char* name;
+  Preset preset;
+};
+inline constexpr std::array<PresetName, 5> kPresetNames{{{"mirror", Preset::kMirror},
+                                                         {"polished", Preset::kPolished},
+                                                         {"rough", Preset::kRough},
+                                                         {"low-light", Preset::kLowLight},
+                                                         {"full-moon", Preset::kFullMoon}}};
+std::optional<Preset> preset_named(std::string_view name);
+
+// Whether a law's reflection depends on the glossiness: only the model's.
+inline bool uses_glossiness(ReflectionLaw law) {
+  return law == ReflectionLaw::kModel;
+}
+
+// The sliders: the surface spends over a third of its travel on 0.00-0.20,
+// the light (10..1000 in the panel's units) about a third on 10..100.
 inline constexpr platform::SettingDesign kSurfaceDesign{0, 200, 20, 5, 0.01, 2};
-inline constexpr platform::SettingDesign kIntensityDesign{10, 100, 100, 1, 10.0, 0};
+inline constexpr platform::SettingDesign kIntensityDesign{1, 100, 10, 5, 10.0, 0};
+// The low light preset's bar: 100 in the panel's units, the dimmest light
+// that still shows both discs well.
+inline constexpr int kLowLightBar = 10;
 // The Sun goes all the way round: from the full Moon (90) through the half
 // (0) to the new Moon (-90), as seen from the Earth.
 inline constexpr platform::SettingDesign kAngleDesign{-90, 90, 90, 1, 1.0, 0};
@@ -90,8 +114,11 @@ class ClassroomView {
   const ClassroomMoon& moon_b() const { return moon_b_; }
   // The study at the current light and angle.
   const BrightnessStudy& study();
-  // The read-out under a Moon, three lines.
+  // The read-out under a Moon, three lines, and a fourth when some of its
+  // disc is at the brightest grey.
   std::string readout_text(const MoonReadout& r) const;
+  // What to look for, fitted to the two Moons' surfaces.
+  std::string guide_text() const;
 
   // Draws the whole view with the current settings onto `form`: this
   // window, or a copy of it at another size, in `arrangement`.
@@ -120,6 +147,10 @@ class ClassroomView {
     kProfile = 64,
     kPhase = 128
   };
+  // Each part by the name of its element.
+  static constexpr std::pair<Part, const char*> kPartNames[] = {
+      {kMoonA, "moon-a"},        {kMoonB, "moon-b"}, {kLobeA, "lobe-a"},    {kLobeB, "lobe-b"},
+      {kPositions, "positions"}, {kCurve, "curve"},  {kProfile, "profile"}, {kPhase, "phase"}};
   void draw(platform::ClassroomForm& form, const platform::ViewLayout& layout, unsigned parts);
   // Works out the arrangement for `form`'s window and puts its parts there.
   platform::ViewLayout lay_out(platform::ClassroomForm& form, platform::Arrangement arrangement);
@@ -132,9 +163,20 @@ class ClassroomView {
   void show_readout(platform::ClassroomForm& form, const platform::ViewLayout& layout, bool a);
   LayoutTexts layout_texts() const;
   void give_texts(platform::ClassroomForm& form);
+  // A Moon's glossiness slider, enabled with its words when its law uses
+  // the glossiness, disabled with the reason otherwise.
+  void give_surface_setting(platform::ClassroomForm& form, bool a);
+  // The words the arrangement was last made for: the guide and the notes
+  // under the glossiness sliders. When they change, the view is laid out
+  // again.
+  std::string layout_words() const;
   void show_values(platform::ClassroomForm& form);
   void read_controls();
   void changed(unsigned parts);
+  // After the settings have changed from `before`: the glossiness sliders
+  // their laws want, and `parts` drawn again (or everything, laid out anew,
+  // when the guide or a note changed).
+  void surface_changed(const ClassroomSettings& before, unsigned parts);
   void draw_study(platform::ClassroomForm& form, unsigned parts);
   // The phase curve, its sentence on half phase and its description.
   void draw_phase(platform::ClassroomForm& form);
@@ -161,6 +203,7 @@ class ClassroomView {
   bool guide_shown_ = true;
   bool relaying_out_ = false;
   platform::ViewLayout layout_;
+  std::string laid_out_words_;
 };
 
 }  // namespace moonshade

@@ -1,5 +1,6 @@
 #include "app/glossiness_chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -60,8 +61,26 @@ void draw_glossiness_chart(platform::Canvas& canvas, double surface_glossiness) 
   draw_glossiness_lines(canvas, surface_glossiness);
 }
 
+GlossinessLobe law_lobe(ReflectionLaw law, double k) {
+  if (law == ReflectionLaw::kModel) return glossiness_lobe(k);
+  GlossinessLobe lobe;
+  // The light falls from 45 degrees: cos i is the same for every view, and
+  // cos e is the sine of the view's angle with the surface.
+  const double cos_i = std::cos(radians(45.0));
+  lobe.max = 1.0;
+  for (int theta = 0; theta <= 180; ++theta) {
+    const double cos_e = std::max(std::sin(radians(theta)), 0.0);
+    lobe.r[theta] = law == ReflectionLaw::kMatte ? cos_i : 2.0 * cos_i / (cos_i + cos_e);
+    lobe.max = std::max(lobe.max, lobe.r[theta]);
+  }
+  return lobe;
+}
+
 void draw_glossiness_lines(platform::Canvas& canvas, double surface_glossiness) {
-  const GlossinessLobe lobe = glossiness_lobe(surface_glossiness);
+  draw_lobe_lines(canvas, glossiness_lobe(surface_glossiness));
+}
+
+void draw_lobe_lines(platform::Canvas& canvas, const GlossinessLobe& lobe) {
   const double max = lobe.max;
 
   // Axes in fixed chart units.

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/canvas.h"
+#include "shading/shading.h"
 
 namespace moonshade {
 
@@ -27,6 +28,13 @@ double lobe_radius(double k, double theta_deg);
 // 1 if every radius underflows to zero, so the chart's extent is never empty.
 GlossinessLobe glossiness_lobe(double k);
 
+// The same chart for a reflection law, light from 45 degrees: for the model
+// its lobe for glossiness k; for a matte surface cos i, the same towards
+// every observer (a half-circle); for the real Moon 2 cos i / (cos i +
+// cos e), which grows towards grazing views up to twice cos i / cos i = 2
+// at the surface itself. Its max is 1 or the largest radius if greater.
+GlossinessLobe law_lobe(ReflectionLaw law, double k);
+
 // Clears `canvas` and draws the chart for glossiness k.
 void draw_glossiness_chart(platform::Canvas& canvas, double surface_glossiness);
 
@@ -36,5 +44,7 @@ void draw_glossiness_chart(platform::Canvas& canvas, double surface_glossiness);
 // glossiness_lobe(k).max or 1 if greater (the rays are of fixed length), but
 // for the two axes, which run on through x = 0 and y = 0.
 void draw_glossiness_lines(platform::Canvas& canvas, double surface_glossiness);
+// The same lines for any lobe, scaled by its max.
+void draw_lobe_lines(platform::Canvas& canvas, const GlossinessLobe& lobe);
 
 }  // namespace moonshade

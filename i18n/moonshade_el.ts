@@ -103,8 +103,8 @@
         <translation>Χαμηλό φως</translation>
     </message>
     <message>
-        <source>Turns the light down to its lowest intensity, where the effect shows best.</source>
-        <translation>Χαμηλώνει το φως στη μικρότερη ένταση, όπου η διαφορά φαίνεται καλύτερα.</translation>
+        <source>Turns the light down to 100, where the effect shows best without going dark.</source>
+        <translation>Χαμηλώνει το φως στο 100, όπου η διαφορά φαίνεται καλύτερα χωρίς να σκοτεινιάζει.</translation>
     </message>
     <message>
         <source>Sun</source>
@@ -184,10 +184,6 @@
         <source>glossiness</source>
         <extracomment>Followed by its number, as in &quot;glossiness 0.01, smooth&quot;.</extracomment>
         <translation>στιλπνότητα</translation>
-    </message>
-    <message>
-        <source>What to look for: both Moons are lit by the same Sun and seen from the Earth. Moon A is rough: its many small facets send the light in every direction, so the whole sunlit side shines. Moon B is polished like a mirror: it sends the light back in one narrow direction, so only a small spot shines and the rest of its disc stays dark. A mirror-like Moon would be almost invisible from the Earth; the Moon we see is bright all over, so its surface must be rough.</source>
-        <translation>Τι να προσέξετε: και οι δύο Σελήνες φωτίζονται από τον ίδιο Ήλιο και φαίνονται από τη Γη. Η Σελήνη Α είναι τραχιά: τα πολλά μικρά κομμάτια της επιφάνειάς της στέλνουν το φως προς κάθε κατεύθυνση, γι’ αυτό λάμπει όλη η φωτισμένη πλευρά της. Η Σελήνη Β είναι γυαλισμένη σαν καθρέφτης: στέλνει το φως πίσω προς μία μόνο στενή κατεύθυνση, γι’ αυτό λάμπει μόνο ένα μικρό σημείο και ο υπόλοιπος δίσκος της μένει σκοτεινός. Μια Σελήνη σαν καθρέφτης θα ήταν σχεδόν αόρατη από τη Γη· η Σελήνη που βλέπουμε είναι φωτεινή παντού, άρα η επιφάνειά της πρέπει να είναι τραχιά.</translation>
     </message>
     <message>
         <source>What to look for</source>
@@ -388,6 +384,96 @@
     <message>
         <source>From the Earth the Moon is far away: its whole face is seen and the sunlight falls in parallel. Close up, the Moons are seen as the MOON window sees its Moon.</source>
         <translation>Από τη Γη η Σελήνη είναι πολύ μακριά: φαίνεται όλο το πρόσωπό της και το φως του Ήλιου πέφτει παράλληλα. Από κοντά, οι Σελήνες φαίνονται όπως στο παράθυρο ΣΕΛΗΝΗ.</translation>
+    </message>
+    <message>
+        <source>Brightest possible: lower the light</source>
+        <extracomment>A read-out&apos;s last line when some facet of the picture is at the brightest grey the screen shows (240): more light could not make it look brighter.</extracomment>
+        <translation>Στο όριο: λιγότερο φως</translation>
+    </message>
+    <message>
+        <source>brightest possible in places; lower the light</source>
+        <extracomment>A part of a Moon&apos;s description: some of its disc is at the brightest grey the screen shows.</extracomment>
+        <translation>σε σημεία το φωτεινότερο δυνατό· χαμηλώστε το φως</translation>
+    </message>
+    <message>
+        <source>No effect on a matte surface</source>
+        <extracomment>Under Moon A&apos;s or Moon B&apos;s glossiness slider, which a matte surface does not use.</extracomment>
+        <translation>Δεν ισχύει για ματ επιφάνεια</translation>
+    </message>
+    <message>
+        <source>No effect on the real Moon</source>
+        <extracomment>Under Moon A&apos;s or Moon B&apos;s glossiness slider, which the real Moon&apos;s law does not use.</extracomment>
+        <translation>Δεν ισχύει για πραγματική Σελήνη</translation>
+    </message>
+    <message>
+        <source>Full Moon: matte or real?</source>
+        <translation>Πανσέληνος: ματ ή πραγματική;</translation>
+    </message>
+    <message>
+        <source>A matte Moon A beside the real Moon&apos;s surface on Moon B, seen from the Earth near full Moon, in a light where neither reaches the brightest grey.</source>
+        <translation>Ματ Σελήνη Α δίπλα στην επιφάνεια της πραγματικής Σελήνης στη Σελήνη Β, όπως φαίνονται από τη Γη κοντά στην πανσέληνο, σε φως όπου καμία δεν φτάνει το φωτεινότερο γκρίζο.</translation>
+    </message>
+    <message>
+        <source>matte: the same in every direction</source>
+        <extracomment>The name of a matte surface&apos;s reflection chart, a half-circle.</extracomment>
+        <translation>ματ: ίδια προς κάθε κατεύθυνση</translation>
+    </message>
+    <message>
+        <source>real Moon: brighter towards grazing views</source>
+        <extracomment>The name of the real Moon&apos;s reflection chart, which grows towards grazing views.</extracomment>
+        <translation>πραγματική Σελήνη: φωτεινότερη σε πλάγια θέα</translation>
+    </message>
+    <message>
+        <source>What to look for: both Moons are lit by the same Sun and seen from the Earth.</source>
+        <translation>Τι να προσέξετε: και οι δύο Σελήνες φωτίζονται από τον ίδιο Ήλιο και φαίνονται από τη Γη.</translation>
+    </message>
+    <message>
+        <source>Moon A is rough: its many small facets send the light in every direction, so the whole sunlit side shines.</source>
+        <translation>Η Σελήνη Α είναι τραχιά: τα πολλά μικρά κομμάτια της επιφάνειάς της στέλνουν το φως προς κάθε κατεύθυνση, γι’ αυτό λάμπει όλη η φωτισμένη πλευρά της.</translation>
+    </message>
+    <message>
+        <source>Moon B is rough: its many small facets send the light in every direction, so the whole sunlit side shines.</source>
+        <translation>Η Σελήνη Β είναι τραχιά: τα πολλά μικρά κομμάτια της επιφάνειάς της στέλνουν το φως προς κάθε κατεύθυνση, γι’ αυτό λάμπει όλη η φωτισμένη πλευρά της.</translation>
+    </message>
+    <message>
+        <source>Moon A is polished like a mirror: it sends the light back in one narrow direction, so only a small spot shines and the rest of its disc stays dark.</source>
+        <translation>Η Σελήνη Α είναι γυαλισμένη σαν καθρέφτης: στέλνει το φως πίσω προς μία μόνο στενή κατεύθυνση, γι’ αυτό λάμπει μόνο ένα μικρό σημείο και ο υπόλοιπος δίσκος της μένει σκοτεινός.</translation>
+    </message>
+    <message>
+        <source>Moon B is polished like a mirror: it sends the light back in one narrow direction, so only a small spot shines and the rest of its disc stays dark.</source>
+        <translation>Η Σελήνη Β είναι γυαλισμένη σαν καθρέφτης: στέλνει το φως πίσω προς μία μόνο στενή κατεύθυνση, γι’ αυτό λάμπει μόνο ένα μικρό σημείο και ο υπόλοιπος δίσκος της μένει σκοτεινός.</translation>
+    </message>
+    <message>
+        <source>Moon A is matte: it sends the light equally in every direction, so its disc is brightest where the Sun stands high and darkens towards its edge.</source>
+        <translation>Η Σελήνη Α είναι ματ: στέλνει το φως εξίσου προς κάθε κατεύθυνση, γι’ αυτό ο δίσκος της είναι φωτεινότερος εκεί όπου ο Ήλιος είναι ψηλά και σκουραίνει προς την άκρη του.</translation>
+    </message>
+    <message>
+        <source>Moon B is matte: it sends the light equally in every direction, so its disc is brightest where the Sun stands high and darkens towards its edge.</source>
+        <translation>Η Σελήνη Β είναι ματ: στέλνει το φως εξίσου προς κάθε κατεύθυνση, γι’ αυτό ο δίσκος της είναι φωτεινότερος εκεί όπου ο Ήλιος είναι ψηλά και σκουραίνει προς την άκρη του.</translation>
+    </message>
+    <message>
+        <source>Moon A reflects as the real Moon does: its disc stays evenly bright right up to its edge.</source>
+        <translation>Η Σελήνη Α ανακλά όπως η πραγματική Σελήνη: ο δίσκος της μένει ομοιόμορφα φωτεινός ως την άκρη του.</translation>
+    </message>
+    <message>
+        <source>Moon B reflects as the real Moon does: its disc stays evenly bright right up to its edge.</source>
+        <translation>Η Σελήνη Β ανακλά όπως η πραγματική Σελήνη: ο δίσκος της μένει ομοιόμορφα φωτεινός ως την άκρη του.</translation>
+    </message>
+    <message>
+        <source>A mirror-like Moon would be almost invisible from the Earth; the Moon we see is bright all over, so its surface must be rough.</source>
+        <translation>Μια Σελήνη σαν καθρέφτης θα ήταν σχεδόν αόρατη από τη Γη· η Σελήνη που βλέπουμε είναι φωτεινή παντού, άρα η επιφάνειά της πρέπει να είναι τραχιά.</translation>
+    </message>
+    <message>
+        <source>Compare the edges, best near full Moon: the Moon we see stays bright to its edge, as the real Moon&apos;s law does, and a matte Moon does not.</source>
+        <translation>Συγκρίνετε τις άκρες, καλύτερα κοντά στην πανσέληνο: η Σελήνη που βλέπουμε μένει φωτεινή ως την άκρη της, όπως με τον νόμο της πραγματικής Σελήνης, ενώ μια ματ Σελήνη όχι.</translation>
+    </message>
+    <message>
+        <source>Both Moons reflect the same way, so they look alike.</source>
+        <translation>Και οι δύο Σελήνες ανακλούν με τον ίδιο τρόπο, γι’ αυτό μοιάζουν.</translation>
+    </message>
+    <message>
+        <source>Both light their whole sunlit side, as the Moon we see does; a mirror could not.</source>
+        <translation>Και οι δύο φωτίζουν όλη τη φωτισμένη πλευρά τους, όπως η Σελήνη που βλέπουμε· ένας καθρέφτης δεν θα μπορούσε.</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,11 @@ class Setting {
   // The value in words, as a screen reader speaks it ("glossiness 0.01,
   // smooth"); given after every change.
   virtual void value_text(const std::string& text) = 0;
+  // Whether the user can change it: a disabled setting is greyed, out of the
+  // keyboard's and the pointer's reach and announced as unavailable; its
+  // value stays as it was.
+  virtual bool Enabled() const = 0;
+  virtual void Enabled(bool enabled) = 0;
 };
 
 // A choice among a few named options, the first one 0.
@@ -253,6 +258,7 @@ struct ClassroomForm {
   Action& polished;
   Action& rough;
   Action& low_light;
+  Action& full_moon;
   // Saves a picture (shown when the window saves pictures).
   Action& save;
   // Shows the guide; the Moons alone, large; the bright room's scheme.

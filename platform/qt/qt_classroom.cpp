@@ -358,6 +358,7 @@ void QtClassroomWindow::build() {
   polished_ = new QtAction(v);
   rough_ = new QtAction(v);
   low_light_ = new QtAction(v);
+  full_moon_ = new QtAction(v);
   guide_switch_ = new QtToggle(v);
   moons_only_ = new QtToggle(v);
   bright_room_ = new QtToggle(v);
@@ -388,6 +389,7 @@ void QtClassroomWindow::build() {
                {"preset-polished", polished_},
                {"preset-rough", rough_},
                {"preset-low-light", low_light_},
+               {"preset-full-moon", full_moon_},
                {"guide-switch", guide_switch_},
                {"moons-only", moons_only_},
                {"bright-room", bright_room_},
@@ -525,37 +527,22 @@ ClassroomForm QtClassroomWindow::form() {
 }
 
 ClassroomForm QtClassroomWindow::form_with(Picture& moon_a, Picture& moon_b) {
-  return {*this,
-          moon_a,
-          moon_b,
-          *lobe_a_,
-          *lobe_b_,
-          *positions_,
-          *curve_,
-          *profile_,
-          *phase_,
-          *title_a_,
-          *title_b_,
-          *readout_a_,
-          *readout_b_,
-          *glossiness_a_,
-          *glossiness_b_,
-          *intensity_,
-          *angle_,
-          *law_a_,
-          *law_b_,
-          *seen_from_,
-          *mirror_,
-          *polished_,
-          *rough_,
-          *low_light_,
-          *save_,
-          *guide_switch_,
-          *moons_only_,
-          *bright_room_,
-          *guide_,
-          *notices_,
-          [this](ClassroomPainter p) { painter_ = std::move(p); }};
+  return {*this,          moon_a,
+          moon_b,         *lobe_a_,
+          *lobe_b_,       *positions_,
+          *curve_,        *profile_,
+          *phase_,        *title_a_,
+          *title_b_,      *readout_a_,
+          *readout_b_,    *glossiness_a_,
+          *glossiness_b_, *intensity_,
+          *angle_,        *law_a_,
+          *law_b_,        *seen_from_,
+          *mirror_,       *polished_,
+          *rough_,        *low_light_,
+          *full_moon_,    *save_,
+          *guide_switch_, *moons_only_,
+          *bright_room_,  *guide_,
+          *notices_,      [this](ClassroomPainter p) { painter_ = std::move(p); }};
 }
 
 void QtClassroomWindow::schedule_relayout() {

@@ -70,6 +70,10 @@ class QtSetting : public QWidget, public Setting {
   void describe(const SettingDesign& design, const SettingTexts& texts) override;
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
   void value_text(const std::string& text) override;
+  // Greys the title, slider, box and ends together: a disabled widget takes
+  // no focus, no pointer and tells screen readers it is unavailable.
+  bool Enabled() const override { return isEnabled(); }
+  void Enabled(bool enabled) override { setEnabled(enabled); }
   void set_announce(Announce announce) { announce_ = std::move(announce); }
 
   QLabel& title() { return *title_; }
@@ -203,6 +207,7 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
   QtPicture& profile() { return *profile_; }
   QtPicture& phase() { return *phase_; }
   QtChoice& law_a() { return *law_a_; }
+  QtChoice& law_b() { return *law_b_; }
   QtSetting& glossiness_a() { return *glossiness_a_; }
   QtSetting& glossiness_b() { return *glossiness_b_; }
   QtSetting& intensity() { return *intensity_; }
@@ -258,6 +263,7 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
   QtAction* polished_;
   QtAction* rough_;
   QtAction* low_light_;
+  QtAction* full_moon_;
   QtAction* save_;
   QtToggle* guide_switch_;
   QtToggle* moons_only_;

@@ -136,11 +136,11 @@ IntroductionForm RecordingHost::EISAGOGI() {
 }
 
 void RecordingSetting::user_slides_to(int position) {
-  if (value_.user_slides_to(position) && handler_) handler_();
+  if (enabled_ && value_.user_slides_to(position) && handler_) handler_();
 }
 
 void RecordingSetting::user_types(int value) {
-  if (value_.user_sets(value) && handler_) handler_();
+  if (enabled_ && value_.user_sets(value) && handler_) handler_();
 }
 
 void RecordingToggle::click() {
@@ -162,37 +162,22 @@ void RecordingClassroomWindow::user_closes() {
 }
 
 ClassroomForm RecordingClassroom::form() {
-  return {window,
-          moon_a,
-          moon_b,
-          lobe_a,
-          lobe_b,
-          positions,
-          curve,
-          profile,
-          phase,
-          title_a,
-          title_b,
-          readout_a,
-          readout_b,
-          glossiness_a,
-          glossiness_b,
-          intensity,
-          angle,
-          law_a,
-          law_b,
-          seen_from,
-          mirror,
-          polished,
-          rough,
-          low_light,
-          save,
-          guide_switch,
-          moons_only,
-          bright_room,
-          guide,
-          notices,
-          [this](ClassroomPainter p) { painter = std::move(p); }};
+  return {window,       moon_a,
+          moon_b,       lobe_a,
+          lobe_b,       positions,
+          curve,        profile,
+          phase,        title_a,
+          title_b,      readout_a,
+          readout_b,    glossiness_a,
+          glossiness_b, intensity,
+          angle,        law_a,
+          law_b,        seen_from,
+          mirror,       polished,
+          rough,        low_light,
+          full_moon,    save,
+          guide_switch, moons_only,
+          bright_room,  guide,
+          notices,      [this](ClassroomPainter p) { painter = std::move(p); }};
 }
 
 void RecordingChoice::user_chooses(int value) {

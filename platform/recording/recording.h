@@ -230,8 +230,11 @@ class RecordingSetting : public Setting {
   }
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
   void value_text(const std::string& text) override { spoken = text; }
+  bool Enabled() const override { return enabled_; }
+  void Enabled(bool enabled) override { enabled_ = enabled; }
   // The user moves the slider to `position`; the handler runs when the value
-  // changed, as it does at every step of a drag.
+  // changed, as it does at every step of a drag. A disabled setting is out of
+  // reach: nothing changes.
   void user_slides_to(int position);
   // The user types `value` steps into the number box (kept within range).
   void user_types(int value);
@@ -242,6 +245,7 @@ class RecordingSetting : public Setting {
 
  private:
   SettingValue value_;
+  bool enabled_ = true;
   std::function<void()> handler_;
 };
 
@@ -366,7 +370,7 @@ struct RecordingClassroom {
   RecordingLabel title_a, title_b, readout_a, readout_b, guide, notices;
   RecordingSetting glossiness_a, glossiness_b, intensity, angle;
   RecordingChoice law_a, law_b, seen_from;
-  RecordingAction mirror, polished, rough, low_light, save;
+  RecordingAction mirror, polished, rough, low_light, full_moon, save;
   RecordingToggle guide_switch, moons_only, bright_room;
   ClassroomPainter painter;
 

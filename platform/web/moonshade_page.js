@@ -642,6 +642,17 @@
     e.number.value = shown.toFixed(e.decimals || 0);
   };
 
+  // A disabled setting's slider and box take no input and leave the Tab
+  // order; the group says it is unavailable.
+  MoonshadeUI.prototype.enabled = function (id, on) {
+    var e = this.elements[id];
+    if (!e || !e.range) return;
+    e.range.disabled = !on;
+    e.number.disabled = !on;
+    e.node.setAttribute('aria-disabled', on ? 'false' : 'true');
+    e.node.classList.toggle('cv-disabled', !on);
+  };
+
   MoonshadeUI.prototype.valueText = function (id, text) {
     var e = this.elements[id];
     if (e && e.range) e.range.setAttribute('aria-valuetext', text);

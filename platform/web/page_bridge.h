@@ -46,6 +46,9 @@ void ms_setting(int id, const char* title, const char* name, const char* unit, c
 void ms_setting_value(int id, int position, double shown);
 // A setting's value in words, as a screen reader speaks it.
 void ms_value_text(int id, const char* text);
+// Whether a setting takes input: a disabled one is greyed, out of the Tab
+// order and announced as unavailable.
+void ms_enabled(int id, int enabled);
 // A choice's options, separated by newlines, and the one chosen.
 void ms_choice(int id, const char* title, const char* options, int chosen);
 // Whether a switch is pressed.

@@ -33,6 +33,9 @@ mergeInto(LibraryManager.library, {
   ms_value_text: function (id, text) {
     Module.ui.valueText(id, UTF8ToString(text));
   },
+  ms_enabled: function (id, enabled) {
+    Module.ui.enabled(id, enabled !== 0);
+  },
   ms_pressed: function (id, pressed) {
     Module.ui.pressed(id, pressed !== 0);
   },

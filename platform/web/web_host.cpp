@@ -297,6 +297,12 @@ void WebPicture::description(const std::string& text) {
 WebSetting::WebSetting(WebPage& page, int parent, const std::string& dom_id)
     : id_(page.make(kMsSetting, parent, dom_id)) {
   page.on_input(id_, [this](int what, double value) {
+    // A disabled setting's parts take no input; one that arrives all the
+    // same changes nothing.
+    if (!enabled_) {
+      show_value();
+      return;
+    }
     bool changed = false;
     if (std::isfinite(value) && what == kMsPosition)
       changed = value_.user_slides_to(whole(value));
@@ -317,6 +323,12 @@ void WebSetting::describe(const SettingDesign& design, const SettingTexts& texts
              design.min * design.shown, design.max * design.shown, design.shown, design.decimals);
   ms_tooltip(id_, texts.tooltip.c_str());
   show_value();
+}
+
+void WebSetting::Enabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  ms_enabled(id_, enabled ? 1 : 0);
 }
 
 void WebSetting::Value(int value) {
@@ -426,6 +438,7 @@ WebClassroomWindow::WebClassroomWindow(WebPage& page)
       polished(page, id_, "preset-polished"),
       rough(page, id_, "preset-rough"),
       low_light(page, id_, "preset-low-light"),
+      full_moon(page, id_, "preset-full-moon"),
       save(page, id_, "save"),
       guide_switch(page, id_, "guide-switch"),
       moons_only(page, id_, "moons-only"),
@@ -518,6 +531,7 @@ int WebClassroomWindow::element_id(std::string_view name) {
       {"preset-polished", polished.id()},
       {"preset-rough", rough.id()},
       {"preset-low-light", low_light.id()},
+      {"preset-full-moon", full_moon.id()},
       {"guide-switch", guide_switch.id()},
       {"moons-only", moons_only.id()},
       {"bright-room", bright_room.id()},
@@ -570,37 +584,14 @@ void WebClassroomWindow::colours(const ViewColours& colours) {
 }
 
 ClassroomForm WebClassroomWindow::form() {
-  return {*this,
-          moon_a,
-          moon_b,
-          lobe_a,
-          lobe_b,
-          positions,
-          curve,
-          profile,
-          phase,
-          title_a,
-          title_b,
-          readout_a,
-          readout_b,
-          glossiness_a,
-          glossiness_b,
-          intensity,
-          angle,
-          law_a,
-          law_b,
-          seen_from,
-          mirror,
-          polished,
-          rough,
-          low_light,
-          save,
-          guide_switch,
-          moons_only,
-          bright_room,
-          guide,
-          notices,
-          [](ClassroomPainter) {}};
+  return {*this,       moon_a,       moon_b,       lobe_a,
+          lobe_b,      positions,    curve,        profile,
+          phase,       title_a,      title_b,      readout_a,
+          readout_b,   glossiness_a, glossiness_b, intensity,
+          angle,       law_a,        law_b,        seen_from,
+          mirror,      polished,     rough,        low_light,
+          full_moon,   save,         guide_switch, moons_only,
+          bright_room, guide,        notices,      [](ClassroomPainter) {}};
 }
 
 // ------------------------------------------------------------------ host

@@ -249,12 +249,15 @@ class WebSetting : public Setting {
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
   void value_text(const std::string& text) override;
   const std::string& spoken() const { return spoken_; }
+  bool Enabled() const override { return enabled_; }
+  void Enabled(bool enabled) override;
 
  private:
   void show_value();
 
   int id_;
   SettingValue value_;
+  bool enabled_ = true;
   std::string name_, spoken_;
   std::function<void()> handler_;
 };
@@ -353,7 +356,7 @@ class WebClassroomWindow : public ClassroomWindow {
   WebLabel title_a, title_b, readout_a, readout_b, guide, notices;
   WebSetting glossiness_a, glossiness_b, intensity, angle;
   WebChoice law_a, law_b, seen_from;
-  WebAction mirror, polished, rough, low_light, save;
+  WebAction mirror, polished, rough, low_light, full_moon, save;
   WebToggle guide_switch, moons_only, bright_room;
 };
 

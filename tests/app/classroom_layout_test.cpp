@@ -75,13 +75,15 @@ struct Case {
   bool greek;
   Arrangement arrangement;
   Scheme scheme;
+  // Moon A matte and B the real Moon: a note under each glossiness slider.
+  bool notes = false;
 };
 
 std::string case_name(const ::testing::TestParamInfo<Case>& info) {
   const Case& c = info.param;
   return std::string(c.screen.name) + (c.greek ? "_el" : "_en") +
          (c.arrangement == Arrangement::kEverything ? "_everything" : "_moons_only") +
-         (c.scheme == Scheme::kNightSky ? "_night" : "_bright");
+         (c.scheme == Scheme::kNightSky ? "_night" : "_bright") + (c.notes ? "_notes" : "");
 }
 
 std::vector<Case> all_cases() {
@@ -91,6 +93,9 @@ std::vector<Case> all_cases() {
       for (Arrangement a : {Arrangement::kEverything, Arrangement::kMoonsOnly})
         for (Scheme scheme : {Scheme::kNightSky, Scheme::kBrightRoom})
           cases.push_back({s, greek, a, scheme});
+  for (const Screen& s : kClassroomScreens)
+    for (bool greek : {false, true})
+      cases.push_back({s, greek, Arrangement::kEverything, Scheme::kNightSky, true});
   return cases;
 }
 
@@ -106,6 +111,10 @@ class EveryScreen : public ::testing::TestWithParam<Case> {
     app_->open_classroom(false);
     if (c.arrangement == Arrangement::kMoonsOnly) view_->moons_only.click();
     if (c.scheme == Scheme::kBrightRoom) view_->bright_room.click();
+    if (c.notes) {
+      view_->law_a.user_chooses(1);
+      view_->law_b.user_chooses(2);
+    }
     // The pictures at the sizes the arrangement gave them, as a host has them.
     const ViewLayout& layout = view_->window.layout;
     for (auto [name, picture] : {std::pair{"moon-a", &view_->moon_a}, {"moon-b", &view_->moon_b}}) {

@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/classroom_charts.h"
 #include "app/classroom_moon.h"
+#include "app/classroom_texts.h"
 #include "app/classroom_view.h"
+#include "app/glossiness_chart.h"
+#include "app/moon_scene.h"
 #include "app/moonshade_app.h"
 #include "platform/recording/recording.h"
 
@@ -239,8 +246,29 @@ TEST(ClassroomSliders, SurfaceSpendsAThirdOfItsTravelOnTheTellingRange) {
   // Every value has a position no further than one coarse step away.
   for (int v = d.min; v <= d.max; ++v)
     EXPECT_LE(v - platform::value_at_position(d, platform::slider_position(d, v)), d.coarse_step);
-  for (const platform::SettingDesign& e : {kIntensityDesign, kAngleDesign})
-    EXPECT_EQ(platform::slider_positions(e), e.max - e.min + 1);
+  EXPECT_EQ(platform::slider_positions(kAngleDesign), kAngleDesign.max - kAngleDesign.min + 1);
+}
+
+// The light runs 10..1000 in the panel's units and spends about a third of
+// its travel below 100, the start, one position a step there.
+TEST(ClassroomSliders, LightSpendsAThirdOfItsTravelBelowTheStart) {
+  const platform::SettingDesign& d = kIntensityDesign;
+  const int last = platform::slider_positions(d) - 1;
+  EXPECT_EQ(d.min * d.shown, 10.0);
+  EXPECT_EQ(d.max * d.shown, 1000.0);
+  EXPECT_EQ(ClassroomSettings{}.intensity * d.shown, 100.0);
+  const int start = platform::slider_position(d, ClassroomSettings{}.intensity);
+  EXPECT_EQ(start, ClassroomSettings{}.intensity - d.min);
+  EXPECT_GE(3 * start, last - 1);
+  EXPECT_LE(3 * start, last + 3);
+  int previous = 0;
+  for (int p = 0; p <= last; ++p) {
+    const int v = platform::value_at_position(d, p);
+    EXPECT_GT(v, previous) << "position " << p;
+    EXPECT_EQ(platform::slider_position(d, v), p) << "value " << v;
+    previous = v;
+  }
+  EXPECT_EQ(previous, d.max);
 }
 
 TEST(ClassroomPresets, EachChangesWhatItNames) {
@@ -249,7 +277,312 @@ TEST(ClassroomPresets, EachChangesWhatItNames) {
   EXPECT_EQ(with_preset(start, Preset::kPolished), (ClassroomSettings{150, 1, 70, -30}));
   EXPECT_EQ(with_preset(start, Preset::kRough), (ClassroomSettings{150, 200, 70, -30}));
   EXPECT_EQ(with_preset(start, Preset::kLowLight), (ClassroomSettings{150, 40, 10, -30}));
+  const ClassroomSettings full = with_preset(start, Preset::kFullMoon);
+  EXPECT_EQ(full.law_a, ReflectionLaw::kMatte);
+  EXPECT_EQ(full.law_b, ReflectionLaw::kLunar);
+  EXPECT_EQ(full.seen_from, SeenFrom::kEarth);
+  // The Sun 5 degrees from the observer's direction (+z): near full.
+  EXPECT_EQ(full.angle, 85);
+  EXPECT_EQ(full.glossiness_a, start.glossiness_a);
+  EXPECT_EQ(full.glossiness_b, start.glossiness_b);
 }
+
+TEST(ClassroomPresets, EachHasTheNameTheCommandLineGivesIt) {
+  for (const PresetName& p : kPresetNames) EXPECT_EQ(preset_named(p.name), p.preset) << p.name;
+  EXPECT_EQ(preset_named("full-moon"), Preset::kFullMoon);
+  EXPECT_EQ(preset_named("low_light"), std::nullopt);
+  EXPECT_EQ(preset_named(""), std::nullopt);
+}
+
+// Near full Moon, seen from the Earth, neither the matte Moon nor the real
+// one reaches the brightest grey in the preset's light, and the button sets
+// everything the preset names. (It needs the view from the Earth and the
+// angle's range up to 90 degrees.)
+TEST_F(Classroom, TheFullMoonPresetLeavesBothDiscsBelowTheCeiling) {
+  app.open_classroom(false);
+  view.full_moon.click();
+  const ClassroomView& v = *app.classroom();
+  EXPECT_EQ(v.settings(), with_preset(ClassroomSettings{}, Preset::kFullMoon));
+  EXPECT_EQ(view.law_a.Value(), 1);
+  EXPECT_EQ(view.law_b.Value(), 2);
+  EXPECT_EQ(view.angle.Value(), 85);
+  EXPECT_FALSE(v.readout_a().clipped);
+  EXPECT_FALSE(v.readout_b().clipped);
+  EXPECT_GT(v.readout_a().lit_share, 90.0);
+  EXPECT_GT(v.readout_b().lit_share, 90.0);
+}
+
+// ---- surfaces that say what they are
+
+struct LawCase {
+  const char* name;
+  ReflectionLaw law;
+  int glossiness;
+  // The note under the slider when the law does not use the glossiness.
+  const char* note;
+};
+
+class SurfaceLaw : public ::testing::TestWithParam<LawCase> {
+ protected:
+  void SetUp() override {
+    app.open_classroom(false);
+    view.glossiness_b.user_slides_to(
+        platform::slider_position(kSurfaceDesign, GetParam().glossiness));
+    view.law_b.user_chooses(static_cast<int>(GetParam().law));
+  }
+  RecordingHost host;
+  MoonshadeApp app{host};
+  platform::RecordingClassroom& view = host.classroom_view;
+};
+
+// Moon B's glossiness slider takes the user's input exactly when its law
+// uses the glossiness, and otherwise says why not where its ends were.
+TEST_P(SurfaceLaw, TheGlossinessSliderIsEnabledExactlyWhenTheLawUsesIt) {
+  const LawCase& c = GetParam();
+  const bool model = c.law == ReflectionLaw::kModel;
+  EXPECT_EQ(view.glossiness_b.Enabled(), model);
+  EXPECT_TRUE(view.glossiness_a.Enabled());
+  if (model) {
+    EXPECT_EQ(view.glossiness_b.shown.low_end, "smooth (mirror-like)");
+  } else {
+    EXPECT_EQ(view.glossiness_b.shown.low_end, c.note);
+    EXPECT_EQ(view.glossiness_b.shown.tooltip, c.note);
+    EXPECT_TRUE(view.glossiness_b.shown.high_end.empty());
+  }
+  // The note has its room in the arrangement.
+  const platform::ViewElement* low = app.classroom()->layout().find("setting-glossiness-b.low");
+  ASSERT_NE(low, nullptr);
+  EXPECT_GE(low->rect.width + 0.5,
+            view.window.text_width(view.glossiness_b.shown.low_end, low->font_px, false));
+  // A slide reaches a slider that is enabled only.
+  const int before = view.glossiness_b.Value();
+  view.glossiness_b.user_slides_to(platform::slider_position(kSurfaceDesign, 100));
+  EXPECT_EQ(view.glossiness_b.Value() != before, model);
+  // Back to the model, the slider takes input again.
+  view.law_b.user_chooses(0);
+  EXPECT_TRUE(view.glossiness_b.Enabled());
+  EXPECT_EQ(view.glossiness_b.shown.low_end, "smooth (mirror-like)");
+}
+
+// The lobe chart draws the law the Moon has: each law its own lines, and
+// its description names what the chart shows.
+TEST_P(SurfaceLaw, TheLobeChartDrawsTheMoonsLaw) {
+  const LawCase& c = GetParam();
+  // The lines of the last drawing, since its canvas was last cleared.
+  const auto lines = [](const RecordingCanvas& canvas) {
+    std::vector<std::vector<double>> out;
+    for (const auto& call : canvas.calls) {
+      if (call.name == "Cls") out.clear();
+      if (call.name == "Line") out.push_back(call.args);
+    }
+    return out;
+  };
+  const auto drawn = lines(view.lobe_b.recording());
+  ASSERT_FALSE(drawn.empty());
+  // The same chart drawn directly for each law: only its own matches.
+  for (ReflectionLaw other :
+       {ReflectionLaw::kModel, ReflectionLaw::kMatte, ReflectionLaw::kLunar}) {
+    RecordingCanvas canvas;
+    ChartLabels labels =
+        chart_labels([](const platform::Text& t) { return std::string(t.source); });
+    const platform::ViewLayout& layout = app.classroom()->layout();
+    labels.text_px = layout.find("lobe-b")->font_px * layout.pixel_ratio;
+    draw_labelled_lobe(canvas, other, glossiness_from_bar(view.glossiness_b.Value()),
+                       view.lobe_b.pixel_width(), view.lobe_b.pixel_height(), labels);
+    EXPECT_EQ(lines(canvas) == drawn, other == c.law) << static_cast<int>(other);
+  }
+  const std::string& said = view.lobe_b.described;
+  const std::string expected = c.law == ReflectionLaw::kMatte ? "matte: the same in every direction"
+                               : c.law == ReflectionLaw::kLunar
+                                   ? "real Moon: brighter towards grazing views"
+                               : c.glossiness <= 20 ? "narrow"
+                                                    : "wide";
+  EXPECT_EQ(said, "Reflection lobe of Moon B: " + expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laws, SurfaceLaw,
+    ::testing::Values(
+        LawCase{"model_polished", ReflectionLaw::kModel, 1, ""},
+        LawCase{"model_rough", ReflectionLaw::kModel, 200, ""},
+        LawCase{"matte_polished", ReflectionLaw::kMatte, 1, "No effect on a matte surface"},
+        LawCase{"matte_rough", ReflectionLaw::kMatte, 200, "No effect on a matte surface"},
+        LawCase{"lunar_polished", ReflectionLaw::kLunar, 0, "No effect on the real Moon"},
+        LawCase{"lunar_rough", ReflectionLaw::kLunar, 150, "No effect on the real Moon"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The shapes themselves, light from 45 degrees: the matte surface's the same
+// towards every view, the real Moon's 2 cos i / (cos i + cos e), growing
+// towards grazing views and bounded there by 2; the model's its lobe.
+TEST(LawLobe, EachLawHasItsShapeAtEveryDirection) {
+  const double c = std::sqrt(0.5);
+  const GlossinessLobe matte = law_lobe(ReflectionLaw::kMatte, 0.01);
+  const GlossinessLobe lunar = law_lobe(ReflectionLaw::kLunar, 0.01);
+  for (int theta : {0, 30, 45, 90, 135, 170, 180}) {
+    const double cos_e = std::max(0.0, std::sin(theta * std::numbers::pi / 180));
+    EXPECT_NEAR(matte.r[static_cast<std::size_t>(theta)], c, 1e-12) << theta;
+    EXPECT_NEAR(lunar.r[static_cast<std::size_t>(theta)], 2 * c / (c + cos_e), 1e-12) << theta;
+  }
+  EXPECT_GT(lunar.r[10], lunar.r[45]);
+  EXPECT_GT(lunar.r[45], lunar.r[90]);
+  EXPECT_NEAR(lunar.max, 2.0, 1e-12);
+  EXPECT_EQ(matte.max, 1.0);
+  for (double k : {0.0, 0.05, 2.0}) {
+    const GlossinessLobe model = law_lobe(ReflectionLaw::kModel, k);
+    EXPECT_EQ(model.r, glossiness_lobe(k).r) << k;
+    EXPECT_EQ(model.max, glossiness_lobe(k).max) << k;
+  }
+}
+
+// ---- what to look for, fitted to the pair shown
+
+struct GuideCase {
+  const char* name;
+  ReflectionLaw law_a;
+  int glossiness_a;
+  ReflectionLaw law_b;
+  int glossiness_b;
+  std::vector<const platform::Text*> says;
+};
+
+class Guide : public ::testing::TestWithParam<GuideCase> {};
+
+TEST_P(Guide, DescribesEachMoonsSurfaceAndConcludesForThePair) {
+  const GuideCase& c = GetParam();
+  RecordingHost host;
+  MoonshadeApp app{host};
+  app.open_classroom(false);
+  ClassroomSettings s = app.classroom()->settings();
+  s.law_a = c.law_a;
+  s.law_b = c.law_b;
+  s.glossiness_a = c.glossiness_a;
+  s.glossiness_b = c.glossiness_b;
+  app.classroom()->apply(s);
+  std::string shown = host.classroom_view.guide.Caption();
+  std::replace(shown.begin(), shown.end(), '\n', ' ');
+  namespace tc = texts::classroom;
+  const std::vector<const platform::Text*> every{
+      &tc::kGuideRoughA, &tc::kGuideRoughB, &tc::kGuidePolishedA, &tc::kGuidePolishedB,
+      &tc::kGuideMatteA, &tc::kGuideMatteB, &tc::kGuideLunarA,    &tc::kGuideLunarB,
+      &tc::kGuideMirror, &tc::kGuideEdges,  &tc::kGuideSame,      &tc::kGuideRough};
+  EXPECT_EQ(shown.rfind(tc::kGuideOpening.source, 0), 0u) << shown;
+  for (const platform::Text* t : every) {
+    const bool expected = std::find(c.says.begin(), c.says.end(), t) != c.says.end();
+    EXPECT_EQ(shown.find(t->source) != std::string::npos, expected) << t->source;
+  }
+}
+
+namespace tc = texts::classroom;
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, Guide,
+    ::testing::Values(GuideCase{"rough_and_polished",
+                                ReflectionLaw::kModel,
+                                200,
+                                ReflectionLaw::kModel,
+                                1,
+                                {&tc::kGuideRoughA, &tc::kGuidePolishedB, &tc::kGuideMirror}},
+                      GuideCase{"both_rough",
+                                ReflectionLaw::kModel,
+                                200,
+                                ReflectionLaw::kModel,
+                                150,
+                                {&tc::kGuideRoughA, &tc::kGuideRoughB, &tc::kGuideSame}},
+                      GuideCase{"polished_and_matte",
+                                ReflectionLaw::kModel,
+                                0,
+                                ReflectionLaw::kMatte,
+                                1,
+                                {&tc::kGuidePolishedA, &tc::kGuideMatteB, &tc::kGuideMirror}},
+                      GuideCase{"rough_and_real",
+                                ReflectionLaw::kModel,
+                                200,
+                                ReflectionLaw::kLunar,
+                                1,
+                                {&tc::kGuideRoughA, &tc::kGuideLunarB, &tc::kGuideRough}},
+                      GuideCase{"matte_and_real",
+                                ReflectionLaw::kMatte,
+                                200,
+                                ReflectionLaw::kLunar,
+                                1,
+                                {&tc::kGuideMatteA, &tc::kGuideLunarB, &tc::kGuideEdges}},
+                      GuideCase{"real_and_matte",
+                                ReflectionLaw::kLunar,
+                                200,
+                                ReflectionLaw::kMatte,
+                                1,
+                                {&tc::kGuideLunarA, &tc::kGuideMatteB, &tc::kGuideEdges}},
+                      GuideCase{"both_matte",
+                                ReflectionLaw::kMatte,
+                                200,
+                                ReflectionLaw::kMatte,
+                                1,
+                                {&tc::kGuideMatteA, &tc::kGuideMatteB, &tc::kGuideSame}},
+                      GuideCase{"both_real",
+                                ReflectionLaw::kLunar,
+                                3,
+                                ReflectionLaw::kLunar,
+                                100,
+                                {&tc::kGuideLunarA, &tc::kGuideLunarB, &tc::kGuideSame}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- no hidden clipping
+
+struct CeilingCase {
+  const char* name;
+  ClassroomSettings settings;
+  bool a_clips, b_clips;
+};
+
+class Ceiling : public ::testing::TestWithParam<CeilingCase> {};
+
+// A Moon's read-out and description say so exactly when some facet of its
+// picture is at the brightest grey; the study's figures agree.
+TEST_P(Ceiling, TheReadOutSaysSoExactlyWhenAFacetIsAtTheBrightestGrey) {
+  const CeilingCase& c = GetParam();
+  RecordingHost host;
+  MoonshadeApp app{host};
+  app.open_classroom(false);
+  ClassroomView& v = *app.classroom();
+  v.apply(c.settings);
+  const std::string notice(texts::classroom::kAtCeiling.source);
+  const std::string word(texts::classroom::kCeilingWord.source);
+  for (bool a : {true, false}) {
+    const ClassroomMoon& moon = a ? v.moon_a() : v.moon_b();
+    const bool at_ceiling =
+        std::any_of(moon.facets().begin(), moon.facets().end(),
+                    [](const DrawnFacet& f) { return f.grey >= kBrightestGrey; });
+    EXPECT_EQ(at_ceiling, a ? c.a_clips : c.b_clips) << (a ? "A" : "B");
+    EXPECT_EQ(moon.readout().clipped, at_ceiling);
+    std::string readout =
+        (a ? host.classroom_view.readout_a : host.classroom_view.readout_b).Caption();
+    std::replace(readout.begin(), readout.end(), '\n', ' ');
+    EXPECT_EQ(readout.find(notice) != std::string::npos, at_ceiling) << readout;
+    const std::string& described =
+        (a ? host.classroom_view.moon_a : host.classroom_view.moon_b).described;
+    EXPECT_EQ(described.find(word) != std::string::npos, at_ceiling) << described;
+    const MoonSetting m = a ? v.settings().moon_a() : v.settings().moon_b();
+    EXPECT_EQ(v.study().readout(m.law, m.glossiness).clipped, at_ceiling);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, Ceiling,
+    ::testing::Values(
+        // At the start the rough Moon's sunlit side and the polished one's
+        // spot both reach the ceiling.
+        CeilingCase{"start", ClassroomSettings{}, true, true},
+        CeilingCase{"dimmest", ClassroomSettings{200, 0, 1, 2}, false, false},
+        CeilingCase{"dimmest_matte_and_real",
+                    ClassroomSettings{200, 1, 1, 2, ReflectionLaw::kMatte, ReflectionLaw::kLunar},
+                    false, false},
+        // A mirror sends no light to the observer: only the rough Moon does.
+        CeilingCase{"rough_beside_mirror_light_30", ClassroomSettings{200, 0, 3, 2}, true, false},
+        CeilingCase{"rough_beside_mirror_light_300", ClassroomSettings{200, 0, 30, 2}, true, false},
+        CeilingCase{"matte_and_real_light_50",
+                    ClassroomSettings{200, 1, 5, 2, ReflectionLaw::kMatte, ReflectionLaw::kLunar},
+                    true, true},
+        CeilingCase{"brightest", ClassroomSettings{200, 1, 100, 2}, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Classroom, APresetMovesTheControlsAndRedraws) {
   app.open_classroom(false);

@@ -352,6 +352,71 @@ TEST_F(Pictures, ClassroomViewHasTheScreensSizeAndEachMoonsReadouts) {
   EXPECT_EQ(b["maximum_intensity"].toDouble(), classic["maximum_intensity"].toDouble());
 }
 
+// Each classroom preset by its name sets what its button sets, and each
+// Moon's report says whether some facet is at the brightest grey.
+TEST(Render, ClassroomPresetsSetWhatTheirButtonsSet) {
+  const auto bar = [](const QJsonObject& moon, const char* name) {
+    return moon["settings"].toObject()[name].toObject()["bar"].toInt(-1);
+  };
+  struct Expected {
+    const char* name;
+    const char* bar;
+    bool moon_b;
+    int value;
+  };
+  for (const Expected& e :
+       {Expected{"mirror", "glossiness", true, 0}, Expected{"polished", "glossiness", true, 1},
+        Expected{"rough", "glossiness", true, 200}, Expected{"low-light", "intensity", false, 10},
+        Expected{"full-moon", "intensity", false, 15}, Expected{"full-moon", "angle", true, 85}}) {
+    const QJsonObject json =
+        json_report({"--view", "classroom", "--screen", "1024x768", "--b-glossiness", "40",
+                     "--intensity", "70", "--preset", e.name});
+    const QJsonObject moons = json["moons"].toObject();
+    EXPECT_EQ(bar(moons[e.moon_b ? "b" : "a"].toObject(), e.bar), e.value) << e.name;
+    for (const char* moon : {"a", "b"})
+      EXPECT_TRUE(moons[moon].toObject()["clipped"].isBool()) << e.name << " " << moon;
+  }
+  // A bright light on a rough Moon reaches the ceiling; the mirror beside
+  // it does not.
+  const QJsonObject bright = json_report(
+      {"--view", "classroom", "--screen", "1024x768", "--intensity", "30", "--preset", "mirror"});
+  EXPECT_TRUE(bright["moons"].toObject()["a"].toObject()["clipped"].toBool());
+  EXPECT_FALSE(bright["moons"].toObject()["b"].toObject()["clipped"].toBool());
+}
+
+// The sweep says of each glossiness whether some facet is at the brightest
+// grey, as its last CSV column (after the reference's) and in its report;
+// only a point whose maximum is the brightest grey can be.
+TEST(Render, SweepSaysWhereTheDiscReachesTheBrightestGrey) {
+  const QStringList args{"--sweep", "--intensity", "30", "--angle", "2"};
+  const Outcome csv = render(QStringList(args) << "--law"
+                                               << "matte");
+  ASSERT_EQ(csv.exit_code, 0) << csv.err.toStdString();
+  const QStringList rows = lines(csv.out);
+  ASSERT_EQ(rows.size(), 202);
+  EXPECT_EQ(rows[0], "glossiness,mean_brightness,lit_share,maximum,matte_mean_brightness,clipped");
+  const QJsonArray points = json_report(args)["sweep"].toObject()["points"].toArray();
+  ASSERT_EQ(points.size(), 201);
+  int clipped = 0;
+  for (qsizetype i = 0; i < points.size(); ++i) {
+    const QJsonObject p = points[i].toObject();
+    ASSERT_TRUE(p["clipped"].isBool());
+    const QStringList columns = rows[i + 1].split(',');
+    ASSERT_EQ(columns.size(), 6);
+    EXPECT_EQ(columns.last(), p["clipped"].toBool() ? "1" : "0") << i;
+    if (p["clipped"].toBool()) {
+      ++clipped;
+      EXPECT_GE(p["maximum_intensity"].toDouble(), 240.0) << i;
+    }
+  }
+  // The mirror keeps the light away; the rough surfaces reach the ceiling.
+  EXPECT_FALSE(points[0].toObject()["clipped"].toBool());
+  EXPECT_TRUE(points[200].toObject()["clipped"].toBool());
+  EXPECT_GT(clipped, 0);
+  const QStringList plain = lines(render(args).out);
+  EXPECT_EQ(plain[0], "glossiness,mean_brightness,lit_share,maximum,clipped");
+}
+
 // The layout the classroom report gives: every part inside the picture,
 // text a room can read, no two texts on each other, in each arrangement,
 // language and scale.
@@ -490,6 +555,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadInputs,
     ::testing::Values(
         BadInput{"UnknownOption", {"--colour", "red"}, "--colour", "--glossiness"},
+        BadInput{"UnknownPreset",
+                 {"--view", "classroom", "--preset", "eclipse"},
+                 "--preset",
+                 "mirror, polished, rough, low-light or full-moon"},
+        BadInput{
+            "PresetWithoutValue", {"--view", "classroom", "--preset"}, "--preset", "full-moon"},
+        BadInput{
+            "PresetWithoutTheClassroom", {"--preset", "mirror"}, "--preset", "--view classroom"},
         BadInput{"StrayArgument", {"moon.png"}, "moon.png", "--screen-png"},
         BadInput{"FractionalIntensity", {"--intensity", "5.5"}, "--intensity", "10 to 100"},
         BadInput{"GlossinessTooHigh", {"--glossiness", "201"}, "--glossiness", "0 to 200"},

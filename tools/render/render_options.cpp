@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/classroom_view.h"
 #include "platform/windows.h"
 
 namespace moonshade::render {
@@ -243,6 +244,19 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         return parsed;
       }
       options.view = value;
+    } else if (option == "--preset") {
+      if (!has_value || !preset_named(value)) {
+        std::string names;
+        for (std::size_t n = 0; n < kPresetNames.size(); ++n)
+          names += std::string(n == 0                         ? ""
+                               : n + 1 == kPresetNames.size() ? " or "
+                                                              : ", ") +
+                   kPresetNames[n].name;
+        parsed.error = option + " accepts " + names + ", " + given;
+        return parsed;
+      }
+      options.preset = value;
+      parsed.classroom_only_given = option;
     } else if (option == "--arrangement") {
       if (!has_value || (value != "everything" && value != "moons-only")) {
         parsed.error = option + " accepts everything or moons-only, " + given;
@@ -306,7 +320,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
                      "; the options are --intensity, --glossiness, --angle, --then, --screen, "
                      "--png, --png-scale, --screen-png, --lang, --json, --summary, --view, "
                      "--a-glossiness, --b-glossiness, --arrangement, --scheme, --seen-from, "
-                     "--phase, --sweep, --phase-curve, --law and --help";
+                     "--phase, --preset, --sweep, --phase-curve, --law and --help";
       return parsed;
     }
     ++i;  // the value just read
@@ -442,6 +456,8 @@ std::string usage() {
          "  --b-glossiness V       Moon B's glossiness bar, 0..200 (default 1); both\n"
          "                         Moons share --intensity (default 10 there) and\n"
          "                         --angle\n"
+         "  --preset NAME          a classroom preset, set after the other options:\n"
+         "                         mirror, polished, rough, low-light or full-moon\n"
          "  --arrangement A        the classroom view's arrangement: everything\n"
          "                         (default) or moons-only (the Moons and their\n"
          "                         read-outs, as large as the window allows)\n"
@@ -472,8 +488,9 @@ std::string usage() {
          "  --sweep                print the disc's brightness for every glossiness bar\n"
          "                         value 0..200 at --intensity and --angle as CSV:\n"
          "                         glossiness, mean_brightness and lit_share (percent),\n"
-         "                         maximum; with --json as a report with both\n"
-         "                         references\n"
+         "                         maximum, the --law reference if any, and clipped\n"
+         "                         (1 when some facet is at the brightest grey, 240);\n"
+         "                         with --json as a report with both references\n"
          "  --help                 print this text\n"
          "\n"
          "The picture files' suffixes name their formats: " +

@@ -74,6 +74,9 @@ struct RenderOptions {
   // --phase: the classroom view's phase angle in degrees, which sets the
   // angle to 90 - phase.
   std::optional<int> phase;
+  // --preset: a classroom preset ("full-moon") applied after the settings
+  // above; empty for none.
+  std::string preset;
   bool json = false;
   // The short report: messages, maximum, settings and facet count.
   bool summary = false;

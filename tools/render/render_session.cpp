@@ -242,6 +242,7 @@ QJsonObject moon_report(const ClassroomMoon& moon, const MoonSetting& s) {
           {"maximum_intensity", r.maximum},
           {"mean_brightness", r.mean_brightness},
           {"lit_share", r.lit_share},
+          {"clipped", r.clipped},
           {"facets", static_cast<qint64>(moon.facets().size())}};
 }
 
@@ -266,7 +267,8 @@ RenderOutput run_sweep(const RenderOptions& options) {
       rows.append(QJsonObject{{"glossiness", glossiness_from_bar(p.glossiness)},
                               {"mean_brightness", p.readout.mean_brightness},
                               {"lit_share", p.readout.lit_share},
-                              {"maximum_intensity", p.readout.maximum}});
+                              {"maximum_intensity", p.readout.maximum},
+                              {"clipped", p.readout.clipped}});
     QJsonArray notices;
     for (const std::string& text : messages.texts) notices.append(QString::fromStdString(text));
     out.report = {
@@ -280,7 +282,7 @@ RenderOutput run_sweep(const RenderOptions& options) {
   const bool reference = law != ReflectionLaw::kModel;
   out.table = "glossiness,mean_brightness,lit_share,maximum";
   if (reference) out.table += "," + options.law + "_mean_brightness";
-  out.table += "\n";
+  out.table += ",clipped\n";
   char row[160];
   for (const SweepPoint& p : points) {
     std::snprintf(row, sizeof row, "%.2f,%.4f,%.4f,%.2f", glossiness_from_bar(p.glossiness),
@@ -290,7 +292,7 @@ RenderOutput run_sweep(const RenderOptions& options) {
       std::snprintf(row, sizeof row, ",%.4f", law == ReflectionLaw::kMatte ? matte : lunar);
       out.table += row;
     }
-    out.table += "\n";
+    out.table += p.readout.clipped ? ",1\n" : ",0\n";
   }
   for (const std::string& text : messages.texts) out.messages.push_back(text);
   return out;
@@ -397,8 +399,16 @@ RenderOutput run_classroom(const RenderOptions& options) {
   const ReflectionLaw law = law_named(options.law);
   const SeenFrom seen_from =
       options.seen_from == "close-up" ? SeenFrom::kCloseUp : SeenFrom::kEarth;
-  view.apply({options.a_glossiness, options.b_glossiness, options.intensity, options.angle, law,
-              law, seen_from});
+  ClassroomSettings settings{options.a_glossiness,
+                             options.b_glossiness,
+                             options.intensity,
+                             options.angle,
+                             law,
+                             law,
+                             seen_from};
+  if (const std::optional<Preset> preset = preset_named(options.preset))
+    settings = with_preset(settings, *preset);
+  view.apply(settings);
   QApplication::processEvents();
 
   if (!options.png.empty())

@@ -153,13 +153,51 @@ TEST_F(ClassroomWindow, TheKeyboardMovesTheFocusedSliderAndTheBoxTakesATypedValu
   slider.setFocus();
   QTest::keyClick(&slider, Qt::Key_Right);
   QApplication::processEvents();
-  EXPECT_EQ(window.intensity().Value(), 11);
-  EXPECT_EQ(window.intensity().box().value(), 110.0);
-  EXPECT_EQ(app.classroom()->settings().intensity, 11);
+  // Above 100 the light moves in steps of 50.
+  EXPECT_EQ(window.intensity().Value(), 15);
+  EXPECT_EQ(window.intensity().box().value(), 150.0);
+  EXPECT_EQ(app.classroom()->settings().intensity, 15);
+  QTest::keyClick(&slider, Qt::Key_Left);
+  QTest::keyClick(&slider, Qt::Key_Left);
+  QApplication::processEvents();
+  EXPECT_EQ(window.intensity().box().value(), 90.0);
 
   window.glossiness_a().box().setValue(0.33);
   QApplication::processEvents();
   EXPECT_EQ(app.classroom()->settings().glossiness_a, 33);
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A surface whose law does not use the glossiness greys its slider: neither
+// the keyboard nor the pointer reaches it, screen readers hear it is
+// unavailable, and the note says why; the model's law brings it back.
+TEST_F(ClassroomWindow, AMatteOrRealSurfaceGreysItsGlossinessSlider) {
+  QtClassroomWindow& window = open();
+  platform::QtSetting& setting = window.glossiness_a();
+  QComboBox& law = window.law_a().box();
+  const QString ends = setting.low().text();
+  for (int chosen : {1, 2}) {
+    law.setCurrentIndex(chosen);
+    QApplication::processEvents();
+    EXPECT_FALSE(setting.slider().isEnabled()) << chosen;
+    EXPECT_FALSE(setting.box().isEnabled()) << chosen;
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&setting.slider())->state().disabled);
+    EXPECT_EQ(setting.low().text(),
+              chosen == 1 ? "No effect on a matte surface" : "No effect on the real Moon");
+    EXPECT_TRUE(setting.high().text().isEmpty());
+    setting.slider().setFocus();
+    EXPECT_FALSE(setting.slider().hasFocus());
+    const int before = setting.Value();
+    QTest::mouseClick(&setting.slider(), Qt::LeftButton, {},
+                      setting.slider().rect().center() + QPoint(setting.slider().width() / 4, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(setting.Value(), before);
+  }
+  EXPECT_TRUE(window.glossiness_b().slider().isEnabled());
+  law.setCurrentIndex(0);
+  QApplication::processEvents();
+  EXPECT_TRUE(setting.slider().isEnabled());
+  EXPECT_EQ(setting.low().text(), ends);
   EXPECT_TRUE(boxes.empty());
 }
 

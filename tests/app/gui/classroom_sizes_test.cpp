@@ -169,6 +169,14 @@ TEST_P(ClassroomSizes, EveryPartIsShownWholeAndLargeEnough) {
   ASSERT_FALSE(window.element("curve")->isVisible());
   check(window, "Moons only");
   EXPECT_GT(window.moon_a().width(), disc) << "the Moons alone are larger";
+  // With the notes under both glossiness sliders and the guide that fits
+  // the matte and the real Moon.
+  window.moons_only().click();
+  window.law_a().box().setCurrentIndex(1);
+  window.law_b().box().setCurrentIndex(2);
+  settle(window);
+  ASSERT_FALSE(window.glossiness_a().slider().isEnabled());
+  check(window, "matte beside the real Moon");
 }
 
 std::vector<Screen> screens() {

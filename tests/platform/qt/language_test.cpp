@@ -223,7 +223,9 @@ TEST_F(GreekEnvironment, ClassroomViewIsGreek) {
   static const QRegularExpression readout(
       QStringLiteral("^Μέγιστη ένταση ανακλώμενου φωτός: \\d+,\\d\\d "
                      "Μέση φωτεινότητα του δίσκου: \\d+,\\d % "
-                     "Φωτισμένο μέρος του δίσκου: \\d+,\\d %$"));
+                     "Φωτισμένο μέρος του δίσκου: \\d+,\\d %"
+                     // At the start both Moons have facets at the brightest grey.
+                     "( Στο όριο: λιγότερο φως)?$"));
   for (const QLabel* label : {&window.readout_a(), &window.readout_b()}) {
     const QString words = label->text().simplified().replace(QChar(0x00A0), QLatin1Char(' '));
     EXPECT_TRUE(words.contains(readout)) << label->text().toStdString();

@@ -106,6 +106,10 @@ void ms_value_text(int id, const char* text) {
   fake_page().elements[id].value_text = text;
 }
 
+void ms_enabled(int id, int enabled) {
+  fake_page().elements[id].enabled = enabled != 0;
+}
+
 void ms_setting_value(int id, int position, double shown) {
   auto& e = fake_page().elements[id];
   e.setting_position = position;

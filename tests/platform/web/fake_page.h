@@ -26,6 +26,8 @@ struct FakeElement {
   std::string name, description, value_text;
   int pressed = -1;
   bool live = false;
+  // Whether a setting takes input.
+  bool enabled = true;
   // A part of a setting or a choice (MsPart) placed within it.
   struct Part {
     bool placed = false;

@@ -471,6 +471,27 @@ TEST_F(WebHostTest, ClassroomSpeaksItsValues) {
   EXPECT_NE(view.element("moon-a").description, moon_before);
 }
 
+// A surface law without glossiness disables the Moon's glossiness setting
+// on the page (out of the Tab order, unavailable to screen readers), with
+// the note where its ends were; input that arrives all the same changes
+// nothing. The model's law enables it again.
+TEST_F(WebHostTest, ClassroomDisablesTheGlossinessALawDoesNotUse) {
+  OpenClassroom view(1366, 768, 1.0);
+  const int law = view.web.classroom_window().element_id("law-a");
+  const int slider = view.web.classroom_window().element_id("setting-glossiness-a");
+  ASSERT_TRUE(view.element("setting-glossiness-a").enabled);
+  const int before = view.web.classroom_window().glossiness_a.Value();
+  view.page.input(law, kMsValue, 2);
+  EXPECT_FALSE(view.element("setting-glossiness-a").enabled);
+  EXPECT_TRUE(view.element("setting-glossiness-b").enabled);
+  view.page.input(slider, kMsPosition, 3);
+  EXPECT_EQ(view.web.classroom_window().glossiness_a.Value(), before);
+  view.page.input(law, kMsValue, 0);
+  EXPECT_TRUE(view.element("setting-glossiness-a").enabled);
+  view.page.input(slider, kMsPosition, 3);
+  EXPECT_EQ(view.web.classroom_window().glossiness_a.Value(), 3);
+}
+
 // A new size of the browser window arranges the view again, for its new
 // inside; a report of a size that has not changed (the page's observer of
 // the view) does not.
