@@ -109,7 +109,7 @@ ClassroomSettings with_preset(ClassroomSettings s, Preset preset) {
       s.law_b = ReflectionLaw::kLunar;
       s.seen_from = SeenFrom::kEarth;
       s.angle = 85;
-      s.intensity = 15;
+      s.intensity = 12;
       break;
   }
   return s;

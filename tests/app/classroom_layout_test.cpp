@@ -386,7 +386,7 @@ TEST(ClassroomSpeech, SlidersSpeakTheirValuesInWords) {
       {"rough", &view.glossiness_a, 200, "glossiness 2.00, rough"},
       {"dim", &view.intensity, 10, "intensity 100, dim"},
       {"bright", &view.intensity, 100, "intensity 1000, bright"},
-      {"angle", &view.angle, -35, "angle -35\u00B0"},
+      {"angle", &view.angle, -35, "angle -35\u00B0, phase angle 125\u00B0"},
   };
   for (const Row& r : rows) {
     r.setting->user_types(r.value);

@@ -109,10 +109,21 @@ TEST_F(Classroom, TheSharedLightRedrawsBothMoons) {
   view.moon_a.recording().clear_log();
   view.moon_b.recording().clear_log();
   view.positions.recording().clear_log();
+  view.phase.recording().clear_log();
   view.angle.user_types(40);
   EXPECT_GT(painted(view.moon_a.recording()).spans, 0);
   EXPECT_GT(painted(view.moon_b.recording()).spans, 0);
-  EXPECT_FALSE(view.positions.recording().calls_named("Circle").empty());
+  // The sketch of the positions and the phase curve's mark follow the Sun,
+  // where the arrangement shows them.
+  const platform::ViewLayout& layout = app.classroom()->layout();
+  int charts = 0;
+  for (const auto& [name, picture] :
+       {std::pair{"positions", &view.positions}, std::pair{"phase", &view.phase}})
+    if (const platform::ViewElement* e = layout.find(name); e && e->shown) {
+      ++charts;
+      EXPECT_FALSE(picture->recording().calls_named("Line").empty()) << name;
+    }
+  EXPECT_GT(charts, 0);
   EXPECT_EQ(app.classroom()->settings().angle, 40);
 }
 
@@ -535,6 +546,8 @@ struct CeilingCase {
 
 class Ceiling : public ::testing::TestWithParam<CeilingCase> {};
 
+constexpr SeenFrom kNear = SeenFrom::kCloseUp;
+
 // A Moon's read-out and description say so exactly when some facet of its
 // picture is at the brightest grey; the study's figures agree.
 TEST_P(Ceiling, TheReadOutSaysSoExactlyWhenAFacetIsAtTheBrightestGrey) {
@@ -568,20 +581,46 @@ TEST_P(Ceiling, TheReadOutSaysSoExactlyWhenAFacetIsAtTheBrightestGrey) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, Ceiling,
     ::testing::Values(
-        // At the start the rough Moon's sunlit side and the polished one's
-        // spot both reach the ceiling.
-        CeilingCase{"start", ClassroomSettings{}, true, true},
-        CeilingCase{"dimmest", ClassroomSettings{200, 0, 1, 2}, false, false},
-        CeilingCase{"dimmest_matte_and_real",
-                    ClassroomSettings{200, 1, 1, 2, ReflectionLaw::kMatte, ReflectionLaw::kLunar},
+        // Seen from the Earth, the light at the start takes the rough
+        // model's brightest facets to the ceiling (the model reflects more
+        // than the references near the bright limb); the polished Moon's
+        // spot stays below it.
+        CeilingCase{"start", ClassroomSettings{}, true, false},
+        CeilingCase{"matte_and_real_from_the_earth",
+                    ClassroomSettings{200, 1, 10, 2, ReflectionLaw::kMatte, ReflectionLaw::kLunar},
                     false, false},
+        CeilingCase{"brightest_from_the_earth", ClassroomSettings{200, 1, 100, 2}, true, true},
+        // Close up, as the MOON window sees its Moon: at the start the rough
+        // Moon's sunlit side and the polished one's spot both reach it.
+        CeilingCase{
+            "start_close_up",
+            ClassroomSettings{200, 1, 10, 2, ReflectionLaw::kModel, ReflectionLaw::kModel, kNear},
+            true, true},
+        CeilingCase{
+            "dimmest",
+            ClassroomSettings{200, 0, 1, 2, ReflectionLaw::kModel, ReflectionLaw::kModel, kNear},
+            false, false},
+        CeilingCase{
+            "dimmest_matte_and_real",
+            ClassroomSettings{200, 1, 1, 2, ReflectionLaw::kMatte, ReflectionLaw::kLunar, kNear},
+            false, false},
         // A mirror sends no light to the observer: only the rough Moon does.
-        CeilingCase{"rough_beside_mirror_light_30", ClassroomSettings{200, 0, 3, 2}, true, false},
-        CeilingCase{"rough_beside_mirror_light_300", ClassroomSettings{200, 0, 30, 2}, true, false},
-        CeilingCase{"matte_and_real_light_50",
-                    ClassroomSettings{200, 1, 5, 2, ReflectionLaw::kMatte, ReflectionLaw::kLunar},
-                    true, true},
-        CeilingCase{"brightest", ClassroomSettings{200, 1, 100, 2}, true, true}),
+        CeilingCase{
+            "rough_beside_mirror_light_30",
+            ClassroomSettings{200, 0, 3, 2, ReflectionLaw::kModel, ReflectionLaw::kModel, kNear},
+            true, false},
+        CeilingCase{
+            "rough_beside_mirror_light_300",
+            ClassroomSettings{200, 0, 30, 2, ReflectionLaw::kModel, ReflectionLaw::kModel, kNear},
+            true, false},
+        CeilingCase{
+            "matte_and_real_light_50",
+            ClassroomSettings{200, 1, 5, 2, ReflectionLaw::kMatte, ReflectionLaw::kLunar, kNear},
+            true, true},
+        CeilingCase{
+            "brightest",
+            ClassroomSettings{200, 1, 100, 2, ReflectionLaw::kModel, ReflectionLaw::kModel, kNear},
+            true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Classroom, APresetMovesTheControlsAndRedraws) {

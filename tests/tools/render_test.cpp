@@ -367,7 +367,7 @@ TEST(Render, ClassroomPresetsSetWhatTheirButtonsSet) {
   for (const Expected& e :
        {Expected{"mirror", "glossiness", true, 0}, Expected{"polished", "glossiness", true, 1},
         Expected{"rough", "glossiness", true, 200}, Expected{"low-light", "intensity", false, 10},
-        Expected{"full-moon", "intensity", false, 15}, Expected{"full-moon", "angle", true, 85}}) {
+        Expected{"full-moon", "intensity", false, 12}, Expected{"full-moon", "angle", true, 85}}) {
     const QJsonObject json =
         json_report({"--view", "classroom", "--screen", "1024x768", "--b-glossiness", "40",
                      "--intensity", "70", "--preset", e.name});
@@ -488,8 +488,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ClassroomLayout,
     ::testing::Values(
         ClassroomCase{"Projector", {"--screen", "1024x768"}, {1024, 768}, 0.36},
-        ClassroomCase{
-            "ProjectorInGreek", {"--screen", "1024x768", "--lang", "el"}, {1024, 768}, 0.36},
+        ClassroomCase{// The Greek read-outs wrap to more lines, which the Moons give up.
+                      "ProjectorInGreek",
+                      {"--screen", "1024x768", "--lang", "el"},
+                      {1024, 768},
+                      0.29},
         ClassroomCase{"FullHdMoonsOnly",
                       {"--screen", "1920x1080", "--arrangement", "moons-only"},
                       {1920, 1080},

@@ -570,8 +570,9 @@ const SPOKEN = [
     next: 'glossiness 0.01, smooth' },
   { slider: 'setting-glossiness-b', home: 'glossiness 0.00, a perfect mirror',
     next: 'glossiness 0.01, smooth' },
-  { slider: 'setting-intensity', home: 'intensity 100, dim', next: 'intensity 110, dim' },
-  { slider: 'setting-angle', home: 'angle -70\u00b0', next: 'angle -69\u00b0' },
+  { slider: 'setting-intensity', home: 'intensity 10, dim', next: 'intensity 20, dim' },
+  { slider: 'setting-angle', home: 'angle -90\u00b0, phase angle 180\u00b0',
+    next: 'angle -89\u00b0, phase angle 179\u00b0' },
 ];
 
 const CLASSROOM_CASES = [

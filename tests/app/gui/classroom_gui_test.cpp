@@ -208,19 +208,27 @@ TEST_F(ClassroomWindow, KeyMShowsTheMoonsAloneAndEverythingAgain) {
   QtClassroomWindow& window = open();
   QApplication::processEvents();
   const double disc = window.moon_a().width();
-  ASSERT_TRUE(window.element("curve")->isVisible());
+  // The charts the window has room for at its size.
+  const auto charts_shown = [&window] {
+    std::vector<std::string> shown;
+    for (const char* name : {"lobe-a", "lobe-b", "curve", "phase", "positions", "profile"})
+      if (window.element(name)->isVisible()) shown.push_back(name);
+    return shown;
+  };
+  const std::vector<std::string> charts = charts_shown();
+  ASSERT_FALSE(charts.empty());
   window.intensity().slider().setFocus();
   QTest::keyClick(&window.intensity().slider(), Qt::Key_M);
   QApplication::processEvents();
   EXPECT_TRUE(window.moons_only().isChecked());
-  EXPECT_FALSE(window.element("curve")->isVisible());
+  EXPECT_TRUE(charts_shown().empty());
   EXPECT_FALSE(window.element("setting-intensity")->isVisible());
   EXPECT_GT(window.moon_a().width(), disc);
   EXPECT_TRUE(window.moons_only().isVisible());
   QTest::keyClick(&window, Qt::Key_M);
   QApplication::processEvents();
   EXPECT_FALSE(window.moons_only().isChecked());
-  EXPECT_TRUE(window.element("curve")->isVisible());
+  EXPECT_EQ(charts_shown(), charts);
   EXPECT_EQ(window.moon_a().width(), disc);
 }
 
