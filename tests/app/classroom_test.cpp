@@ -323,6 +323,38 @@ TEST_F(Classroom, TheFullMoonPresetLeavesBothDiscsBelowTheCeiling) {
   EXPECT_GT(v.readout_b().lit_share, 90.0);
 }
 
+// Near full Moon the matte disc darkens to half its centre's brightness
+// before its edge, while the real Moon's stays within a fifth of its centre's
+// over at least 85 % of the lit diameter: the flat disc we see.
+TEST_F(Classroom, TheFullMoonPresetShowsTheMatteLimbDarkenAndTheRealMoonFlat) {
+  app.open_classroom(false);
+  view.full_moon.click();
+  ClassroomView& v = *app.classroom();
+  const BrightnessStudy& study = v.study();
+  constexpr int kSamples = 201;
+  const std::vector<double> matte = study.profile(ReflectionLaw::kMatte, 0, kSamples);
+  const std::vector<double> real = study.profile(ReflectionLaw::kLunar, 0, kSamples);
+  const double matte_centre = matte[kSamples / 2], real_centre = real[kSamples / 2];
+  ASSERT_GT(matte_centre, 0.0);
+  ASSERT_GT(real_centre, 0.0);
+  // On either side of the centre, the matte disc falls to half before the
+  // last sample on the disc.
+  for (int step : {-1, 1}) {
+    bool halved = false;
+    for (int i = kSamples / 2; i >= 0 && i < kSamples; i += step)
+      halved |= std::isfinite(matte[i]) && matte[i] <= matte_centre / 2;
+    EXPECT_TRUE(halved) << (step < 0 ? "away from the Sun" : "towards the Sun");
+  }
+  int lit = 0, flat = 0;
+  for (double b : real) {
+    if (!std::isfinite(b) || b <= 0.0) continue;
+    ++lit;
+    if (std::abs(b - real_centre) <= 0.2 * real_centre) ++flat;
+  }
+  ASSERT_GT(lit, kSamples * 9 / 10);
+  EXPECT_GE(flat, 0.85 * lit) << flat << " of " << lit;
+}
+
 // ---- surfaces that say what they are
 
 struct LawCase {

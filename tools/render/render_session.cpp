@@ -420,15 +420,17 @@ RenderOutput run_classroom(const RenderOptions& options) {
   if (options.json || options.summary) {
     QJsonArray messages;
     for (const std::string& text : out.messages) messages.append(QString::fromStdString(text));
-    out.report = {{"view", "classroom"},
-                  {"screen", QJsonObject{{"width", screen.width()}, {"height", screen.height()}}},
-                  {"arrangement", QString::fromStdString(options.arrangement)},
-                  {"scheme", QString::fromStdString(options.scheme)},
-                  {"seen_from", QString::fromStdString(options.seen_from)},
-                  {"phase_angle", phase_angle(seen_from, options.angle)},
-                  {"messages", messages},
-                  {"moons", moons},
-                  {"layout", layout_report(view.layout(), options.png_scale)}};
+    out.report = {
+        {"view", "classroom"},
+        {"screen", QJsonObject{{"width", screen.width()}, {"height", screen.height()}}},
+        {"arrangement", QString::fromStdString(options.arrangement)},
+        {"scheme", QString::fromStdString(options.scheme)},
+        // As the view has them, after any preset.
+        {"seen_from", view.settings().seen_from == SeenFrom::kCloseUp ? "close-up" : "earth"},
+        {"phase_angle", phase_angle(view.settings().seen_from, view.settings().angle)},
+        {"messages", messages},
+        {"moons", moons},
+        {"layout", layout_report(view.layout(), options.png_scale)}};
   } else {
     // Each Moon named as the window names it.
     for (const auto& [name, moon] : {std::pair{&texts::classroom::kMoonA, &view.moon_a()},
