@@ -109,7 +109,7 @@ ClassroomSettings with_preset(ClassroomSettings s, Preset preset) {
       s.law_b = ReflectionLaw::kLunar;
       s.seen_from = SeenFrom::kEarth;
       s.angle = 85;
-      s.intensity = 12;
+      s.intensity = 15;
       break;
   }
   return s;
@@ -211,7 +211,7 @@ void ClassroomView::give_colours(platform::ClassroomForm& form) {
   form.moon_a.background(c.sky);
   form.moon_b.background(c.sky);
   for (platform::Picture* p :
-       {&form.lobe_a, &form.lobe_b, &form.positions, &form.curve, &form.profile})
+       {&form.lobe_a, &form.lobe_b, &form.positions, &form.curve, &form.profile, &form.phase})
     p->background(c.paper);
   // The ring where an unlit Moon would be: faint against either sky.
   const platform::Colour ring =
@@ -279,11 +279,9 @@ ViewLayout ClassroomView::lay_out(platform::ClassroomForm& form, Arrangement arr
         joined_lines(wrap_text(request.texts.guide, g->font_px, g->rect.width, request.measure)));
   form.window.arrange(layout);
   // The charts' labels at the arrangement's size, in device pixels.
-  const std::pair<const char*, platform::Picture*> charts[] = {{"lobe-a", &form.lobe_a},
-                                                               {"lobe-b", &form.lobe_b},
-                                                               {"positions", &form.positions},
-                                                               {"curve", &form.curve},
-                                                               {"profile", &form.profile}};
+  const std::pair<const char*, platform::Picture*> charts[] = {
+      {"lobe-a", &form.lobe_a}, {"lobe-b", &form.lobe_b},   {"positions", &form.positions},
+      {"curve", &form.curve},   {"profile", &form.profile}, {"phase", &form.phase}};
   for (const auto& [name, picture] : charts)
     if (const platform::ViewElement* e = layout.find(name); e && e->font_px > 0)
       picture->text_pixels(e->font_px * layout.pixel_ratio);

@@ -22,8 +22,11 @@ inline constexpr double kEarthDistance = 1e4;
 inline constexpr double kEarthSunDistance = 1e5;
 // Seen from the Earth the light's strength is scaled so that the light an
 // intensity bar gives reaches the Moon with intensity / kEarthLightDivisor
-// in the panel's units (intensity 100, the classroom's light, gives 0.5).
-inline constexpr double kEarthLightDivisor = 200.0;
+// in the panel's units: the classroom's light at the start, intensity 100,
+// gives 0.4, where no facet of either Moon at the start (the rough model
+// included, which sends back up to twice what a matte surface does) nor of a
+// matte or real-Moon surface at any phase reaches the brightest grey.
+inline constexpr double kEarthLightDivisor = 250.0;
 
 // The surface glossiness for a glossiness bar value, in single precision,
 // and the light's intensity for an intensity bar value.

@@ -613,11 +613,9 @@ TEST_P(Ceiling, TheReadOutSaysSoExactlyWhenAFacetIsAtTheBrightestGrey) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, Ceiling,
     ::testing::Values(
-        // Seen from the Earth, the light at the start takes the rough
-        // model's brightest facets to the ceiling (the model reflects more
-        // than the references near the bright limb); the polished Moon's
-        // spot stays below it.
-        CeilingCase{"start", ClassroomSettings{}, true, false},
+        // Seen from the Earth, the light at the start takes no facet of
+        // either Moon to the ceiling.
+        CeilingCase{"start", ClassroomSettings{}, false, false},
         CeilingCase{"matte_and_real_from_the_earth",
                     ClassroomSettings{200, 1, 10, 2, ReflectionLaw::kMatte, ReflectionLaw::kLunar},
                     false, false},

@@ -256,24 +256,27 @@ TEST(PhaseAngle, SeenFromTheEarthIsNinetyLessTheAngle) {
   EXPECT_NEAR(phase_angle(SeenFrom::kCloseUp, -90), std::acos(-1.5 / e) / kDegree, 1e-9);
 }
 
-// Seen from the Earth the light arrives at intensity / 200: the classroom's
-// light (bar 10, intensity 100) gives half the brightest grey to a facet
-// the real-Moon law lights at full Moon, whatever its place on the disc.
-TEST(SeenFromTheEarth, TheClassroomsLightGivesHalfTheBrightestGreyAtFull) {
+// Seen from the Earth the light arrives at intensity / 250: the classroom's
+// light (bar 10, intensity 100) gives 0.4 of the brightest intensity, grey 90
+// on the 16-step scale, to a facet the real-Moon law lights at full Moon,
+// whatever its place on the disc.
+TEST(SeenFromTheEarth, TheClassroomsLightGivesFourTenthsOfTheBrightestAtFull) {
+  constexpr double kFourTenths = 90.0;
   RecordingMessages messages;
   ClassroomMoon moon(messages);
   MoonSetting full{0, 10, 90, ReflectionLaw::kLunar, SeenFrom::kEarth};
   moon.measure(full);
   ASSERT_FALSE(moon.facets().empty());
-  for (const DrawnFacet& f : moon.facets()) ASSERT_EQ(f.grey, kBrightestGrey / 2);
-  EXPECT_EQ(moon.readout().maximum, kBrightestGrey / 2);
-  // Matte: half at the centre, darker towards the edge, never capped.
+  for (const DrawnFacet& f : moon.facets()) ASSERT_EQ(f.grey, kFourTenths);
+  EXPECT_EQ(moon.readout().maximum, kFourTenths);
+  // Matte: as much at the centre, darker towards the edge, never capped.
   full.law = ReflectionLaw::kMatte;
   moon.measure(full);
-  EXPECT_EQ(moon.readout().maximum, kBrightestGrey / 2);
-  EXPECT_LT(moon.readout().mean_brightness, 50.0);
-  // Twice the light reaches the ceiling with the real-Moon law.
-  full = {0, 20, 90, ReflectionLaw::kLunar, SeenFrom::kEarth};
+  EXPECT_EQ(moon.readout().maximum, kFourTenths);
+  EXPECT_LT(moon.readout().mean_brightness, 37.5);
+  // Two and a half times the light reaches the ceiling with the real-Moon
+  // law.
+  full = {0, 25, 90, ReflectionLaw::kLunar, SeenFrom::kEarth};
   moon.measure(full);
   EXPECT_EQ(moon.readout().maximum, kBrightestGrey);
   // The new Moon: the Sun behind it lights nothing the Earth sees.

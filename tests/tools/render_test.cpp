@@ -367,7 +367,7 @@ TEST(Render, ClassroomPresetsSetWhatTheirButtonsSet) {
   for (const Expected& e :
        {Expected{"mirror", "glossiness", true, 0}, Expected{"polished", "glossiness", true, 1},
         Expected{"rough", "glossiness", true, 200}, Expected{"low-light", "intensity", false, 10},
-        Expected{"full-moon", "intensity", false, 12}, Expected{"full-moon", "angle", true, 85}}) {
+        Expected{"full-moon", "intensity", false, 15}, Expected{"full-moon", "angle", true, 85}}) {
     const QJsonObject json =
         json_report({"--view", "classroom", "--screen", "1024x768", "--b-glossiness", "40",
                      "--intensity", "70", "--preset", e.name});

@@ -204,7 +204,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     }
     if (const std::optional<Bar> bar =
             option.starts_with("--") ? bar_named(option.substr(2)) : std::nullopt) {
-      const BarRange range = bar_range(*bar);
+      BarRange range = bar_range(*bar);
+      // The classroom's light reaches down to a tenth of the panel's
+      // lowest; checked against the view once every option is read.
+      if (*bar == Bar::intensity) range.min = 1;
       const std::optional<int> number =
           has_value ? whole_number_in(value, range.min, range.max) : std::nullopt;
       if (!number) {
@@ -373,6 +376,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     parsed.error =
         "--sweep prints a table (or, with --json, a report) of its own: it accepts "
         "only --intensity, --angle, --law and --json beside it";
+  else if (options.view.empty() && options.intensity < platform::kIntensityBar.min)
+    parsed.error =
+        "--intensity accepts a whole number from " + std::to_string(platform::kIntensityBar.min) +
+        " to " + std::to_string(platform::kIntensityBar.max) +
+        " (from 1 with --view classroom), not \"" + std::to_string(options.intensity) + "\"";
   else if (options.law != "model" && options.view.empty() && !options.sweep)
     parsed.error =
         "--law chooses the surface of the classroom Moons or the sweep's reference: "
@@ -427,7 +435,8 @@ std::string usage() {
          "the given values, then moves the bars as each --then says, and prints the\n"
          "texts of the message boxes, one a line.\n"
          "\n"
-         "  --intensity V          light-intensity bar at START, 10..100 (default 50)\n"
+         "  --intensity V          light-intensity bar at START, 10..100 (default 50;\n"
+         "                         1..100 for the classroom view)\n"
          "  --glossiness V         glossiness bar at START, 0..200 (default 5)\n"
          "  --angle V              Sun-Moon angle bar at START, -70..70 (default 2)\n"
          "  --then CONTROL=VALUE   after START, move a bar (intensity, glossiness or\n"
