@@ -179,10 +179,9 @@ inline constexpr platform::Text kPhaseAxis = MOONSHADE_TEXT("Classroom", "phase 
 //: The real Moon's brightness as measured by astronomers.
 inline constexpr platform::Text kMeasuredMoon = MOONSHADE_TEXT("Classroom", "measured Moon");
 //: Both Moons' brightness at phase angle 90° as a share of their brightness at full Moon; the
-//: first two numbers are Moon A's and Moon B's.
-inline constexpr platform::Text kHalfPhase = MOONSHADE_TEXT(
-    "Classroom",
-    "At half phase Moon A is %1 and Moon B %2 as bright as at full; the real Moon %3.");
+//: first two numbers are Moon A's and Moon B's, the last the real Moon's.
+inline constexpr platform::Text kHalfPhase =
+    MOONSHADE_TEXT("Classroom", "At half phase: A %1, B %2 of full; the real Moon %3.");
 
 // The pictures described in words, for those who cannot see them.
 //: Between the parts of a picture's description, as in "Moon B: polished; one small bright spot".

@@ -363,9 +363,9 @@
         <translation>μετρημένη Σελήνη</translation>
     </message>
     <message>
-        <source>At half phase Moon A is %1 and Moon B %2 as bright as at full; the real Moon %3.</source>
-        <extracomment>Both Moons&apos; brightness at phase angle 90° as a share of their brightness at full Moon; the first two numbers are Moon A&apos;s and Moon B&apos;s.</extracomment>
-        <translation>Σε γωνία φάσης 90° η Σελήνη Α έχει το %1 και η Σελήνη Β το %2 της λαμπρότητας της πανσελήνου· η πραγματική Σελήνη το %3.</translation>
+        <source>At half phase: A %1, B %2 of full; the real Moon %3.</source>
+        <extracomment>Both Moons&apos; brightness at phase angle 90° as a share of their brightness at full Moon; the first two numbers are Moon A&apos;s and Moon B&apos;s, the last the real Moon&apos;s.</extracomment>
+        <translation>Σε φάση 90°: Α %1, Β %2 της πανσελήνου· πραγματική Σελήνη %3.</translation>
     </message>
     <message>
         <source>Seen from</source>
