@@ -186,6 +186,23 @@ void classroom_redisplay(benchmark::State& state) {
   }
 }
 
+// A step of Moon B's glossiness slider with every chart shown, the phase
+// curve included: Moon B, its lobe, the brightness curve's marks, the
+// profile and the phase curve drawn again, up to the pictures being ready to
+// show.
+void classroom_glossiness_step(benchmark::State& state) {
+  moonshade::ClassroomView& view = *g_classroom->app.classroom();
+  moonshade::ClassroomSettings settings = view.settings();
+  int step = 0;
+  for (auto _ : state) {
+    // Never the same glossiness twice running, so that the phase curve's
+    // model is worked out afresh as a drag makes it.
+    settings.glossiness_b = 1 + (++step % 150);
+    view.apply(settings);
+    benchmark::DoNotOptimize(g_classroom->window().moon_b().image().constBits());
+  }
+}
+
 // The curve of the disc's mean brightness against the glossiness, 0..200,
 // at the default light and angle: the Moon built once, then shaded again
 // for every surface.
@@ -460,6 +477,8 @@ int main(int argc, char** argv) {
   std::printf("Classroom view %dx%d, each Moon %dx%d pixels\n", classroom.window().width(),
               classroom.window().height(), moon_a.width(), moon_a.height());
   benchmark::RegisterBenchmark("classroom_redisplay", classroom_redisplay)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("classroom_glossiness_step", classroom_glossiness_step)
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("brightness_sweep", brightness_sweep)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("phase_curve_glossiness", phase_curve_glossiness)
