@@ -211,7 +211,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       const std::optional<int> number =
           has_value ? whole_number_in(value, range.min, range.max) : std::nullopt;
       if (!number) {
-        parsed.error = option + " accepts " + range_text(range) + ", " + given;
+        parsed.error = option + " accepts " +
+                       (*bar == Bar::intensity
+                            ? range_text(bar_range(*bar)) + " (from 1 with --view classroom)"
+                            : range_text(range)) +
+                       ", " + given;
         return parsed;
       }
       (*bar == Bar::intensity    ? options.intensity
