@@ -931,24 +931,16 @@ bool draw_phase(Sheet& s, const PhaseChart& chart, const ChartLabels& labels, bo
   p.top_percent = kDecades;
   const double below = tick(s) + g;
   // The axis's name between the numbers 90° and 160° when it has room
-  // there, on a row of its own otherwise; the caption under them. The
-  // caption gives way to a plot at least three lines high; without room for
-  // that, only the heading is drawn.
+  // there, on a row of its own otherwise. Without room for a plot three
+  // lines high, only the heading is drawn.
   const double axis_w = s.text_width(labels.phase_axis);
   const double axis_gap =
       (p.right - s.text_width(phase_names[2]) / 2) -
       (p.left + (p.right - p.left) * 90.0 / kLastPhase + s.text_width(phase_names[1]) / 2);
   const bool axis_between = axis_gap >= axis_w + 2 * g;
   const double axis_rows = axis_between ? 1.0 : 2.0;
-  std::vector<std::string> caption =
-      chart.caption.empty() ? std::vector<std::string>{} : s.wrapped(chart.caption, w - 2 * e);
-  const double min_plot = 3 * line;
-  p.bottom = h - e - axis_rows * line - below - static_cast<double>(caption.size()) * line;
-  if (p.bottom - p.top < min_plot) {
-    caption.clear();
-    p.bottom = h - e - axis_rows * line - below;
-  }
-  if (p.bottom - p.top < min_plot) return true;
+  p.bottom = h - e - axis_rows * line - below;
+  if (p.bottom - p.top < 3 * line) return true;
   const auto x_of = [&p](double phase) {
     return p.x(std::clamp(phase, 0.0, kLastPhase) / kLastPhase);
   };
@@ -1020,9 +1012,6 @@ bool draw_phase(Sheet& s, const PhaseChart& chart, const ChartLabels& labels, bo
         s.text_box((p.left + p.right) / 2 - axis_w / 2, ticks_y + line, labels.phase_axis),
         labels.phase_axis, kLabelColour);
   }
-  print_lines(s, caption, kLabelColour, [&](double, double i) {
-    return std::pair{e, ticks_y + axis_rows * line + i * line};
-  });
   return legend_above || legend_inside(s, p, legend);
 }
 

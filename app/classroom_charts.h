@@ -104,8 +104,6 @@ struct PhaseChart {
   std::vector<double> phases;
   std::vector<double> a, b, matte, lunar, measured;
   double current = 0.0;
-  // A sentence under the chart, wrapped to its width.
-  std::string caption;
 };
 void draw_phase_curve(platform::Canvas& canvas, int width, int height, const PhaseChart& chart,
                       const ChartLabels& labels);

@@ -357,6 +357,7 @@ void Builder::study(double x, double y, double w, double h) {
   if (!everything() || w <= 0 || h <= 0) {
     hide("guide", ElementKind::kText);
     for (const char* c : charts) hide(c, ElementKind::kChart);
+    hide("phase-readout", ElementKind::kText);
     return;
   }
   double top = y;
@@ -386,15 +387,29 @@ void Builder::study(double x, double y, double w, double h) {
   int placed = 0;
   for (int i = 0; i < kCharts; ++i) {
     const bool show = curve_alone ? std::string(charts[i]) == "curve" : i < shown;
+    const bool phase = std::string(charts[i]) == "phase";
     if (!show) {
       hide(charts[i], ElementKind::kChart);
+      if (phase) hide("phase-readout", ElementKind::kText);
       continue;
     }
     const int row = placed / cols, col = placed % cols;
     const int in_row = std::min(cols, shown - row * cols);
     const double cell_w = (w - (in_row - 1) * m_.gap) / in_row;
-    add(charts[i], ElementKind::kChart,
-        {x + col * (cell_w + m_.gap), top + row * (row_h + m_.gap), cell_w, row_h}, m_.small);
+    const double cell_x = x + col * (cell_w + m_.gap), cell_y = top + row * (row_h + m_.gap);
+    double chart_h = row_h;
+    if (phase) {
+      // The sentence on half phase under the curve, in the cell's width.
+      const std::vector<std::string> lines = wrapped(r_.texts.phase_readout, m_.small, cell_w);
+      const double text_h = line_height(m_.small) * static_cast<double>(lines.size());
+      if (!r_.texts.phase_readout.empty() && row_h - text_h - m_.gap >= 0.8 * min_h) {
+        chart_h = row_h - text_h - m_.gap;
+        text("phase-readout", cell_x, cell_y + chart_h + m_.gap, lines, m_.small);
+      } else {
+        hide("phase-readout", ElementKind::kText);
+      }
+    }
+    add(charts[i], ElementKind::kChart, {cell_x, cell_y, cell_w, chart_h}, m_.small);
     ++placed;
   }
 }

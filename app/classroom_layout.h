@@ -33,6 +33,8 @@ struct LayoutTexts {
   // '\n'.
   std::string readout;
   std::string guide, notices;
+  // The sentence under the phase curve with the widest numbers it shows.
+  std::string phase_readout;
   // The settings: glossiness A, glossiness B, intensity, angle. Their
   // titles, the words at the slider's ends, the widest number the box shows.
   std::array<std::string, 4> setting_titles, low_ends, high_ends, widest_numbers;
@@ -62,7 +64,7 @@ struct ElementName {
   const char* name;
   platform::ElementKind kind;
 };
-inline constexpr std::array<ElementName, 30> kClassroomElements{{
+inline constexpr std::array<ElementName, 31> kClassroomElements{{
     {"title-a", platform::ElementKind::kText},
     {"title-b", platform::ElementKind::kText},
     {"moon-a", platform::ElementKind::kPicture},
@@ -75,6 +77,7 @@ inline constexpr std::array<ElementName, 30> kClassroomElements{{
     {"positions", platform::ElementKind::kChart},
     {"profile", platform::ElementKind::kChart},
     {"phase", platform::ElementKind::kChart},
+    {"phase-readout", platform::ElementKind::kText},
     {"guide", platform::ElementKind::kText},
     {"notices", platform::ElementKind::kText},
     {"setting-glossiness-a", platform::ElementKind::kControl},

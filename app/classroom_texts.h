@@ -173,7 +173,7 @@ inline constexpr platform::Text kSaveTip = MOONSHADE_TEXT(
 
 // The phase curve: how bright the whole Moon is as the Sun goes round it.
 inline constexpr platform::Text kPhaseTitle =
-    MOONSHADE_TEXT("Classroom", "Brightness of the whole Moon against its phase");
+    MOONSHADE_TEXT("Classroom", "Brightness against phase");
 //: The angle at the Moon between the Sun and the Earth; 0° at full Moon.
 inline constexpr platform::Text kPhaseAxis = MOONSHADE_TEXT("Classroom", "phase angle");
 //: The real Moon's brightness as measured by astronomers.

@@ -233,6 +233,7 @@ LayoutTexts ClassroomView::layout_texts() const {
   widest.clipped = true;
   t.readout = readout_text(widest);
   t.guide = guide_text();
+  t.phase_readout = half_phase_text(1.0, 1.0);
   for (const std::string& n : notices_.texts()) t.notices += (t.notices.empty() ? "" : "\n") + n;
   t.setting_titles = {shown(tc::kSurfaceA), shown(tc::kSurfaceB), shown(tc::kIntensity),
                       shown(tc::kAngle)};
@@ -555,17 +556,31 @@ void ClassroomView::draw_phase(platform::ClassroomForm& form) {
     chart.measured.push_back(p.measured ? relative(*p.measured) : std::nan(""));
   }
   chart.current = phase_angle(settings_.seen_from, settings_.angle);
+  const std::string sentence =
+      half_phase_text(curve.relative(settings_.law_a, settings_.glossiness_a, 90.0),
+                      curve.relative(settings_.law_b, settings_.glossiness_b, 90.0));
+  draw_phase_curve(form.phase.canvas(), form.phase.pixel_width(), form.phase.pixel_height(), chart,
+                   labels_);
+  form.phase.description(shown(tc::kPhaseTitle) + ": " + sentence);
+  // The sentence under the chart, in the lines its place allows.
+  const platform::ViewElement* e = layout_.find("phase-readout");
+  if (!e || e->font_px <= 0) {
+    form.phase_readout.Caption(sentence);
+    return;
+  }
+  const platform::ClassroomWindow& window = form.window;
+  form.phase_readout.Caption(joined_lines(wrap_text(
+      sentence, e->font_px, e->rect.width, [&window](const std::string& t, double px, bool bold) {
+        return window.text_width(t, px, bold);
+      })));
+}
+
+std::string ClassroomView::half_phase_text(double a, double b) const {
   const auto percent = [this](double share) {
     return host_.format_number(share * 100.0, share < 0.095 ? "0.0" : "0") + tc::kPercent;
   };
-  const double real = relative(*measured_magnitude(90.0));
-  chart.caption = filled(
-      shown(tc::kHalfPhase),
-      {percent(curve.relative(settings_.law_a, settings_.glossiness_a, 90.0)),
-       percent(curve.relative(settings_.law_b, settings_.glossiness_b, 90.0)), percent(real)});
-  draw_phase_curve(form.phase.canvas(), form.phase.pixel_width(), form.phase.pixel_height(), chart,
-                   labels_);
-  form.phase.description(shown(tc::kPhaseTitle) + ": " + chart.caption);
+  return filled(shown(tc::kHalfPhase), {percent(a), percent(b),
+                                        percent(std::pow(10.0, -0.4 * *measured_magnitude(90.0)))});
 }
 
 double ClassroomView::moon_mean(const MoonSetting& m) {

@@ -181,6 +181,9 @@ class ClassroomView {
   // The phase curve, its sentence on half phase and its description.
   void draw_phase(platform::ClassroomForm& form);
   const PhaseCurve& phase_curve();
+  // The sentence on half phase for Moons A and B at these shares of their
+  // full brightness.
+  std::string half_phase_text(double a, double b) const;
   // The mean brightness of a Moon with this setting at the current light.
   double moon_mean(const MoonSetting& m);
 

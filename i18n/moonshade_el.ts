@@ -349,8 +349,8 @@
         <translation>Ήλιος, Σελήνη και Γη από ψηλά</translation>
     </message>
     <message>
-        <source>Brightness of the whole Moon against its phase</source>
-        <translation>Λαμπρότητα όλης της Σελήνης ανά φάση</translation>
+        <source>Brightness against phase</source>
+        <translation>Λαμπρότητα ανά φάση</translation>
     </message>
     <message>
         <source>phase angle</source>

@@ -239,8 +239,10 @@ struct ClassroomForm {
   // along the disc's diameter towards the Sun.
   Picture& curve;
   Picture& profile;
-  // The whole Moon's brightness against its phase.
+  // The whole Moon's brightness against its phase, and the sentence under
+  // it on half phase.
   Picture& phase;
+  Label& phase_readout;
   Label& title_a;
   Label& title_b;
   Label& readout_a;

@@ -351,6 +351,7 @@ void QtClassroomWindow::build() {
   curve_ = new QtPicture(Qt::white, v);
   profile_ = new QtPicture(Qt::white, v);
   phase_ = new QtPicture(Qt::white, v);
+  phase_readout_ = new QtLabel(v);
   guide_ = new QtLabel(v);
   intensity_ = new QtSetting(v);
   angle_ = new QtSetting(v);
@@ -365,7 +366,7 @@ void QtClassroomWindow::build() {
   save_ = new QtAction(v);
   notices_ = new QtLabel(v);
   for (QtLabel* l : {title_a_, title_b_, static_cast<QtLabel*>(readout_a_),
-                     static_cast<QtLabel*>(readout_b_), guide_, notices_})
+                     static_cast<QtLabel*>(readout_b_), guide_, notices_, phase_readout_})
     plain(l);
   for (QtLabel* l : {readout_a_, readout_b_}) l->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ring_ = new QtFocusRing(v);
@@ -383,6 +384,7 @@ void QtClassroomWindow::build() {
                {"positions", positions_},
                {"profile", profile_},
                {"phase", phase_},
+               {"phase-readout", phase_readout_},
                {"guide", guide_},
                {"notices", notices_},
                {"preset-mirror", mirror_},
@@ -527,22 +529,17 @@ ClassroomForm QtClassroomWindow::form() {
 }
 
 ClassroomForm QtClassroomWindow::form_with(Picture& moon_a, Picture& moon_b) {
-  return {*this,          moon_a,
-          moon_b,         *lobe_a_,
-          *lobe_b_,       *positions_,
-          *curve_,        *profile_,
-          *phase_,        *title_a_,
-          *title_b_,      *readout_a_,
-          *readout_b_,    *glossiness_a_,
-          *glossiness_b_, *intensity_,
-          *angle_,        *law_a_,
-          *law_b_,        *seen_from_,
-          *mirror_,       *polished_,
-          *rough_,        *low_light_,
-          *full_moon_,    *save_,
-          *guide_switch_, *moons_only_,
-          *bright_room_,  *guide_,
-          *notices_,      [this](ClassroomPainter p) { painter_ = std::move(p); }};
+  return {*this,           moon_a,       moon_b,
+          *lobe_a_,        *lobe_b_,     *positions_,
+          *curve_,         *profile_,    *phase_,
+          *phase_readout_, *title_a_,    *title_b_,
+          *readout_a_,     *readout_b_,  *glossiness_a_,
+          *glossiness_b_,  *intensity_,  *angle_,
+          *law_a_,         *law_b_,      *seen_from_,
+          *mirror_,        *polished_,   *rough_,
+          *low_light_,     *full_moon_,  *save_,
+          *guide_switch_,  *moons_only_, *bright_room_,
+          *guide_,         *notices_,    [this](ClassroomPainter p) { painter_ = std::move(p); }};
 }
 
 void QtClassroomWindow::schedule_relayout() {

@@ -248,6 +248,7 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
   QtPicture* curve_;
   QtPicture* profile_;
   QtPicture* phase_;
+  QtLabel* phase_readout_;
   QtLabel* title_a_;
   QtLabel* title_b_;
   QtReadout* readout_a_;

@@ -367,7 +367,7 @@ struct RecordingClassroom {
   RecordingClassroomWindow window;
   RecordingPicture moon_a{640, 600}, moon_b{640, 600}, lobe_a, lobe_b, positions, curve, profile,
       phase;
-  RecordingLabel title_a, title_b, readout_a, readout_b, guide, notices;
+  RecordingLabel title_a, title_b, readout_a, readout_b, guide, notices, phase_readout;
   RecordingSetting glossiness_a, glossiness_b, intensity, angle;
   RecordingChoice law_a, law_b, seen_from;
   RecordingAction mirror, polished, rough, low_light, full_moon, save;

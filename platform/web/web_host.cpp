@@ -427,6 +427,7 @@ WebClassroomWindow::WebClassroomWindow(WebPage& page)
       readout_b(page, id_, "readout-b"),
       guide(page, id_, "guide"),
       notices(page, id_, "notices"),
+      phase_readout(page, id_, "phase-readout"),
       glossiness_a(page, id_, "setting-glossiness-a"),
       glossiness_b(page, id_, "setting-glossiness-b"),
       intensity(page, id_, "setting-intensity"),
@@ -518,6 +519,7 @@ int WebClassroomWindow::element_id(std::string_view name) {
       {"positions", positions.id()},
       {"profile", profile.id()},
       {"phase", phase.id()},
+      {"phase-readout", phase_readout.id()},
       {"guide", guide.id()},
       {"notices", notices.id()},
       {"setting-glossiness-a", glossiness_a.id()},
@@ -584,14 +586,17 @@ void WebClassroomWindow::colours(const ViewColours& colours) {
 }
 
 ClassroomForm WebClassroomWindow::form() {
-  return {*this,       moon_a,       moon_b,       lobe_a,
-          lobe_b,      positions,    curve,        profile,
-          phase,       title_a,      title_b,      readout_a,
-          readout_b,   glossiness_a, glossiness_b, intensity,
-          angle,       law_a,        law_b,        seen_from,
-          mirror,      polished,     rough,        low_light,
-          full_moon,   save,         guide_switch, moons_only,
-          bright_room, guide,        notices,      [](ClassroomPainter) {}};
+  return {*this,         moon_a,     moon_b,
+          lobe_a,        lobe_b,     positions,
+          curve,         profile,    phase,
+          phase_readout, title_a,    title_b,
+          readout_a,     readout_b,  glossiness_a,
+          glossiness_b,  intensity,  angle,
+          law_a,         law_b,      seen_from,
+          mirror,        polished,   rough,
+          low_light,     full_moon,  save,
+          guide_switch,  moons_only, bright_room,
+          guide,         notices,    [](ClassroomPainter) {}};
 }
 
 // ------------------------------------------------------------------ host

@@ -353,7 +353,7 @@ class WebClassroomWindow : public ClassroomWindow {
 
  public:
   WebPicture moon_a, moon_b, lobe_a, lobe_b, positions, curve, profile, phase;
-  WebLabel title_a, title_b, readout_a, readout_b, guide, notices;
+  WebLabel title_a, title_b, readout_a, readout_b, guide, notices, phase_readout;
   WebSetting glossiness_a, glossiness_b, intensity, angle;
   WebChoice law_a, law_b, seen_from;
   WebAction mirror, polished, rough, low_light, full_moon, save;
