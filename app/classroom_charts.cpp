@@ -930,17 +930,22 @@ bool draw_phase(Sheet& s, const PhaseChart& chart, const ChartLabels& labels, bo
   p.top = heading + line / 2 + g / 2;
   p.top_percent = kDecades;
   const double below = tick(s) + g;
-  // The axis's name between the numbers 90° and 160° when it has room
-  // there, on a row of its own otherwise. Without room for a plot three
-  // lines high, only the heading is drawn.
+  // The axis's name between two of the numbers when it has room there, on
+  // a row of its own otherwise. Without room for a plot two lines high,
+  // only the heading is drawn.
   const double axis_w = s.text_width(labels.phase_axis);
-  const double axis_gap =
-      (p.right - s.text_width(phase_names[2]) / 2) -
-      (p.left + (p.right - p.left) * 90.0 / kLastPhase + s.text_width(phase_names[1]) / 2);
-  const bool axis_between = axis_gap >= axis_w + 2 * g;
+  // The widest gap between neighbouring numbers: 0° to 90°, or 90° to 160°.
+  const double at_90 = p.left + (p.right - p.left) * 90.0 / kLastPhase;
+  const double low_from = p.left + s.text_width(phase_names[0]) + g;
+  const double low_to = at_90 - s.text_width(phase_names[1]) / 2 - g;
+  const double high_from = at_90 + s.text_width(phase_names[1]) / 2 + g;
+  const double high_to = p.right - s.text_width(phase_names[2]) / 2 - g;
+  const bool low_gap = low_to - low_from >= high_to - high_from;
+  const double axis_gap = low_gap ? low_to - low_from : high_to - high_from;
+  const bool axis_between = axis_gap >= axis_w;
   const double axis_rows = axis_between ? 1.0 : 2.0;
   p.bottom = h - e - axis_rows * line - below;
-  if (p.bottom - p.top < 3 * line) return true;
+  if (p.bottom - p.top < 2 * line) return true;
   const auto x_of = [&p](double phase) {
     return p.x(std::clamp(phase, 0.0, kLastPhase) / kLastPhase);
   };
@@ -1003,8 +1008,8 @@ bool draw_phase(Sheet& s, const PhaseChart& chart, const ChartLabels& labels, bo
                   kAxisColour);
   }
   if (axis_between) {
-    const double from = x_of(90.0) + s.text_width(phase_names[1]) / 2;
-    const double to = x_of(kLastPhase) - s.text_width(phase_names[2]) / 2;
+    const double from = low_gap ? low_from : high_from;
+    const double to = low_gap ? low_to : high_to;
     s.print_if_free(s.text_box((from + to) / 2 - axis_w / 2, ticks_y, labels.phase_axis),
                     labels.phase_axis, kLabelColour);
   } else {
