@@ -910,7 +910,13 @@ double decades_up(double relative) {
   return std::clamp(kDecades + std::log10(relative), 0.0, kDecades);
 }
 
-bool draw_phase(Sheet& s, const PhaseChart& chart, const ChartLabels& labels, bool legend_above) {
+// What a drawing of the phase curve found room for.
+struct PhaseDrawn {
+  bool plot = false, legend = false;
+};
+
+PhaseDrawn draw_phase(Sheet& s, const PhaseChart& chart, const ChartLabels& labels,
+                      bool legend_above) {
   std::vector<LegendEntry> legend = {{&labels.measured, kColourMeasured, 0},
                                      {&labels.mark_a, kColourA, 0},
                                      {&labels.mark_b, kColourB, 0},
@@ -945,7 +951,7 @@ bool draw_phase(Sheet& s, const PhaseChart& chart, const ChartLabels& labels, bo
   const bool axis_between = axis_gap >= axis_w;
   const double axis_rows = axis_between ? 1.0 : 2.0;
   p.bottom = h - e - axis_rows * line - below;
-  if (p.bottom - p.top < 2 * line) return true;
+  if (p.bottom - p.top < 2 * line) return {};
   const auto x_of = [&p](double phase) {
     return p.x(std::clamp(phase, 0.0, kLastPhase) / kLastPhase);
   };
@@ -1017,18 +1023,27 @@ bool draw_phase(Sheet& s, const PhaseChart& chart, const ChartLabels& labels, bo
         s.text_box((p.left + p.right) / 2 - axis_w / 2, ticks_y + line, labels.phase_axis),
         labels.phase_axis, kLabelColour);
   }
-  return legend_above || legend_inside(s, p, legend);
+  return {true, legend_above || legend_inside(s, p, legend)};
 }
 
 }  // namespace
 
 void draw_phase_curve(platform::Canvas& canvas, int width, int height, const PhaseChart& chart,
                       const ChartLabels& labels) {
+  // The legend inside the plot when it finds room there, above it when the
+  // plot still has room below it, and left out (the picture's description
+  // names the curves) rather than the plot.
   BlankCanvas blank;
   Sheet trial(blank, canvas, width, height, labels.text_px);
-  const bool inside = draw_phase(trial, chart, labels, false);
+  const PhaseDrawn inside = draw_phase(trial, chart, labels, false);
+  bool above = !inside.legend;
+  if (above) {
+    BlankCanvas other;
+    Sheet second(other, canvas, width, height, labels.text_px);
+    above = draw_phase(second, chart, labels, true).plot || !inside.plot;
+  }
   Sheet s(canvas, canvas, width, height, labels.text_px);
-  draw_phase(s, chart, labels, !inside);
+  draw_phase(s, chart, labels, above);
 }
 
 }  // namespace moonshade
