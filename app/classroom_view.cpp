@@ -454,8 +454,8 @@ void ClassroomView::surface_changed(const ClassroomSettings& before, unsigned pa
   if (settings_.law_b != before.law_b) give_surface_setting(form_, false);
   // A new guide or note needs its room: laid out again, and what moved or
   // changed size drawn again too.
-  if (layout_words() != laid_out_words_) {
-    laid_out_words_ = layout_words();
+  if (std::string words = layout_words(); words != laid_out_words_) {
+    laid_out_words_ = std::move(words);
     form_.guide.Caption(guide_text());
     const ViewLayout before = layout_;
     layout_ = lay_out(form_, arrangement_);
