@@ -566,6 +566,16 @@ void QtClassroomWindow::keyPressEvent(QKeyEvent* event) {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
     return;
   }
+  // Escape leaves full screen first, then closes the view as its close
+  // button does. It reaches the window only when the control with the
+  // keyboard has no use for it (an open list of options closes first).
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !copy_) {
+    if (isFullScreen())
+      setWindowState(windowState() & ~Qt::WindowFullScreen);
+    else
+      close();
+    return;
+  }
   // M as a click on "Moons only", so that its handler runs. It reaches the
   // window only when the control with the keyboard has no use for it: a
   // list of options still finds its option starting with M.

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_controls.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
 #include <QScreen>
@@ -184,6 +185,16 @@ QtButton::QtButton(const std::string& caption, QWidget* parent)
     release_wide_registers();
     if (handler_) handler_();
   });
+}
+
+void QtButton::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      !event->isAutoRepeat()) {
+    animateClick();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 QtScrollBar::QtScrollBar(const BarDesign& design, QWidget* parent)

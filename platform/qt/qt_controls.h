@@ -110,11 +110,16 @@ class QtTextBox : public QLineEdit, public TextBox {
   std::string Text() const override { return text().toStdString(); }
 };
 
+// A push button. Return and Enter press the button that has the keyboard, as
+// Space does (outside a dialog Qt leaves them to the window).
 class QtButton : public QPushButton, public Button {
  public:
   QtButton(const std::string& caption, QWidget* parent);
   std::string Caption() const override { return text().toStdString(); }
   void on_click(std::function<void()> handler) override { handler_ = std::move(handler); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::function<void()> handler_;

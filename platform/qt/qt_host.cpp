@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
+#include <QRegion>
 #include <QScreen>
 
 #include "platform/qt/qt_language.h"
@@ -62,6 +63,58 @@ QtHost::QtHost()
   text1_->setText(QString::fromStdString(translated(kBusyText)));
   text1_->hide();
   end_ = place(new QtButton(translated(kEndCaption), panel), 360, 2760, 2055, 735);
+
+  covered_ = std::make_unique<CoveredControls>(std::vector<QWidget*>{start_, classroom_button_});
+  for (QtForm* form : {&moon_, &panel_, &position_, &chart_}) covered_->watch(form->widget());
+  covered_->watch(intro_.widget());
+}
+
+CoveredControls::CoveredControls(std::vector<QWidget*> controls) : controls_(std::move(controls)) {
+  later_.setSingleShot(true);
+  later_.setInterval(0);
+  connect(&later_, &QTimer::timeout, this, &CoveredControls::update);
+}
+
+void CoveredControls::watch(QWidget& window) {
+  window.installEventFilter(this);
+  windows_.emplace_back(&window);
+  update();
+}
+
+bool CoveredControls::eventFilter(QObject* /*watched*/, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+      // Now, and again once the window system has told Qt the frame.
+      update();
+      later_.start();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void CoveredControls::update() {
+  for (QWidget* control : controls_) {
+    QWidget* own = control->window();
+    QRegion seen(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));
+    for (const QPointer<QWidget>& window : windows_) {
+      if (!window || window == own || !window->isVisible()) continue;
+      // A maximised window covers its screen's free area, a full-screen one
+      // the screen, whatever frame Qt has been told of so far.
+      if (window->isFullScreen() && window->screen())
+        seen -= window->screen()->geometry();
+      else if (window->isMaximized() && window->screen())
+        seen -= window->screen()->availableGeometry();
+      else
+        seen -= window->frameGeometry();
+    }
+    control->setEnabled(!seen.isEmpty());
+  }
 }
 
 void QtHost::message_box(const std::string& text) {
@@ -69,14 +122,20 @@ void QtHost::message_box(const std::string& text) {
     message_handler_(text);
     return;
   }
-  // The box has the keyboard while it is open. A scroll bar that had it
-  // before (the bar the user just moved) gets it back afterwards, whichever
-  // window the window manager activates when the box closes. Nothing else is
-  // activated again: START's window, for one, would cover the picture.
-  const QPointer<QWidget> focused = dynamic_cast<QtScrollBar*>(QApplication::focusWidget());
+  // The box has the keyboard while it is open. Afterwards the keyboard goes
+  // to the controls whenever they are up, whichever window the window
+  // manager activates when the box closes: to the scroll bar that had it
+  // before (the bar the user just moved), else to the panel's bar that had it
+  // last, or its first. After START that is what the user works with next;
+  // nothing else is activated again (START's window would cover the picture).
+  QPointer<QWidget> focused = dynamic_cast<QtScrollBar*>(QApplication::focusWidget());
   QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                   QString::fromStdString(text), QMessageBox::Ok);
   box.exec();
+  if (!focused && panel_.Visible()) {
+    QWidget* last = panel_.widget().focusWidget();
+    focused = last != nullptr ? last : apostash_;
+  }
   if (focused && focused->isVisible()) {
     focused->activateWindow();
     focused->setFocus(Qt::OtherFocusReason);
@@ -116,7 +175,10 @@ IntroductionForm QtHost::EISAGOGI() {
 }
 
 QtClassroomWindow& QtHost::classroom_window() {
-  if (!classroom_) classroom_ = std::make_unique<QtClassroomWindow>();
+  if (!classroom_) {
+    classroom_ = std::make_unique<QtClassroomWindow>();
+    covered_->watch(*classroom_);
+  }
   return *classroom_;
 }
 

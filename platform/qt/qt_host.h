@@ -3,17 +3,44 @@
 // texts in the user's language and the end of the program.
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QSize>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/qt/qt_classroom.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/windows.h"
 
 namespace moonshade::platform {
+
+// Keeps controls out of reach while other windows of the program cover them
+// whole: such a control is disabled (no click, no key, and screen readers
+// hear it as unavailable) and comes back as soon as part of it is uncovered.
+// The introduction's START and CLASSROOM VIEW lie under the working windows
+// once they are up, and under the classroom view while it is open.
+class CoveredControls : public QObject {
+ public:
+  explicit CoveredControls(std::vector<QWidget*> controls);
+  // Follows `window`'s showing, hiding, moving and resizing.
+  void watch(QWidget& window);
+  // Each control enabled exactly when some of it is not under a shown
+  // window being watched.
+  void update();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::vector<QWidget*> controls_;
+  std::vector<QPointer<QWidget>> windows_;
+  QTimer later_;
+};
 
 class QtHost : public Host {
  public:
@@ -106,6 +133,9 @@ class QtHost : public Host {
   QtForm position_;
   QtForm chart_;
   std::unique_ptr<QtClassroomWindow> classroom_;
+  // The introduction's buttons under the other windows; after them, so that
+  // it stops watching before they go.
+  std::unique_ptr<CoveredControls> covered_;
 };
 
 }  // namespace moonshade::platform

@@ -27,6 +27,56 @@ constexpr Text kQtTexts[] = {
     // The context menu of a read-only line, the busy notice.
     MOONSHADE_TEXT("QLineEdit", "&Copy"),
     MOONSHADE_TEXT("QLineEdit", "Select All"),
+    // Qt's own file dialog, where the desktop has no dialog of its own (Save
+    // picture): its labels, buttons with their tooltips and the names screen
+    // readers hear, the list's columns, its context menus and its questions.
+    // The overwrite question's buttons are the message box's.
+    MOONSHADE_TEXT("QFileDialog", "Look in:"),
+    MOONSHADE_TEXT("QFileDialog", "File &name:"),
+    MOONSHADE_TEXT("QFileDialog", "Files of type:"),
+    MOONSHADE_TEXT("QFileDialog", "&Save"),
+    MOONSHADE_TEXT("QFileDialog", "Back"),
+    MOONSHADE_TEXT("QFileDialog", "Go back"),
+    MOONSHADE_TEXT("QFileDialog", "Forward"),
+    MOONSHADE_TEXT("QFileDialog", "Go forward"),
+    MOONSHADE_TEXT("QFileDialog", "Parent Directory"),
+    MOONSHADE_TEXT("QFileDialog", "Go to the parent directory"),
+    MOONSHADE_TEXT("QFileDialog", "Create New Folder"),
+    MOONSHADE_TEXT("QFileDialog", "Create a New Folder"),
+    MOONSHADE_TEXT("QFileDialog", "List View"),
+    MOONSHADE_TEXT("QFileDialog", "Change to list view mode"),
+    MOONSHADE_TEXT("QFileDialog", "Detail View"),
+    MOONSHADE_TEXT("QFileDialog", "Change to detail view mode"),
+    MOONSHADE_TEXT("QFileDialog", "Sidebar"),
+    MOONSHADE_TEXT("QFileDialog", "List of places and bookmarks"),
+    MOONSHADE_TEXT("QFileDialog", "Files"),
+    MOONSHADE_TEXT("QFileDialog", "Recent Places"),
+    MOONSHADE_TEXT("QFileDialog", "&Rename"),
+    MOONSHADE_TEXT("QFileDialog", "&Delete"),
+    MOONSHADE_TEXT("QFileDialog", "Show &hidden files"),
+    MOONSHADE_TEXT("QFileDialog", "&New Folder"),
+    MOONSHADE_TEXT("QFileDialog", "New Folder"),
+    // Before a column's name in the list header's menu ("Show Size").
+    MOONSHADE_TEXT("QFileDialog", "Show "),
+    MOONSHADE_TEXT("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+    MOONSHADE_TEXT("QFileDialog",
+                   "%1\nDirectory not found.\nPlease verify the correct directory name was given."),
+    MOONSHADE_TEXT("QFileDialog",
+                   "%1\nFile not found.\nPlease verify the correct file name was given."),
+    MOONSHADE_TEXT("QFileDialog", "'%1' is write protected.\nDo you want to delete it anyway?"),
+    MOONSHADE_TEXT("QFileDialog", "Are you sure you want to delete '%1'?"),
+    MOONSHADE_TEXT("QFileDialog", "Could not delete directory."),
+    MOONSHADE_TEXT("QFileSystemModel", "Name"),
+    MOONSHADE_TEXT("QFileSystemModel", "Size"),
+    // Asked for with the note "All other platforms"; a catalogue entry
+    // without a note answers it.
+    MOONSHADE_TEXT("QFileSystemModel", "Type"),
+    MOONSHADE_TEXT("QFileSystemModel", "Date Modified"),
+    MOONSHADE_TEXT("QFileSystemModel", "Computer"),
+    MOONSHADE_TEXT("QAbstractFileIconProvider", "Folder"),
+    MOONSHADE_TEXT("QAbstractFileIconProvider", "Drive"),
+    MOONSHADE_TEXT("QPlatformTheme", "&Yes"),
+    MOONSHADE_TEXT("QPlatformTheme", "&No"),
 };
 
 QLocale::Language qt_language(Language language) {

@@ -18,7 +18,8 @@ namespace moonshade::platform {
 std::string translated(const Text& text);
 
 // Qt's own texts that the program's windows can show: the message box's
-// button and the context menus of the scroll bars and of the busy notice.
+// buttons, the context menus of the scroll bars and of the busy notice, and
+// the file dialog of Save picture.
 // Qt ships no catalogue for some languages (Greek among them); the program's
 // own catalogue translates these for them.
 std::span<const Text> qt_texts_shown();

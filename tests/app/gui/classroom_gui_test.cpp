@@ -78,6 +78,25 @@ TEST_F(ClassroomWindow, TheButtonOpensItAndClosingItShowsTheIntroductionAgain) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// Escape closes the view as its close button does, after leaving full
+// screen first when the view is in it.
+TEST_F(ClassroomWindow, EscapeLeavesFullScreenThenClosesTheView) {
+  QtClassroomWindow& window = open();
+  window.activateWindow();
+  QTest::keyClick(&window, Qt::Key_F11);
+  ASSERT_TRUE(window.isFullScreen());
+  QTest::keyClick(&window, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(window.isFullScreen());
+  EXPECT_TRUE(window.isVisible());
+  QTest::keyClick(&window, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(host.intro_form().Visible());
+  EXPECT_TRUE(host.start_button().isEnabled());
+  EXPECT_FALSE(ended);
+}
+
 // From the introduction or the command line, the window takes the screen's
 // free area, frame included, maximised on a screen the view can fill.
 TEST_F(ClassroomWindow, ItOpensFittedToTheScreensFreeArea) {

@@ -1,15 +1,19 @@
 // The program on a real X server under a window manager (openbox, started by
 // under_openbox.sh): where the frames of its windows really are, after START
 // and after START again once windows were closed through their frames, and
-// where the keyboard goes after a report box, and the classroom view's
-// window wholly on the screen. The X server is asked directly,
-// and the user's clicks and keys go through it (xdotool), as a user's would.
+// where the keyboard goes after a report box and on the introduction, the
+// introduction's buttons out of reach under the other windows, the classroom
+// view's window wholly on the screen, and Qt's file dialog in Greek. The X server is asked
+// directly, and the user's clicks and keys go through it (xdotool), as a user's would.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -17,6 +21,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -29,6 +34,7 @@
 
 #include "app/moonshade_app.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_language.h"
 
 namespace moonshade {
 namespace {
@@ -365,7 +371,15 @@ TEST_P(Tiling, EveryStartTilesTheScreenWithTheWorkingWindows) {
     }
   }
   start_and_check("START again after the windows were closed");
-  start_and_check("START with every window open");
+
+  // With every working window open START lies under them: brought to the
+  // front, as a user would with the task bar, it takes no click.
+  EXPECT_FALSE(program.host.start_button().isEnabled());
+  EXPECT_FALSE(program.host.classroom_button().isEnabled());
+  const std::size_t before = boxes.size();
+  program.press_start();
+  QTest::qWait(1000);
+  EXPECT_EQ(boxes.size(), before) << "START ran again under the open session";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -406,6 +420,17 @@ TEST_P(ClassroomOnScreen, TheWholeFrameIsOnTheScreen) {
   const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
   EXPECT_GT(inside.top(), x.frame_of(xid).top());
   EXPECT_GE(x.frame_of(xid).top(), free.top());
+  // The introduction's buttons under it are out of reach while it is open,
+  // and back once it is closed.
+  EXPECT_FALSE(host.start_button().isEnabled());
+  EXPECT_FALSE(host.classroom_button().isEnabled());
+  if (std::string(GetParam()) != "CommandLine") {
+    x.close(xid);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return host.start_button().isEnabled() && host.classroom_button().isEnabled(); },
+        kSettleMs))
+        << "the introduction's buttons stayed out of reach after the classroom view closed";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(UnderWindowManager, ClassroomOnScreen,
@@ -453,6 +478,18 @@ TEST_F(UnderWindowManager, TheMovedBarHasTheKeyboardAfterTheReport) {
 
   platform::QtScrollBar& bar = program.host.glossiness();
   QtForm& panel = program.host.panel_form();
+  // After START's report the keyboard is in CONTROLS, on its first bar, not
+  // in the window shown last (the glossiness chart, with nothing to use).
+  auto controls_have_the_keyboard = [&] {
+    return QApplication::focusWidget() == &program.host.apostash() &&
+           QApplication::activeWindow() == &panel.widget() && x.input_focus() == x_window(panel);
+  };
+  EXPECT_TRUE(QTest::qWaitFor(controls_have_the_keyboard, kSettleMs))
+      << "after START's report the keyboard is with "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                      : "no widget")
+      << ", X window " << x.input_focus();
+
   auto bar_has_the_keyboard = [&] {
     return QApplication::focusWidget() == &bar && QApplication::activeWindow() == &panel.widget() &&
            x.input_focus() == x_window(panel);
@@ -474,6 +511,82 @@ TEST_F(UnderWindowManager, TheMovedBarHasTheKeyboardAfterTheReport) {
   ASSERT_TRUE(wait_for_answer(3)) << "the arrow key did not reach the bar";
   EXPECT_EQ(bar.Value(), 7);
   EXPECT_TRUE(QTest::qWaitFor(bar_has_the_keyboard, kSettleMs));
+}
+
+// Return on the introduction presses START, which has the keyboard when the
+// window opens, as Space does.
+TEST_F(UnderWindowManager, ReturnOnTheIntroductionRunsStart) {
+  Program program(x);
+  int reports = 0;
+  program.host.set_message_box_handler([&](const std::string&) { ++reports; });
+  program.expect_introduction_to_fill_the_screen();
+  const xcb_window_t intro = x_window(program.host.intro_form());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return QApplication::focusWidget() == &program.host.start_button() &&
+               x.input_focus() == intro;
+      },
+      kSettleMs))
+      << "START does not have the keyboard when the introduction opens";
+  user({"key", "Return"});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return reports == 1; }, kSettleMs)) << "START did not run";
+  EXPECT_TRUE(program.host.moon_form().Visible());
+}
+
+// Save picture under Greek: the program's question first, then Qt's own file
+// dialog (the desktop here offers none of its own), every word of which is
+// Greek: its labels, buttons, tooltips, the names screen readers hear, the
+// list's columns and its menus.
+TEST_F(UnderWindowManager, TheSaveDialogSpeaksGreek) {
+  const platform::QtLanguage greek(platform::Language::greek);
+  QtHost host;
+  host.set_end_program_handler([] {});
+  MoonshadeApp app(host);
+  app.open_classroom(true);
+  platform::QtClassroomWindow& window = host.classroom_window();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, kSettleMs));
+
+  std::vector<std::string> english;
+  bool file_dialog_seen = false;
+  auto not_greek = [&](const QString& text) {
+    QString words = text;
+    words.remove(QLatin1Char('&'));
+    if (words.trimmed().isEmpty() || words.startsWith(QLatin1Char('/'))) return;
+    const bool greek_letter = std::any_of(words.begin(), words.end(), [](QChar c) {
+      return c.unicode() >= 0x0370 && c.unicode() <= 0x03FF;
+    });
+    if (!greek_letter) english.push_back(words.toStdString());
+  };
+  QTimer answer;
+  answer.setInterval(50);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      if (!files->isActiveWindow()) return;
+      file_dialog_seen = true;
+      not_greek(files->windowTitle());
+      for (const QLabel* label : files->findChildren<QLabel*>())
+        if (label->isVisible()) not_greek(label->text());
+      for (const QAbstractButton* button : files->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible()) continue;
+        not_greek(button->text());
+        not_greek(button->toolTip());
+        not_greek(button->accessibleName());
+      }
+      for (const QTreeView* view : files->findChildren<QTreeView*>())
+        for (int column = 0; column < view->model()->columnCount(); ++column)
+          not_greek(view->model()->headerData(column, Qt::Horizontal).toString());
+      for (const QAction* action : files->findChildren<QAction*>()) not_greek(action->text());
+      files->reject();
+    } else if (auto* ask = qobject_cast<QDialog*>(modal)) {
+      if (ask->isActiveWindow()) ask->accept();
+    }
+  });
+  answer.start();
+  window.save_picture();
+  answer.stop();
+  EXPECT_TRUE(file_dialog_seen) << "no file dialog was shown";
+  EXPECT_TRUE(english.empty()) << "in English: " << ::testing::PrintToString(english);
 }
 
 }  // namespace

@@ -37,11 +37,13 @@ Language environment_language() {
 // A session of the program: START, then the user drags the glossiness bar to 40; the message boxes'
 // texts are kept.
 struct Session {
-  explicit Session(std::optional<Language> requested) : language(requested) {
+  // Without `start` the introduction alone is up, as before START.
+  explicit Session(std::optional<Language> requested, bool start = true) : language(requested) {
     host.set_message_box_handler([this](const std::string& text) { messages.push_back(text); });
     host.set_end_program_handler([] {});
     host.set_screen_size(QSize(1920, 1080));
     app.EISAGOGI_Form_Load();
+    if (!start) return;
     host.start_button().click();
     QApplication::processEvents();
     platform::QtScrollBar& bar = host.glossiness();
@@ -194,7 +196,7 @@ TEST_F(GreekEnvironment, WindowsReadOutsAndReportsAreGreek) {
 // button and choice, and the read-outs and number boxes with the decimal
 // comma. (The notice line is empty when the package has nothing to say.)
 TEST_F(GreekEnvironment, ClassroomViewIsGreek) {
-  Session run(std::nullopt);
+  Session run(std::nullopt, false);
   EXPECT_EQ(run.host.classroom_button().Caption(), "ΠΡΟΒΟΛΗ ΓΙΑ ΤΗΝ ΤΑΞΗ");
   run.host.classroom_button().click();
   QApplication::processEvents();
