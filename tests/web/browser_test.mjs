@@ -17,9 +17,13 @@
 // DIR is the built page (build-web/web), TOOL moonshade-call-hashes. Each
 // case runs on a fresh page and is reported by name; any failure makes the
 // exit status 1 (2 for bad arguments or a missing page).
-import { existsSync, mkdirSync } from 'node:fs';
-import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { spawnSync } from 'node:child_process';
+import {
+  appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync,
+} from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import {
   FORMS,
@@ -571,6 +575,51 @@ const CASES = [
       checkDrawn(await canvasSummary(page, MOON_CANVAS), 'the Moon window started offline');
       check(own.requests.length === asked,
         `the page asked the closed server for ${own.requests.slice(asked).map((r) => r.path)}`);
+    },
+  },
+  {
+    name: 'a-new-build-replaces-the-kept-files',
+    async run({ page, options }) {
+      // A copy of the page, served, then built anew with another style sheet.
+      const dir = mkdtempSync(join(tmpdir(), 'moonshade-web-'));
+      cpSync(options['web-dir'], dir, { recursive: true });
+      const own = await serve(dir);
+      try {
+        const kept = () => page.evaluate(async () => {
+          const names = (await caches.keys()).filter((n) => n.startsWith('moonshade-'));
+          const css = names.length === 1
+            ? await (await (await caches.open(names[0])).match('moonshade.css'))?.text() : null;
+          return { names, css };
+        });
+        await load(page, own.url);
+        await waitFor(page, 'the service worker to control the page',
+          () => !!(navigator.serviceWorker && navigator.serviceWorker.controller));
+        const first = await kept();
+        check(first.names.length === 1, `the first visit left the caches ${first.names}`);
+
+        appendFileSync(join(dir, 'moonshade.css'), '\n/* the next build */\n');
+        const worker = readFileSync(join(dir, 'sw.js'), 'utf8');
+        const files = JSON.parse(worker.match(/const FILES = (\[[^\]]*\]);/)[1]);
+        const source = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'platform', 'web');
+        const made = spawnSync('python3', [join(source, 'service_worker.py'), dir,
+          join(source, 'sw.js.in'), join(dir, 'sw.js'), ...files.map((f) => join(dir, f))],
+          { encoding: 'utf8' });
+        check(made.status === 0, `service_worker.py failed: ${made.stderr}`);
+
+        // The next visit finds the new worker, which takes over.
+        await load(page, own.url);
+        await waitFor(page, 'the new build\'s cache to replace the first', (old) =>
+          caches.keys().then((n) => {
+            const ours = n.filter((x) => x.startsWith('moonshade-'));
+            return ours.length === 1 && ours[0] !== old;
+          }), first.names[0]);
+        const next = await kept();
+        check(next.css?.endsWith('/* the next build */\n'),
+          'the new cache keeps the old style sheet');
+      } finally {
+        await own.close();
+        rmSync(dir, { recursive: true, force: true });
+      }
     },
   },
   {
