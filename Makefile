@@ -141,7 +141,8 @@ web: setup-web
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # The page's budgets in headless chromium: a redisplay, the first picture
-# after START, the download's size gzipped.
+# after START, the download's size gzipped, and the classroom view's
+# opening, a burst of slider changes and resizes (their longest tasks).
 bench-web: web
 	node tests/web/bench.mjs --web-dir $(WEB_BUILD)/web
 

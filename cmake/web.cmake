@@ -51,7 +51,7 @@ foreach(pair IN ITEMS "DejaVuSans:sans" "DejaVuSans-Bold:sans-bold"
 endforeach()
 
 # The page's files beside the program, and the single file made of them all.
-set(web_files index.html moonshade.css moonshade_page.js)
+set(web_files index.html moonshade.css moonshade_page.js offline.js moonshade.webmanifest)
 set(web_copies "")
 foreach(file IN LISTS web_files)
   add_custom_command(
@@ -66,6 +66,31 @@ add_custom_command(
   DEPENDS ${PROJECT_SOURCE_DIR}/data/moonshade.svg)
 list(APPEND web_copies ${web_out}/moonshade.svg)
 
+# The icons the installed page shows, drawn from the program's own.
+find_program(MOONSHADE_RSVG_CONVERT rsvg-convert REQUIRED)
+foreach(size 192 512)
+  set(png ${web_out}/icons/moonshade-${size}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${web_out}/icons
+    COMMAND ${MOONSHADE_RSVG_CONVERT} --width ${size} --height ${size} --output ${png}
+            ${PROJECT_SOURCE_DIR}/data/moonshade.svg
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/moonshade.svg
+    COMMENT "The page's icon at ${size} pixels"
+    VERBATIM)
+  list(APPEND web_copies ${png})
+endforeach()
+
+# The service worker keeps every file the page needs, as built: the list
+# and the cache's version are made from the files themselves.
+set(web_offline_files ${web_copies} ${web_fonts} ${web_out}/moonshade.js ${web_out}/moonshade.wasm)
+add_custom_command(
+  OUTPUT ${web_out}/sw.js
+  COMMAND ${MOONSHADE_PYTHON} ${web_src}/service_worker.py ${web_out} ${web_src}/sw.js.in
+          ${web_out}/sw.js ${web_offline_files}
+  DEPENDS moonshade ${web_src}/service_worker.py ${web_src}/sw.js.in ${web_copies} ${web_fonts}
+  COMMENT "The page's service worker")
+
 add_custom_command(
   OUTPUT ${web_out}/moonshade-single.html
   COMMAND ${MOONSHADE_PYTHON} ${web_src}/single_file.py ${web_out}
@@ -73,5 +98,5 @@ add_custom_command(
   DEPENDS moonshade-single ${web_src}/single_file.py ${web_copies} ${web_fonts}
   COMMENT "The page as one file")
 
-add_custom_target(moonshade_page ALL DEPENDS ${web_copies} ${web_fonts}
+add_custom_target(moonshade_page ALL DEPENDS ${web_copies} ${web_fonts} ${web_out}/sw.js
                                              ${web_out}/moonshade-single.html moonshade)

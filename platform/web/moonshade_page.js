@@ -49,6 +49,7 @@
     for (var d = 0; d <= 2; ++d) this.formatNumber(0, d);
     this.textCanvas = document.createElement('canvas');
     this.textContext = this.textCanvas.getContext('2d', { willReadFrequently: true });
+    this.textFont = null;
     // The name of a window's close button, in the page's language once the
     // program has given it (closeLabelIs).
     this.closeLabel = 'Close';
@@ -56,15 +57,17 @@
     this.startAt = null;
     this.firstPictureMs = null;
     this.presentMs = 0;
+    this.lastPresentAt = 0;
+    this.inputs = 0;
     this.moonSurface = -1;
     this.classroom = null;
     this.moonsOnly = -1;
     this.makeDialog();
     var self = this;
-    window.addEventListener('resize', function () { self.send('resize'); });
+    window.addEventListener('resize', function () { self.resized(); });
     // The classroom view's inside changes size with the window, and when its
     // scroll bars come or go: the program arranges it again.
-    this.sizes = new ResizeObserver(function () { self.send('resize'); });
+    this.sizes = new ResizeObserver(function () { self.resized(); });
     document.addEventListener('keydown', function (ev) { self.classroomKey(ev); });
   }
 
@@ -72,13 +75,51 @@
 
   // The program sees one input at a time, in order; nothing reaches it while
   // a message box is open, since the handler that opened it is still running.
+  // A classroom control's changes that come faster than pictures do not pile
+  // up: one still waiting takes the newer value in its place, and after each
+  // such change the program waits for the next frame, so that at most the
+  // latest value of each control is drawn per frame. Every other input, the
+  // windows' scroll bars' above all, reaches the program as it came. Resizes
+  // are merged as well: the program asks the page for its size.
   MoonshadeUI.prototype.send = function (id, what, value) {
     if (id === 'resize') {
       if (this.queue.some(function (q) { return q[0] === 'resize'; })) return;
+    } else if (this.merges(id, what)) {
+      // Back to the last input that must keep its place: the same control
+      // changed in the same way since then is the one to update.
+      for (var i = this.queue.length - 1; i >= 0; --i) {
+        var q = this.queue[i];
+        if (q[0] === 'resize' || !this.merges(q[0], q[1])) break;
+        if (q[0] !== id) continue;
+        if (q[1] !== what) break;
+        q[2] = value;
+        return;
+      }
     }
     this.queue.push([id, what, value]);
-    this.pump();
+    // Once the event that sent it is handled: the events of the same task
+    // are merged first.
+    var self = this;
+    queueMicrotask(function () { self.pump(); });
   };
+
+  // A classroom setting's slider or number box, or a choice: only its
+  // latest value matters.
+  MoonshadeUI.prototype.merges = function (id, what) {
+    var e = this.elements[id];
+    if (!e) return false;
+    return (e.kind === KIND.setting && (what === INPUT.position || what === INPUT.typed)) ||
+      (e.kind === KIND.choice && what === INPUT.value);
+  };
+
+  // The next frame, or a little later where the browser draws no frames
+  // (a page out of sight).
+  function nextFrame() {
+    return new Promise(function (resolve) {
+      var timer = setTimeout(resolve, 100);
+      requestAnimationFrame(function () { clearTimeout(timer); resolve(); });
+    });
+  }
 
   MoonshadeUI.prototype.pump = async function () {
     if (this.running || !this.module || !this.program) return;
@@ -88,18 +129,27 @@
         var item = this.queue.shift();
         if (item[0] === 'resize') {
           await this.module.ccall('ms_resized', null, ['number'], [this.program], { async: true });
+          await nextFrame();
           continue;
         }
         if (item[0] === this.startId) {
           this.startAt = performance.now();
           this.firstPictureMs = null;
         }
+        ++this.inputs;
         await this.module.ccall('ms_input', null, ['number', 'number', 'number', 'number'],
           [this.program, item[0], item[1], item[2]], { async: true });
+        if (this.merges(item[0], item[1])) await nextFrame();
       }
     } finally {
       this.running = false;
     }
+  };
+
+  // The classroom view's inside is measured again after a change of size.
+  MoonshadeUI.prototype.resized = function () {
+    if (this.classroom) this.classroom.inside = null;
+    this.send('resize');
   };
 
   MoonshadeUI.prototype.attach = function (program) { this.program = program; };
@@ -220,6 +270,7 @@
     if (!e || !e.node) return;
     e.node.hidden = !visible;
     if (visible && (e.kind === KIND.form || e.kind === KIND.classroom)) this.raise(id);
+    if (e.kind === KIND.classroom) e.inside = null;
     // The classroom view covers the page: the windows under it are out of
     // the keyboard's and the screen reader's way while it is open.
     if (e.kind === KIND.classroom)
@@ -262,6 +313,13 @@
 
   MoonshadeUI.prototype.surfaceSize = function (id) {
     var e = this.elements[id];
+    // A classroom picture's canvas fills the box the program gave it: its
+    // size is known without asking the browser to lay out the page, which
+    // after every change of a text or a box would take it anew.
+    if (e && e.kind === KIND.picture && e.size && !e.node.hidden) {
+      var r = window.devicePixelRatio || 1;
+      return [Math.max(0, Math.round(e.size[0] * r)), Math.max(0, Math.round(e.size[1] * r)), r];
+    }
     if (!e || !e.canvas || e.canvas.offsetParent === null && e.node && e.node.hidden)
       return [0, 0, window.devicePixelRatio || 1];
     var rect = e.canvas.getBoundingClientRect();
@@ -281,6 +339,7 @@
       e.context.putImageData(new ImageData(bytes, width, height), 0, 0);
     }
     this.presentMs += performance.now() - began;
+    this.lastPresentAt = performance.now();
     if (id === this.moonSurface && this.startAt !== null && this.firstPictureMs === null) {
       this.firstPictureMs = performance.now() - this.startAt;
       this.startAt = null;
@@ -297,7 +356,16 @@
   // ------------------------------------------------------------ text
 
   MoonshadeUI.prototype.setFont = function (pixels) {
-    this.textContext.font = pixels + 'px "Moonshade Sans", "DejaVu Sans", sans-serif';
+    this.useFont(pixels + 'px "Moonshade Sans", "DejaVu Sans", sans-serif');
+  };
+
+  // The browser reads a font anew at each assignment, even of the same one:
+  // the text context's is set only when it changes (a change of the text
+  // canvas's size resets it).
+  MoonshadeUI.prototype.useFont = function (font) {
+    if (this.textFont === font) return;
+    this.textContext.font = font;
+    this.textFont = font;
   };
 
   MoonshadeUI.prototype.textAdvance = function (text, pixels) {
@@ -317,8 +385,11 @@
 
   MoonshadeUI.prototype.textMask = function (text, pixels, heap, out, width, height, ascent) {
     var c = this.textCanvas;
-    if (c.width < width) c.width = width;
-    if (c.height < height) c.height = height;
+    if (c.width < width || c.height < height) {
+      c.width = Math.max(c.width, width);
+      c.height = Math.max(c.height, height);
+      this.textFont = null;
+    }
     var g = this.textContext;
     g.clearRect(0, 0, width, height);
     this.setFont(pixels);
@@ -460,12 +531,16 @@
     var e = this.elements[id];
     var ratio = window.devicePixelRatio || 1;
     if (!e || !e.view || e.node.hidden) return [0, 0, ratio];
-    return [e.view.clientWidth, e.view.clientHeight, ratio];
+    // Measured once until the page or the view's area changes size.
+    if (!e.inside) e.inside = [e.view.clientWidth, e.view.clientHeight];
+    return [e.inside[0], e.inside[1], ratio];
   };
 
   MoonshadeUI.prototype.viewArea = function (id, width, height) {
     var e = this.elements[id];
     if (!e || !e.area) return;
+    // Scroll bars may come or go.
+    e.inside = null;
     e.area.style.width = Math.max(0, width) + 'px';
     e.area.style.height = Math.max(0, height) + 'px';
   };
@@ -488,6 +563,7 @@
     if (!e || !e.node) return;
     // Hidden: out of sight, and out of the keyboard's way.
     e.node.hidden = !shown;
+    e.size = shown ? [Math.max(0, width), Math.max(0, height)] : null;
     if (!shown) return;
     box(e.node, left, top, width, height);
     textSize(e.node, fontPx, bold);
@@ -518,7 +594,7 @@
 
   // The width of the widest line of `text` in the view's font.
   MoonshadeUI.prototype.textWidth = function (text, pixels, bold) {
-    this.textContext.font = (bold ? 'bold ' : '') + pixels + 'px ' + FONT;
+    this.useFont((bold ? 'bold ' : '') + pixels + 'px ' + FONT);
     var g = this.textContext;
     return text.split('\n').reduce(function (w, line) {
       return Math.max(w, g.measureText(line).width);
@@ -799,6 +875,10 @@
       get firstPictureMs() { return ui.firstPictureMs; },
       // Milliseconds spent putting pictures on the page's canvases so far.
       get presentMs() { return ui.presentMs; },
+      // When the last picture was put on the page (performance.now()).
+      get lastPresentAt() { return ui.lastPresentAt; },
+      // How many inputs have reached the program.
+      get inputs() { return ui.inputs; },
       benchRedisplay: function (n) { return bench(ui, 'ms_bench_redisplay', n); },
       benchClassroom: function (n) { return bench(ui, 'ms_bench_classroom', n); },
     };

@@ -2,6 +2,8 @@
 """Makes the page one file that opens from file:// (from a USB stick, say):
 the style sheet with its fonts, the program built as a single script with
 its WebAssembly inside, the page's toolkit and the icon, all in the HTML.
+Without the manifest and the service worker: a page from file:// cannot be
+installed, and keeps no files.
 
 usage: single_file.py WEB_DIR SINGLE_SCRIPT OUTPUT_NAME
 """
@@ -42,6 +44,10 @@ def main():
         '<script src="moonshade_page.js"></script>':
             inline_script(os.path.join(web, "moonshade_page.js")),
     }
+    for line in ('<link rel="manifest" href="moonshade.webmanifest">\n',
+                 '<meta name="theme-color" content="#2f4f86">\n',
+                 '<script src="offline.js"></script>\n'):
+        replacements[line] = ""
     for old, new in replacements.items():
         if old not in page:
             sys.exit("single_file.py: %s is not in index.html" % old)

@@ -1,6 +1,7 @@
 // The page's budgets in headless chromium on this machine: a redisplay with
-// its picture reaching the canvas, the first picture after START, and the
-// size of what a browser downloads besides the fonts. Prints a table and
+// its picture reaching the canvas, the first picture after START, the size
+// of what a browser downloads besides the fonts, and the classroom view's
+// answer to its user: opened, sent a burst of slider changes, resized. Prints a table and
 // exits 1 when a budget is exceeded (2 for bad arguments or a missing page).
 //
 //   node bench.mjs [--web-dir DIR] [--chromium PATH] [--starts N]
@@ -29,16 +30,26 @@ const BUDGETS = {
   redisplayMs: 2,
   firstPictureMs: 300,
   gzipKB: 250,
+  // The longest task while 500 changes of a classroom slider arrive within
+  // 15 ms, or while the browser window is resized again and again.
+  burstTaskMs: 100,
+  resizeTaskMs: 100,
+  classroomOpenMs: 300,
 };
+const BURST = { changes: 500, withinMs: 15 };
+const RESIZES = [[1366, 768], [1280, 800], [1024, 768], [1600, 900], [1920, 1080]];
 const REDISPLAYS = 200;
 const CLASSROOM_CHANGES = 20;
 
 // What a browser downloaded for the page, fonts aside (the files the
 // server was asked for): each with its size and its size gzipped at level 9.
-function downloadSizes(webDir, requests) {
+// The icons of the installed page (icons/) apart: the page does not wait
+// for them, its service worker keeps them in the background.
+function downloadSizes(webDir, requests, icons = false) {
   const paths = [...new Set(requests.filter((r) => r.status === 200).map((r) => r.path))].sort();
   return paths
     .filter((p) => !p.startsWith('/fonts/') && !/\.(ttf|otf|woff2?)$/i.test(p))
+    .filter((p) => p.startsWith('/icons/') === icons)
     .map((p) => {
       const bytes = readFileSync(join(webDir, p.endsWith('/') ? p + 'index.html' : p));
       return { name: p, bytes: bytes.length, gzipped: gzipSync(bytes, { level: 9 }).length };
@@ -106,6 +117,98 @@ async function classroomChanges(browser, url) {
   }
 }
 
+// In the page: the long tasks from now on (the browser's own measure, 50 ms
+// and longer), kept in window.__longTasks.
+function watchLongTasks() {
+  window.__longTasks = [];
+  const observer = new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) window.__longTasks.push(e.duration);
+  });
+  observer.observe({ type: 'longtask' });
+  window.__longTaskObserver = observer;
+}
+
+// In the page: once the program has had nothing to do for three frames, the
+// long tasks seen so far (the observer reports them after their task).
+function longTasksWhenQuiet() {
+  return new Promise((resolve) => {
+    let quiet = 0;
+    const frame = () => {
+      quiet = window.moonshadeTesting.idle ? quiet + 1 : 0;
+      if (quiet >= 3) setTimeout(() => resolve((window.__longTasks || []).slice()), 50);
+      else requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  });
+}
+
+// In the page: the program and its pictures settled.
+const QUIET = `(${longTasksWhenQuiet})()`;
+
+// The classroom view opened on a fresh page: milliseconds from the click to
+// the last of its pictures on the page.
+async function classroomOpening(browser, url) {
+  const { page, errors, close } = await openPage(browser);
+  try {
+    await load(page, url);
+    await page.evaluate(watchLongTasks);
+    const clicked = await page.evaluate(() => {
+      const at = performance.now();
+      document.querySelector('#intro-classroom').click();
+      return at;
+    });
+    await page.evaluate(QUIET);
+    const last = await page.evaluate(() => window.moonshadeTesting.lastPresentAt);
+    await errorsOf(errors, 'opening the classroom view');
+    return last - clicked;
+  } finally {
+    await close();
+  }
+}
+
+// The classroom view open and settled, then `act` done to it: the long
+// tasks until it has settled again.
+async function classroomTasks(browser, url, act) {
+  const { page, errors, close } = await openPage(browser);
+  try {
+    await load(page, url);
+    await page.click('#intro-classroom');
+    await waitFor(page, 'the classroom view to show', () => {
+      const f = document.querySelector('#form-classroom');
+      return !!f && !f.hidden;
+    });
+    await page.evaluate(QUIET);
+    await page.evaluate(watchLongTasks);
+    await act(page);
+    const tasks = await page.evaluate(QUIET);
+    await errorsOf(errors, 'in the classroom view');
+    return tasks;
+  } finally {
+    await close();
+  }
+}
+
+// Moon A's glossiness slider moved through its positions by `changes`
+// input events spread over `withinMs`, as a fast drag or a held key sends
+// them.
+function sliderBurst({ changes, withinMs }) {
+  const slider = document.querySelector('#setting-glossiness-a');
+  const positions = Number(slider.max) + 1;
+  const began = performance.now();
+  for (let i = 0; i < changes; ++i) {
+    while (performance.now() - began < (i * withinMs) / changes);
+    slider.value = String((i * 7) % positions);
+    slider.dispatchEvent(new Event('input', { bubbles: true }));
+  }
+}
+
+async function resizeStorm(page) {
+  for (const [width, height] of RESIZES)
+    await page.setViewport({ width, height, deviceScaleFactor: 1 });
+}
+
+const longest = (tasks) => (tasks.length ? Math.max(...tasks) : 0);
+
 function checkTimes(times, n, what) {
   if (!Array.isArray(times) || times.length !== n || !times.every((t) => Number.isFinite(t) && t >= 0))
     throw new Error(`${what} gave ${JSON.stringify(times)}, not ${n} times in ms`);
@@ -133,6 +236,8 @@ async function main() {
   const server = await serve(options['web-dir']);
   const chromium = await launch(puppeteer, options.chromium);
   let starts, redisplay, classroom;
+  const opening = [];
+  let burst, resizes;
   let stage = 'START on a fresh page';
   try {
     starts = [];
@@ -144,6 +249,14 @@ async function main() {
     stage = 'benchClassroom';
     classroom = await classroomChanges(chromium.browser, server.url);
     checkTimes(classroom, CLASSROOM_CHANGES, 'benchClassroom');
+    stage = 'opening the classroom view';
+    for (let i = 0; i < 3; ++i) opening.push(await classroomOpening(chromium.browser, server.url));
+    checkTimes(opening, 3, 'opening the classroom view');
+    stage = 'a burst of classroom slider changes';
+    burst = await classroomTasks(chromium.browser, server.url,
+      (page) => page.evaluate(sliderBurst, BURST));
+    stage = 'resizing the classroom view';
+    resizes = await classroomTasks(chromium.browser, server.url, resizeStorm);
   } catch (e) {
     e.message = `${stage}: ${e.message}`;
     throw e;
@@ -153,6 +266,8 @@ async function main() {
   }
   const sizes = downloadSizes(options['web-dir'], server.requests);
   const gzipKB = sizes.reduce((s, r) => s + r.gzipped, 0) / 1024;
+  const iconsKB = downloadSizes(options['web-dir'], server.requests, true)
+    .reduce((s, r) => s + r.gzipped, 0) / 1024;
 
   const fmt = (v) => v.toFixed(2);
   const rows = [
@@ -162,8 +277,18 @@ async function main() {
       `≤ ${BUDGETS.firstPictureMs} ms`, median(starts) <= BUDGETS.firstPictureMs],
     ['page download (script, WebAssembly...), gzip -9, no fonts', fmt(gzipKB) + ' KB', `≤ ${BUDGETS.gzipKB} KB`,
       gzipKB <= BUDGETS.gzipKB],
+    ['icons of the installed page, gzip -9', fmt(iconsKB) + ' KB', '(reported)', true],
     ['classroom glossiness A change, median of ' + CLASSROOM_CHANGES,
       fmt(median(classroom)) + ' ms', '(reported)', true],
+    ['classroom view opened to its last picture, median of ' + opening.length,
+      fmt(median(opening)) + ' ms', `≤ ${BUDGETS.classroomOpenMs} ms`,
+      median(opening) <= BUDGETS.classroomOpenMs],
+    [`longest task, ${BURST.changes} slider changes in ${BURST.withinMs} ms`,
+      fmt(longest(burst)) + ' ms', `≤ ${BUDGETS.burstTaskMs} ms`,
+      longest(burst) <= BUDGETS.burstTaskMs],
+    [`longest task, ${RESIZES.length} resizes of the classroom view`,
+      fmt(longest(resizes)) + ' ms', `≤ ${BUDGETS.resizeTaskMs} ms`,
+      longest(resizes) <= BUDGETS.resizeTaskMs],
   ];
   const widths = [0, 1, 2].map((i) => Math.max(...rows.map((r) => r[i].length)));
   console.log('moonshade in headless chromium');
@@ -172,6 +297,8 @@ async function main() {
       `${r[2].padEnd(widths[2])}  ${r[3] ? 'ok' : 'OVER BUDGET'}`);
   console.log(`  redisplays (ms): min ${fmt(Math.min(...redisplay))}, ` +
     `max ${fmt(Math.max(...redisplay))}; first pictures (ms): ${starts.map(fmt).join(', ')}`);
+  console.log(`  classroom view opened (ms): ${opening.map(fmt).join(', ')}; long tasks (ms): ` +
+    `burst ${burst.map(fmt).join(', ') || 'none'}, resizes ${resizes.map(fmt).join(', ') || 'none'}`);
   console.log('  files: ' +
     sizes.map((r) => `${r.name} ${(r.bytes / 1024).toFixed(1)} KB (${(r.gzipped / 1024).toFixed(1)} KB gzipped)`)
       .join(', '));

@@ -6,7 +6,10 @@
 // scroll bars' arrows, track, drag and keys; the dialog's keyboard and its
 // hold on the page; END's closing screen; a window's close button and START
 // again. The page in Greek, at device pixel ratio 2, and the classroom view
-// when the browser window changes size.
+// when the browser window changes size. The served page installable and
+// starting with the network gone; bursts of input faster than the program
+// draws: every scroll bar change reported, a classroom burst ending on its
+// last values.
 //
 //   node browser_test.mjs --web-dir DIR --call-hashes TOOL
 //        [--chromium PATH] [--only NAME[,NAME]] [--screenshots DIR]
@@ -14,9 +17,13 @@
 // DIR is the built page (build-web/web), TOOL moonshade-call-hashes. Each
 // case runs on a fresh page and is reported by name; any failure makes the
 // exit status 1 (2 for bad arguments or a missing page).
-import { existsSync, mkdirSync } from 'node:fs';
-import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { spawnSync } from 'node:child_process';
+import {
+  appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync,
+} from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import {
   FORMS,
@@ -525,6 +532,131 @@ const CASES = [
       checkDrawn(await canvasSummary(page, MOON_CANVAS), 'the Moon window of the single-file page');
     },
   },
+  {
+    name: 'served-page-installs-and-starts-offline',
+    async run({ page, options }) {
+      // A server of its own, closed before the reload: no network at all.
+      const own = await serve(options['web-dir']);
+      let asked;
+      try {
+        await load(page, own.url);
+        await waitFor(page, 'the service worker to control the page',
+          () => !!(navigator.serviceWorker && navigator.serviceWorker.controller));
+        const cdp = await page.createCDPSession();
+        // Every case has a private browser context, where nothing installs;
+        // anything else that would stop it counts.
+        const installabilityErrors = (await cdp.send('Page.getInstallabilityErrors'))
+          .installabilityErrors.filter((e) => e.errorId !== 'in-incognito');
+        check(installabilityErrors.length === 0,
+          `the browser would not install the page: ${JSON.stringify(installabilityErrors)}`);
+        const manifest = await page.evaluate(async () => {
+          const link = document.querySelector('link[rel="manifest"]');
+          const json = await (await fetch(link.href)).json();
+          const pngs = json.icons.filter((icon) => icon.type === 'image/png');
+          const icons = await Promise.all(pngs.map(async (icon) => {
+            const bitmap = await createImageBitmap(await (await fetch(icon.src)).blob());
+            return { sizes: icon.sizes, drawn: `${bitmap.width}x${bitmap.height}` };
+          }));
+          return { display: json.display, start: new URL(json.start_url, link.href).href, icons };
+        });
+        check(manifest.display === 'standalone', `the manifest's display is ${manifest.display}`);
+        check(manifest.start === own.url, `the manifest starts at ${manifest.start}, not ${own.url}`);
+        for (const size of ['192x192', '512x512'])
+          check(manifest.icons.some((i) => i.sizes === size && i.drawn === size),
+            `no ${size} icon of that size in the manifest: ${JSON.stringify(manifest.icons)}`);
+      } finally {
+        await own.close();
+      }
+      asked = own.requests.length;
+      await page.setOfflineMode(true);
+      // Another language than the first visit: the same page, from the cache.
+      await load(page, `${own.url}?lang=el`);
+      await start(page);
+      checkDrawn(await canvasSummary(page, MOON_CANVAS), 'the Moon window started offline');
+      check(own.requests.length === asked,
+        `the page asked the closed server for ${own.requests.slice(asked).map((r) => r.path)}`);
+    },
+  },
+  {
+    name: 'a-new-build-replaces-the-kept-files',
+    async run({ page, options }) {
+      // A copy of the page, served, then built anew with another style sheet.
+      const dir = mkdtempSync(join(tmpdir(), 'moonshade-web-'));
+      cpSync(options['web-dir'], dir, { recursive: true });
+      const own = await serve(dir);
+      try {
+        const kept = () => page.evaluate(async () => {
+          const names = (await caches.keys()).filter((n) => n.startsWith('moonshade-'));
+          const css = names.length === 1
+            ? await (await (await caches.open(names[0])).match('moonshade.css'))?.text() : null;
+          return { names, css };
+        });
+        await load(page, own.url);
+        await waitFor(page, 'the service worker to control the page',
+          () => !!(navigator.serviceWorker && navigator.serviceWorker.controller));
+        const first = await kept();
+        check(first.names.length === 1, `the first visit left the caches ${first.names}`);
+
+        appendFileSync(join(dir, 'moonshade.css'), '\n/* the next build */\n');
+        const worker = readFileSync(join(dir, 'sw.js'), 'utf8');
+        const files = JSON.parse(worker.match(/const FILES = (\[[^\]]*\]);/)[1]);
+        const source = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'platform', 'web');
+        const made = spawnSync('python3', [join(source, 'service_worker.py'), dir,
+          join(source, 'sw.js.in'), join(dir, 'sw.js'), ...files.map((f) => join(dir, f))],
+          { encoding: 'utf8' });
+        check(made.status === 0, `service_worker.py failed: ${made.stderr}`);
+
+        // The next visit finds the new worker, which takes over.
+        await load(page, own.url);
+        await waitFor(page, 'the new build\'s cache to replace the first', (old) =>
+          caches.keys().then((n) => {
+            const ours = n.filter((x) => x.startsWith('moonshade-'));
+            return ours.length === 1 && ours[0] !== old;
+          }), first.names[0]);
+        const next = await kept();
+        check(next.css?.endsWith('/* the next build */\n'),
+          'the new cache keeps the old style sheet');
+      } finally {
+        await own.close();
+        rmSync(dir, { recursive: true, force: true });
+      }
+    },
+  },
+  {
+    name: 'specified-bar-burst-reports-every-change',
+    async run({ page, url }) {
+      await load(page, url);
+      await start(page);
+      const bar = '#bar-glossiness';
+      const before = await barState(page, bar);
+      const started = await canvasSummary(page, MOON_CANVAS);
+      const presses = 5;
+      // The keys come faster than the program draws: all in one task.
+      await page.$eval(bar, (b, n) => {
+        for (let i = 0; i < n; ++i)
+          b.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true }));
+      }, presses);
+      // Each report opens as soon as the one before it is closed.
+      for (let i = 1; i <= presses; ++i) {
+        await waitFor(page, `the report of change ${i} of ${presses}`, (n) =>
+          window.moonshadeTesting.messages().length === n &&
+            !document.querySelector('#ms-dialog').hidden, before.messages + i);
+        await page.click('#ms-dialog-ok');
+      }
+      await waitDialogGone(page, 'the last report to close');
+      await settle(page);
+      const after = await barState(page, bar);
+      check(after.value === before.value + presses,
+        `${presses} ArrowRight went ${before.value} -> ${after.value}`);
+      check(after.messages === before.messages + presses,
+        `${presses} changes gave ${after.messages - before.messages} reports`);
+      const inputs = await page.evaluate(() => window.moonshadeTesting.inputs);
+      check(inputs === 1 + presses, `${inputs} inputs reached the program, not START and ${presses}`);
+      const moon = await canvasSummary(page, MOON_CANVAS);
+      checkDrawn(moon, 'the Moon after the burst');
+      check(moon.hash !== started.hash, 'the Moon did not change with the burst');
+    },
+  },
 ];
 
 
@@ -575,8 +707,102 @@ const SPOKEN = [
     next: 'angle -89\u00b0, phase angle 179\u00b0' },
 ];
 
+// Classroom changes that come faster than frames, each burst sent in one
+// task: a slider's position (of its 57) set and its 'input' sent, or a
+// button clicked.
+// A burst ends on the view the settings it leaves (`direct`: each slider's
+// position) give when set one by one; of each run of changes to one slider
+// only the last reaches the program (`inputs`), and a click keeps its place
+// among them.
+const slide = (slider, position) => ({ slider, position });
+const BURSTS = [
+  {
+    name: "a fast drag of Moon A's slider",
+    steps: [...Array(500).keys()].map((i) => slide('setting-glossiness-a', (i * 7) % 57)),
+    direct: { 'setting-glossiness-a': (499 * 7) % 57 },
+    inputs: 1,
+  },
+  {
+    name: 'changes on both sides of a preset',
+    steps: [slide('setting-glossiness-b', 30), slide('setting-glossiness-b', 40),
+            { click: 'preset-mirror' },
+            slide('setting-glossiness-b', 45), slide('setting-glossiness-a', 25),
+            slide('setting-glossiness-b', 50)],
+    direct: { 'setting-glossiness-a': 25, 'setting-glossiness-b': 50 },
+    inputs: 4,
+  },
+  {
+    name: 'a preset after the changes',
+    steps: [slide('setting-glossiness-b', 30), slide('setting-glossiness-b', 40),
+            { click: 'preset-mirror' }],
+    direct: { 'setting-glossiness-b': 0 },
+    inputs: 2,
+  },
+];
+
+// What the classroom view shows of the two Moons: the numbers in the
+// settings' boxes, the read-outs and the pictures.
+async function classroomMoons(page) {
+  const state = await page.evaluate(() => {
+    const value = (id) => document.querySelector(`#${id}-number`).value;
+    // The text on the screen (screen readers hear it once it has settled).
+    const text = (id) => {
+      const e = document.querySelector(`#${id}`);
+      return (e.querySelector('[aria-hidden="true"]') ?? e).textContent;
+    };
+    return { boxes: ['setting-glossiness-a', 'setting-glossiness-b'].map(value),
+             readouts: ['readout-a', 'readout-b'].map(text) };
+  });
+  for (const moon of ['moon-a', 'moon-b'])
+    state[moon] = (await canvasSummary(page, `#form-classroom [data-element="${moon}"] canvas`))
+      ?.hash;
+  return state;
+}
+
 const CLASSROOM_CASES = [
   ...ARRANGEMENTS,
+  {
+    name: 'classroom-burst-ends-on-its-last-values',
+    async run({ page, url }) {
+      const problems = [];
+      for (const burst of BURSTS) {
+        await openClassroom(page, url, 'en');
+        const before = await page.evaluate(() => window.moonshadeTesting.inputs);
+        await page.evaluate((steps) => {
+          for (const step of steps) {
+            if (step.click) {
+              document.querySelector(`#form-classroom [data-element="${step.click}"]`).click();
+              continue;
+            }
+            const slider = document.querySelector(`#${step.slider}`);
+            slider.value = String(step.position);
+            slider.dispatchEvent(new Event('input', { bubbles: true }));
+          }
+        }, burst.steps);
+        await settleView(page);
+        const inputs = (await page.evaluate(() => window.moonshadeTesting.inputs)) - before;
+        const shown = await classroomMoons(page);
+
+        // The same settings, each reached by one change on a fresh page.
+        await openClassroom(page, url, 'en');
+        for (const [slider, position] of Object.entries(burst.direct)) {
+          await page.$eval(`#${slider}`, (s, p) => {
+            s.value = String(p);
+            s.dispatchEvent(new Event('input', { bubbles: true }));
+          }, position);
+          await settleView(page);
+        }
+        const direct = await classroomMoons(page);
+        for (const key of Object.keys(direct))
+          if (JSON.stringify(shown[key]) !== JSON.stringify(direct[key]))
+            problems.push(`${burst.name}: ${key} ${JSON.stringify(shown[key])} after the burst, ` +
+              `${JSON.stringify(direct[key])} set directly`);
+        if (inputs !== burst.inputs)
+          problems.push(`${burst.name}: ${inputs} inputs reached the program, not ${burst.inputs}`);
+      }
+      check(problems.length === 0, problems.join('\n  '));
+    },
+  },
   {
     name: 'classroom-accessibility',
     timeout: 300000,
