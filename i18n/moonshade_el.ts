@@ -639,5 +639,13 @@
         <source>Close</source>
         <translation>Κλείσιμο</translation>
     </message>
+    <message>
+        <source>Moonshade: why the Moon is no mirror</source>
+        <translation>Moonshade: γιατί η Σελήνη δεν είναι καθρέφτης</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
 </context>
 </TS>
