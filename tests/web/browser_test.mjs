@@ -784,11 +784,16 @@ const LANGUAGE_CASES = [
         const box = '#setting-glossiness-a-number';
         const read = () => page.$eval(box, (b) => b.value);
         const start = Number((await read()).replace(',', '.'));
+        // (It starts at its highest, 2.00.)
         await page.focus(box);
+        await page.keyboard.press('ArrowDown');
+        await settleView(page);
+        const down = Number((await read()).replace(',', '.'));
+        check(down < start, `?lang=${lang}: ArrowDown on ${box} went ${start} -> ${down}`);
         await page.keyboard.press('ArrowUp');
         await settleView(page);
         const up = Number((await read()).replace(',', '.'));
-        check(up > start, `?lang=${lang}: ArrowUp on ${box} went ${start} -> ${up}`);
+        check(up > down, `?lang=${lang}: ArrowUp on ${box} went ${down} -> ${up}`);
         for (const typed of ['0,25', '0.5']) {
           await page.$eval(box, (b) => { b.value = ''; });
           await page.type(box, typed);
