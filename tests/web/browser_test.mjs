@@ -6,7 +6,10 @@
 // scroll bars' arrows, track, drag and keys; the dialog's keyboard and its
 // hold on the page; END's closing screen; a window's close button and START
 // again. The page in Greek, at device pixel ratio 2, and the classroom view
-// when the browser window changes size.
+// when the browser window changes size. Only what shows is within reach of
+// Tab, Enter and the pointer; Escape closes the classroom view; index.html
+// from a folder says why it cannot run; a finger beside a bar's thumb drags
+// it; the bars' and number boxes' words for screen readers.
 //
 //   node browser_test.mjs --web-dir DIR --call-hashes TOOL
 //        [--chromium PATH] [--only NAME[,NAME]] [--screenshots DIR]
