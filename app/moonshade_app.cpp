@@ -31,6 +31,13 @@ double screen_side(int twips) {
   return std::clamp(twips, kFewestScreenTwips, kMostScreenTwips);
 }
 
+// A read-out's words as a name: without the equals sign and the spaces
+// that lead to its number.
+std::string read_out_name(std::string words) {
+  while (!words.empty() && (words.back() == '=' || words.back() == ' ')) words.pop_back();
+  return words;
+}
+
 }  // namespace
 
 MoonshadeApp::MoonshadeApp(platform::Host& host) : pkg{host}, host_(host) {
@@ -96,6 +103,18 @@ void MoonshadeApp::rithmisi_Form_Load() {
                        host_.format_number(intensity_from_bar(panel.apostash.Value()), "0.0"));
   show_glossiness(panel, pkg.shading.surface_glossiness);
   show_angle(panel, panel.zthesis.Value(), true);
+  speak_bars(panel);
+}
+
+void MoonshadeApp::speak_bars(const platform::ControlsForm& panel) {
+  const auto speak = [](platform::ScrollBar& bar, const std::string& name,
+                        const std::string& value) { bar.spoken(name, name + " " + value); };
+  speak(panel.apostash, read_out_name(host_.translate(texts::kIntensity)),
+        host_.format_number(intensity_from_bar(panel.apostash.Value()), "0"));
+  speak(panel.glossiness, read_out_name(host_.translate(texts::kGlossiness)),
+        host_.format_number(glossiness_from_bar(panel.glossiness.Value()), "0.00"));
+  speak(panel.zthesis, read_out_name(host_.translate(texts::kAngle)),
+        host_.format_number(panel.zthesis.Value(), "0") + texts::kDegree);
 }
 
 void MoonshadeApp::show_glossiness(const platform::ControlsForm& panel, double k) {
@@ -214,6 +233,7 @@ void MoonshadeApp::redisplay_while_busy(const platform::ControlsForm& panel) {
 
 void MoonshadeApp::apostash_Change() {
   platform::ControlsForm panel = rithmisi();
+  speak_bars(panel);
   const double intensity = intensity_from_bar(panel.apostash.Value());
   panel.Label1.Caption(host_.translate(texts::kIntensity) + host_.format_number(intensity, "0.00"));
   set_light_intensity(pkg, intensity);
@@ -222,6 +242,7 @@ void MoonshadeApp::apostash_Change() {
 
 void MoonshadeApp::glossiness_Change() {
   platform::ControlsForm panel = rithmisi();
+  speak_bars(panel);
   const double k = glossiness_from_bar(panel.glossiness.Value());
   show_glossiness(panel, k);
   set_surface_glossiness(pkg, k);
@@ -231,6 +252,7 @@ void MoonshadeApp::glossiness_Change() {
 
 void MoonshadeApp::zthesis_Change() {
   platform::ControlsForm panel = rithmisi();
+  speak_bars(panel);
   panel.Text1.Text(host_.translate(platform::kBusyText));
   panel.Text1.Visible(true);
   const int angle = panel.zthesis.Value();

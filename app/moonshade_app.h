@@ -75,6 +75,9 @@ class MoonshadeApp {
   // handlers write them.
   void show_glossiness(const platform::ControlsForm& panel, double k);
   void show_angle(const platform::ControlsForm& panel, int angle, bool with_degree_sign);
+  // Tells screen readers each bar's name, the words of the read-out beside
+  // it, and its value in the units the read-out shows.
+  void speak_bars(const platform::ControlsForm& panel);
   // The busy box around a redisplay.
   void redisplay_while_busy(const platform::ControlsForm& panel);
 

@@ -824,5 +824,13 @@ Do you want to delete it anyway?</source>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
     </message>
+    <message>
+        <source>Moonshade: why the Moon is no mirror</source>
+        <translation>Moonshade: γιατί η Σελήνη δεν είναι καθρέφτης</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
 </context>
 </TS>

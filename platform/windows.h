@@ -66,6 +66,13 @@ class ScrollBar {
   // Runs when the user has changed the value: an arrow, the track, a key,
   // or the end of a drag of the thumb.
   virtual void on_change(std::function<void()> handler) = 0;
+  // What a screen reader calls the bar, and its value in words, in the units
+  // the window shows it in. A platform that has no screen readers to tell
+  // keeps nothing.
+  virtual void spoken(const std::string& name, const std::string& value) {
+    static_cast<void>(name);
+    static_cast<void>(value);
+  }
 };
 
 class Button {

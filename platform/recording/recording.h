@@ -168,9 +168,16 @@ class RecordingScrollBar : public ScrollBar {
   int Min() const override { return min_; }
   int Max() const override { return max_; }
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
+  void spoken(const std::string& name, const std::string& value) override {
+    spoken_name = name;
+    spoken_value = value;
+  }
   // The user moves the bar to `value` (kept within range); the change
   // handler runs when the value changed.
   void user_sets(int value);
+
+  // What a screen reader was last told of the bar.
+  std::string spoken_name, spoken_value;
 
  private:
   int min_, max_, value_;

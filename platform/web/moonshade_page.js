@@ -15,6 +15,9 @@
   var FONT = '"Moonshade Sans", "DejaVu Sans", sans-serif';
   var TITLE_HEIGHT = 24;  // CSS pixels of a window's title bar
   var BORDER = 1;
+  // How far beyond a scroll bar's drawn thumb and arrows a finger still
+  // takes them, in CSS pixels.
+  var BAR_REACH = 8;
 
   function el(tag, className, parent) {
     var e = document.createElement(tag);
@@ -27,6 +30,51 @@
     var asked = new URLSearchParams(window.location.search).get('lang');
     if (asked && /^[A-Za-z]{2,3}([-_][A-Za-z0-9]+)*$/.test(asked)) return asked;
     return navigator.language || 'en';
+  }
+
+  // Opened from a folder, the page cannot load its WebAssembly (browsers
+  // refuse it to file://), so the program never starts: the page says why,
+  // and points to the page of one file built beside it, which holds
+  // everything. The program's own texts are not loaded, hence these.
+  var FROM_A_FOLDER = {
+    en: { title: 'Moonshade cannot start from a folder',
+          text: 'The browser does not load the program of this page when the page is opened ' +
+            'as a file (file://). The whole program in one file runs from a folder or a USB ' +
+            'stick:',
+          link: 'Open Moonshade in one file' },
+    el: { title: 'Το Moonshade δεν ξεκινά από φάκελο',
+          text: 'Ο φυλλομετρητής δεν φορτώνει το πρόγραμμα αυτής της σελίδας όταν η σελίδα ' +
+            'ανοίγει ως αρχείο (file://). Ολόκληρο το πρόγραμμα σε ένα αρχείο τρέχει από ' +
+            'φάκελο ή από στικάκι USB:',
+          link: 'Άνοιγμα του Moonshade σε ένα αρχείο' },
+  };
+  var SINGLE_FILE_PAGE = 'moonshade-single.html';
+
+  // Whether the program comes in files of its own that a page opened from a
+  // folder cannot load (the page of one file has it inside).
+  function needsAServer() {
+    return window.location.protocol === 'file:' &&
+      document.querySelector('script[src="moonshade.js"]') !== null;
+  }
+
+  function explainFromAFolder() {
+    var language = pageLanguage();
+    var words = /^el([-_]|$)/i.test(language) ? FROM_A_FOLDER.el : FROM_A_FOLDER.en;
+    document.documentElement.lang = words === FROM_A_FOLDER.el ? 'el' : 'en';
+    document.title = words.title;
+    var box = el('section', 'ms-closed ms-from-folder', document.body);
+    box.id = 'ms-from-folder';
+    box.setAttribute('aria-labelledby', 'ms-from-folder-title');
+    var inner = el('div', '', box);
+    var title = el('h1', '', inner);
+    title.id = 'ms-from-folder-title';
+    title.textContent = words.title;
+    el('p', '', inner).textContent = words.text;
+    var link = el('a', '', el('p', '', inner));
+    var search = new URLSearchParams(window.location.search).get('lang');
+    link.href = SINGLE_FILE_PAGE + (search ? '?lang=' + encodeURIComponent(search) : '');
+    link.textContent = words.link + ' (' + SINGLE_FILE_PAGE + ')';
+    link.focus();
   }
 
   function MoonshadeUI(screen) {
@@ -53,6 +101,9 @@
     // The name of a window's close button, in the page's language once the
     // program has given it (closeLabelIs).
     this.closeLabel = 'Close';
+    // The page's title, in the page's language once the program has given
+    // it (pageTexts); the classroom view's title stands while it is open.
+    this.pageTitle = document.title;
     this.startId = -1;
     this.startAt = null;
     this.firstPictureMs = null;
@@ -271,11 +322,24 @@
     e.node.hidden = !visible;
     if (visible && (e.kind === KIND.form || e.kind === KIND.classroom)) this.raise(id);
     if (e.kind === KIND.classroom) e.inside = null;
-    // The classroom view covers the page: the windows under it are out of
-    // the keyboard's and the screen reader's way while it is open.
     if (e.kind === KIND.classroom)
-      this.screen.querySelectorAll('.ms-form').forEach(function (f) { f.inert = visible; });
+      document.title = visible && e.viewTitle ? e.viewTitle : this.pageTitle;
     if (e.kind === KIND.scrollBar) this.drawBar(e);
+  };
+
+  // A window that takes no input (the program says which: one covered, or
+  // one whose buttons would disturb what is open) is out of the keyboard's,
+  // the pointer's and the screen reader's way.
+  MoonshadeUI.prototype.usable = function (id, on) {
+    var e = this.elements[id];
+    if (e && e.node) e.node.inert = !on;
+  };
+
+  MoonshadeUI.prototype.pageTexts = function (title, ok) {
+    this.pageTitle = title;
+    if (!this.classroom || this.classroom.node.hidden) document.title = title;
+    this.dialog.title.textContent = title;
+    this.dialog.ok.textContent = ok;
   };
 
   MoonshadeUI.prototype.text = function (id, text) {
@@ -284,7 +348,10 @@
     if (e.caption) e.caption.textContent = text;
     else if (e.onScreen) this.liveText(e, text);
     else if (e.node) e.node.textContent = text;
-    if (e.kind === KIND.classroom) document.title = text;
+    if (e.kind === KIND.classroom) {
+      e.viewTitle = text;
+      if (!e.node.hidden) document.title = text;
+    }
   };
 
   MoonshadeUI.prototype.tooltip = function (id, text) {
@@ -439,22 +506,31 @@
       self.drawBar(e);
       self.send(e.id, INPUT.value, v);
     }
-    e.low.addEventListener('pointerdown', function (ev) { ev.preventDefault(); node.focus(); step(-e.small); });
-    e.high.addEventListener('pointerdown', function (ev) { ev.preventDefault(); node.focus(); step(e.small); });
-    e.track.addEventListener('pointerdown', function (ev) {
-      if (ev.target === e.thumb) return;
+    // The pointer's part: an invisible layer that reaches BAR_REACH pixels
+    // beyond the bar on every side, so that a finger a little off the thumb
+    // (5 pixels wide) or an arrow still takes it. Near the thumb is the
+    // thumb's, wherever that is; then the arrows and what lies beyond them;
+    // the track between.
+    e.hit = el('div', 'ms-bar-hit', node);
+    e.hit.addEventListener('pointerdown', function (ev) {
+      if (ev.button !== 0) return;
       ev.preventDefault();
       node.focus();
+      var x = ev.clientX;
       var thumb = e.thumb.getBoundingClientRect();
-      step(ev.clientX < thumb.left ? -e.large : e.large);
+      var track = e.track.getBoundingClientRect();
+      if (x >= thumb.left - BAR_REACH && x <= thumb.right + BAR_REACH) {
+        e.hit.setPointerCapture(ev.pointerId);
+        e.drag = { x: x, value: e.value };
+      } else if (x < track.left) {
+        step(-e.small);
+      } else if (x >= track.right) {
+        step(e.small);
+      } else {
+        step(x < thumb.left ? -e.large : e.large);
+      }
     });
-    e.thumb.addEventListener('pointerdown', function (ev) {
-      ev.preventDefault();
-      node.focus();
-      e.thumb.setPointerCapture(ev.pointerId);
-      e.drag = { x: ev.clientX, value: e.value };
-    });
-    e.thumb.addEventListener('pointermove', function (ev) {
+    e.hit.addEventListener('pointermove', function (ev) {
       if (!e.drag) return;
       var track = e.track.getBoundingClientRect();
       var room = track.width - e.thumb.offsetWidth;
@@ -469,8 +545,8 @@
       e.drag = null;
       if (e.value !== started) self.send(e.id, INPUT.value, e.value);
     }
-    e.thumb.addEventListener('pointerup', endDrag);
-    e.thumb.addEventListener('pointercancel', endDrag);
+    e.hit.addEventListener('pointerup', endDrag);
+    e.hit.addEventListener('pointercancel', endDrag);
     node.addEventListener('keydown', function (ev) {
       var keys = { ArrowLeft: -e.small, ArrowUp: -e.small, ArrowRight: e.small, ArrowDown: e.small,
                    PageUp: -e.large, PageDown: e.large };
@@ -487,6 +563,14 @@
     if (!e) return;
     e.min = min; e.max = max; e.small = small; e.large = large; e.value = value;
     this.drawBar(e);
+  };
+
+  // What a screen reader calls the bar, and its value in the window's units.
+  MoonshadeUI.prototype.barWords = function (id, name, valueText) {
+    var e = this.elements[id];
+    if (!e || !e.node) return;
+    e.node.setAttribute('aria-label', name);
+    e.node.setAttribute('aria-valuetext', valueText);
   };
 
   MoonshadeUI.prototype.drawBar = function (e) {
@@ -637,16 +721,24 @@
     }, SETTLED_MS);
   };
 
-  // M shows the Moons alone, or everything again, as a click on that switch
-  // does; not while a number is being typed.
+  // Escape closes the view, as its close button does. M shows the Moons
+  // alone, or everything again, as a click on that switch does; not while a
+  // number is being typed. While the message dialog is open, the keys are
+  // its own.
   MoonshadeUI.prototype.classroomKey = function (ev) {
     var view = this.classroom;
-    var toggle = this.elements[this.moonsOnly];
-    if (!view || view.node.hidden || !toggle || toggle.node.hidden || this.dialogOpen) return;
+    if (!view || view.node.hidden || this.dialogOpen || ev.defaultPrevented) return;
     if (ev.ctrlKey || ev.altKey || ev.metaKey || ev.repeat) return;
+    if (ev.key === 'Escape') {
+      ev.preventDefault();
+      this.send(view.id, INPUT.click, 0);
+      return;
+    }
+    var toggle = this.elements[this.moonsOnly];
+    if (!toggle || toggle.node.hidden) return;
     if (ev.code !== 'KeyM' && ev.key !== 'm' && ev.key !== 'M') return;
     var target = ev.target;
-    if (target && target.tagName === 'INPUT' && target.type === 'number') return;
+    if (target && target.classList && target.classList.contains('cv-number')) return;
     ev.preventDefault();
     this.send(this.moonsOnly, INPUT.click, 0);
   };
@@ -656,6 +748,14 @@
     Object.keys(PART).forEach(function (name) {
       if (parts[PART[name]]) parts[PART[name]].dataset.part = name;
     });
+  }
+
+  // A number typed with a decimal point or a comma (and no grouping), or
+  // NaN.
+  function parseTyped(text) {
+    var t = String(text).trim().replace(/\u2212/g, '-').replace(',', '.');
+    if (!/^[-+]?(\d+\.?\d*|\.\d+)$/.test(t)) return NaN;
+    return Number(t);
   }
 
   MoonshadeUI.prototype.makeSetting = function (e, holder, domId) {
@@ -672,8 +772,15 @@
     e.range.min = 0;
     e.range.step = 1;
     e.title.htmlFor = domId;
+    // The number box: a text box, since a number input cannot show the
+    // language's decimal comma; it takes either sign, and the arrow keys
+    // step it as a spin button's do.
     e.number = el('input', 'cv-part cv-number', node);
-    e.number.type = 'number';
+    e.number.type = 'text';
+    e.number.inputMode = 'decimal';
+    e.number.autocomplete = 'off';
+    e.number.spellcheck = false;
+    e.number.setAttribute('role', 'spinbutton');
     e.number.id = domId + '-number';
     e.lowEnd = el('span', 'cv-part cv-end', node);
     e.highEnd = el('span', 'cv-part cv-end', node);
@@ -690,8 +797,16 @@
       self.send(e.id, INPUT.position, Number(e.range.value));
     });
     e.number.addEventListener('change', function () {
-      var v = e.number.valueAsNumber;
-      self.send(e.id, INPUT.typed, isFinite(v) ? v : NaN);
+      self.send(e.id, INPUT.typed, parseTyped(e.number.value));
+    });
+    e.number.addEventListener('keydown', function (ev) {
+      var steps = { ArrowUp: 1, ArrowDown: -1, PageUp: 10, PageDown: -10 };
+      if (!(ev.key in steps) || ev.altKey || ev.ctrlKey || ev.metaKey) return;
+      ev.preventDefault();
+      var now = parseTyped(e.number.value);
+      if (!isFinite(now)) now = e.shown;
+      var v = Math.min(e.boxMax, Math.max(e.boxMin, now + steps[ev.key] * e.boxStep));
+      self.send(e.id, INPUT.typed, v);
     });
   };
 
@@ -704,9 +819,11 @@
     e.highEnd.textContent = high;
     e.range.max = Math.max(0, positions - 1);
     e.range.setAttribute('aria-label', name);
-    e.number.min = boxMin;
-    e.number.max = boxMax;
-    e.number.step = boxStep;
+    e.boxMin = boxMin;
+    e.boxMax = boxMax;
+    e.boxStep = boxStep;
+    e.number.setAttribute('aria-valuemin', boxMin);
+    e.number.setAttribute('aria-valuemax', boxMax);
     e.number.setAttribute('aria-label', unit ? name + ' (' + unit + ')' : name);
     e.decimals = decimals;
   };
@@ -715,7 +832,11 @@
     var e = this.elements[id];
     if (!e) return;
     e.range.value = position;
-    e.number.value = shown.toFixed(e.decimals || 0);
+    e.shown = shown;
+    var text = this.formatNumber(shown, e.decimals || 0);
+    e.number.value = text;
+    e.number.setAttribute('aria-valuenow', shown);
+    e.number.setAttribute('aria-valuetext', text);
   };
 
   // A disabled setting's slider and box take no input and leave the Tab
@@ -789,7 +910,8 @@
     ok.id = 'ms-dialog-ok';
     ok.type = 'button';
     ok.textContent = 'OK';
-    this.dialog = { layer: layer, box: box, text: text, ok: ok, done: null, before: null };
+    this.dialog = { layer: layer, box: box, title: title, text: text, ok: ok, done: null,
+                    before: null };
     var self = this;
     ok.addEventListener('click', function () { self.closeDialog(); });
     // The dialog keeps the keyboard while it is open.
@@ -826,8 +948,11 @@
     this.dialogOpen = false;
     d.layer.hidden = true;
     d.box.hidden = true;
-    // The control the user was on (the bar just moved) has the keyboard again.
-    if (d.before && d.before.focus && document.contains(d.before)) d.before.focus();
+    // The control the user was on (the bar just moved) has the keyboard again,
+    // unless it has gone out of use meanwhile (START, now under the windows).
+    var before = d.before;
+    if (before && before.focus && document.contains(before) && !before.closest('[inert]'))
+      before.focus();
     var done = d.done;
     d.done = null;
     if (done) done();
@@ -850,6 +975,10 @@
 
   // Loads the fonts, then the program, which opens the introduction window.
   async function start() {
+    if (needsAServer()) {
+      explainFromAFolder();
+      return;
+    }
     var screen = document.getElementById('ms-screen');
     var ui = new MoonshadeUI(screen);
     var ready;

@@ -38,6 +38,11 @@ void ms_font(int id, double points, int bold, int italic);
 void ms_background(int id, int rgb);
 // A scroll bar's range, steps and value.
 void ms_bar(int id, int min, int max, int small_change, int large_change, int value);
+// What a screen reader calls a scroll bar, and its value in words.
+void ms_bar_words(int id, const char* name, const char* value_text);
+// Whether a window takes input: one that does not is out of the Tab order
+// and the pointer's way, and hidden from screen readers.
+void ms_usable(int id, int usable);
 // A setting's words (`name` is what a screen reader calls its slider and
 // box), slider positions and number box, and its value shown.
 void ms_setting(int id, const char* title, const char* name, const char* unit, const char* low_end,
@@ -94,6 +99,9 @@ void ms_format_number(double value, int decimals, char* out, int capacity);
 void ms_page_language(char* out, int capacity);
 // The name of the windows' close buttons, for the page's language.
 void ms_close_label(const char* text);
+// The page's title, which its message dialog also bears, and the name of
+// the dialog's button, in the page's language.
+void ms_page_texts(const char* title, const char* ok);
 // Whether the page's tests ask for the canvas calls to be hashed.
 int ms_hash_calls();
 // The closing screen after END: its text and its link to start again.

@@ -25,6 +25,12 @@ mergeInto(LibraryManager.library, {
   ms_bar: function (id, min, max, small, large, value) {
     Module.ui.bar(id, min, max, small, large, value);
   },
+  ms_bar_words: function (id, name, valueText) {
+    Module.ui.barWords(id, UTF8ToString(name), UTF8ToString(valueText));
+  },
+  ms_usable: function (id, usable) {
+    Module.ui.usable(id, usable !== 0);
+  },
   ms_setting: function (id, title, name, unit, low, high, positions, boxMin, boxMax, boxStep,
                         decimals) {
     Module.ui.setting(id, UTF8ToString(title), UTF8ToString(name), UTF8ToString(unit),
@@ -103,6 +109,9 @@ mergeInto(LibraryManager.library, {
   },
   ms_close_label: function (text) {
     Module.ui.closeLabelIs(UTF8ToString(text));
+  },
+  ms_page_texts: function (title, ok) {
+    Module.ui.pageTexts(UTF8ToString(title), UTF8ToString(ok));
   },
   ms_hash_calls: function () {
     return Module.ui.hashCalls ? 1 : 0;

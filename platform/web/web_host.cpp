@@ -24,6 +24,9 @@ constexpr Text kEnded = MOONSHADE_TEXT("Web", "Moonshade has ended.");
 constexpr Text kStartAgain = MOONSHADE_TEXT("Web", "Start again");
 // What a window's close button is called (for screen readers and its tooltip).
 constexpr Text kClose = MOONSHADE_TEXT("Web", "Close");
+// The page's title, which its message dialog bears too, and the dialog's button.
+constexpr Text kPageTitle = MOONSHADE_TEXT("Web", "Moonshade: why the Moon is no mirror");
+constexpr Text kOk = MOONSHADE_TEXT("Web", "OK");
 
 double css(int twips) {
   return twips / static_cast<double>(kWebTwipsPerPixel);
@@ -163,7 +166,8 @@ void WebPage::sizes_may_change() {
 
 WebForm::WebForm(WebPage& page, const std::string& dom_id, const std::string& caption,
                  Colour background)
-    : id_(page.make(kMsForm, -1, dom_id, caption)),
+    : page_(page),
+      id_(page.make(kMsForm, -1, dom_id, caption)),
       caption_(caption),
       canvas_(page, id_, background),
       hashing_(canvas_),
@@ -199,11 +203,19 @@ void WebForm::Show() {
   visible_ = true;
   ms_show(id_, 1);
   canvas_.size_may_change();
+  page_.windows_changed();
 }
 
 void WebForm::Hide() {
   visible_ = false;
   ms_show(id_, 0);
+  page_.windows_changed();
+}
+
+void WebForm::usable(bool on) {
+  if (on == usable_) return;
+  usable_ = on;
+  ms_usable(id_, on ? 1 : 0);
 }
 
 WebLabel::WebLabel(WebPage& page, int parent, const std::string& dom_id)
@@ -254,6 +266,13 @@ WebScrollBar::WebScrollBar(WebPage& page, int parent, const std::string& dom_id,
 void WebScrollBar::Value(int value) {
   value_ = std::clamp(value, design_.min, design_.max);
   ms_bar(id_, design_.min, design_.max, design_.small_change, design_.large_change, value_);
+}
+
+void WebScrollBar::spoken(const std::string& name, const std::string& value) {
+  if (name == name_ && value == value_text_) return;
+  name_ = name;
+  value_text_ = value;
+  ms_bar_words(id_, name.c_str(), value.c_str());
 }
 
 void WebScrollBar::user_sets(int value) {
@@ -456,6 +475,7 @@ WebClassroomWindow::WebClassroomWindow(WebPage& page)
     if (!visible_) return;
     visible_ = false;
     ms_show(id_, 0);
+    page_.windows_changed();
     if (close_) close_();
   });
 }
@@ -463,6 +483,7 @@ WebClassroomWindow::WebClassroomWindow(WebPage& page)
 void WebClassroomWindow::Show() {
   visible_ = true;
   ms_show(id_, 1);
+  page_.windows_changed();
 }
 
 void WebClassroomWindow::Caption(const std::string& text) {
@@ -622,6 +643,8 @@ WebHost::WebHost(WebPage& page, Language language)
       position_(page, "form-position", translate(kPositionCaption), kWhite),
       chart_(page, "form-chart", translate(kGlossinessCaption), kWhite) {
   ms_close_label(translate(kClose).c_str());
+  ms_page_texts(translate(kPageTitle).c_str(), translate(kOk).c_str());
+  page_.on_windows_change([this] { follow_windows(); });
   // The controls at the places and in the fonts the desktop gives them.
   auto at = [](int id, int left, int top, int width, int height, double points = 8.0,
                bool bold = false, bool italic = false) {
@@ -713,6 +736,17 @@ std::array<std::pair<const char*, WebForm*>, 5> WebHost::named_windows() {
            {"controls", &panel_},
            {"position", &position_},
            {"chart", &chart_}}};
+}
+
+OpenWindows WebHost::open_windows() const {
+  return {intro_.Visible(),    moon_.Visible(),  panel_.Visible(),
+          position_.Visible(), chart_.Visible(), classroom_ && classroom_->Visible()};
+}
+
+void WebHost::follow_windows() {
+  const UsableWindows usable = usable_windows(open_windows());
+  intro_.usable(usable.introduction);
+  for (WebForm* form : {&moon_, &panel_, &position_, &chart_}) form->usable(usable.working);
 }
 
 std::string WebHost::call_hashes() {

@@ -25,6 +25,7 @@
 #include "platform/classroom.h"
 #include "platform/language.h"
 #include "platform/raster/pixel_canvas.h"
+#include "platform/window_access.h"
 #include "platform/windows.h"
 
 namespace moonshade::platform {
@@ -109,8 +110,15 @@ class WebPage {
 
   WebTextRaster& text() { return text_; }
 
+  // Runs whenever a window shows or hides.
+  void on_windows_change(std::function<void()> listener) { windows_change_ = std::move(listener); }
+  void windows_changed() {
+    if (windows_change_) windows_change_();
+  }
+
  private:
   bool hash_calls_;
+  std::function<void()> windows_change_;
   int next_id_ = 0;
   std::vector<Input> inputs_;
   std::vector<WebCanvas*> surfaces_;
@@ -134,6 +142,8 @@ class WebForm : public Form {
   bool Visible() const override { return visible_; }
   // Hides the panel (its close button, or the end of the program).
   void Hide();
+  // Whether it takes input.
+  void usable(bool on);
   std::string Caption() const override { return caption_; }
   Canvas& canvas() override { return drawn_on_; }
 
@@ -143,8 +153,10 @@ class WebForm : public Form {
  private:
   void place();
 
+  WebPage& page_;
   int id_;
   std::string caption_;
+  bool usable_ = true;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = false;
   WebCanvas canvas_;
@@ -207,6 +219,7 @@ class WebScrollBar : public ScrollBar {
   int Min() const override { return design_.min; }
   int Max() const override { return design_.max; }
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
+  void spoken(const std::string& name, const std::string& value) override;
 
  private:
   void user_sets(int value);
@@ -214,6 +227,7 @@ class WebScrollBar : public ScrollBar {
   int id_;
   BarDesign design_;
   int value_;
+  std::string name_, value_text_;
   std::function<void()> handler_;
 };
 
@@ -392,6 +406,8 @@ class WebHost : public Host {
   // unless the page asked for hashing), and a fresh start for them.
   std::string call_hashes();
   void reset_call_hashes();
+  // Which windows are open now.
+  OpenWindows open_windows() const;
   // Message box texts so far.
   const std::vector<std::string>& messages() const { return messages_; }
   bool acknowledge_messages = false;
@@ -399,6 +415,8 @@ class WebHost : public Host {
  private:
   // The five windows under the names their calls' hashes go by, in order.
   std::array<std::pair<const char*, WebForm*>, 5> named_windows();
+  // Only the windows that can be seen take input.
+  void follow_windows();
 
   WebPage& page_;
   Language language_;

@@ -127,6 +127,39 @@ TEST_F(Layout, PanelLoadsOnceWithItsReadOuts) {
   EXPECT_EQ(host.label1.caption_log, std::vector<std::string>{"Intensity = 730.0"});
 }
 
+// Each bar tells screen readers the words of the read-out beside it as its
+// name, and its value in the read-out's units: at START, and after the user
+// moves any of them (the others keep theirs).
+TEST_F(Layout, BarsSpeakTheirValuesInTheReadOutsUnits) {
+  struct Spoken {
+    const char* when;
+    std::string intensity, glossiness, angle;
+  };
+  host.apostash.Value(73);
+  host.zthesis.Value(-70);
+  host.start.click();
+  const auto expect = [this](const Spoken& want) {
+    SCOPED_TRACE(want.when);
+    EXPECT_EQ(host.apostash.spoken_name, "Intensity");
+    EXPECT_EQ(host.glossiness.spoken_name, "Glossiness");
+    EXPECT_EQ(host.zthesis.spoken_name, "Angle of the Sun - Moon line with the X-Axis");
+    EXPECT_EQ(host.apostash.spoken_value, want.intensity);
+    EXPECT_EQ(host.glossiness.spoken_value, want.glossiness);
+    EXPECT_EQ(host.zthesis.spoken_value, want.angle);
+  };
+  expect({"START", "Intensity 730", "Glossiness 0.05",
+          "Angle of the Sun - Moon line with the X-Axis -70\u00B0"});
+  host.glossiness.user_sets(137);
+  expect({"glossiness moved", "Intensity 730", "Glossiness 1.37",
+          "Angle of the Sun - Moon line with the X-Axis -70\u00B0"});
+  host.apostash.user_sets(10);
+  expect({"intensity moved", "Intensity 100", "Glossiness 1.37",
+          "Angle of the Sun - Moon line with the X-Axis -70\u00B0"});
+  host.zthesis.user_sets(45);
+  expect({"angle moved", "Intensity 100", "Glossiness 1.37",
+          "Angle of the Sun - Moon line with the X-Axis 45\u00B0"});
+}
+
 TEST_F(Layout, EndButtonEndsTheProgram) {
   host.start.click();
   EXPECT_FALSE(host.ended);

@@ -9,7 +9,10 @@
 // when the browser window changes size. The served page installable and
 // starting with the network gone; bursts of input faster than the program
 // draws: every scroll bar change reported, a classroom burst ending on its
-// last values.
+// last values. Only what shows is within reach of Tab, Enter and the
+// pointer; Escape closes the classroom view; index.html from a folder says
+// why it cannot run; a finger beside a bar's thumb drags it; the bars' and
+// number boxes' words for screen readers.
 //
 //   node browser_test.mjs --web-dir DIR --call-hashes TOOL
 //        [--chromium PATH] [--only NAME[,NAME]] [--screenshots DIR]
@@ -528,6 +531,7 @@ const CASES = [
       const file = join(options['web-dir'], 'moonshade-single.html');
       check(existsSync(file), `${file} is missing`);
       await load(page, pathToFileURL(file).href);
+      check(!(await page.$('#ms-from-folder')), 'the single-file page explains itself from file://');
       await start(page);
       checkDrawn(await canvasSummary(page, MOON_CANVAS), 'the Moon window of the single-file page');
     },
@@ -659,6 +663,285 @@ const CASES = [
   },
 ];
 
+
+// Only what is seen can be used: the introduction under the windows of a
+// run, and whatever the classroom view covers, is out of the keyboard's and
+// the pointer's reach.
+const REACH_CASES = [
+  {
+    name: 'tab-after-start-reaches-only-what-shows',
+    async run({ page, url }) {
+      await load(page, url);
+      await start(page);
+      const afterReport = await page.evaluate(() => document.activeElement?.closest('section')?.id ?? '');
+      check(afterReport !== 'form-intro', 'the focus is on the introduction under the windows ' +
+        'after the first report');
+      // Two rounds of Tab: every stop is a control on top of the page, where
+      // a pointer on its middle lands on it.
+      const stops = [];
+      for (let i = 0; i < 24; ++i) {
+        await page.keyboard.press('Tab');
+        stops.push(await page.evaluate(() => {
+          const e = document.activeElement;
+          if (!e || e === document.body) return { name: 'body', seen: true };
+          const name = `${e.closest('section')?.id ?? ''} ${e.id || e.className}`;
+          const r = e.getBoundingClientRect();
+          if (r.width === 0 || r.height === 0) return { name, seen: false };
+          const there = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+          return { name, seen: !!there && (e === there || e.contains(there)) };
+        }));
+      }
+      const unseen = stops.filter((s) => !s.seen).map((s) => s.name);
+      check(unseen.length === 0,
+        `Tab reaches ${unseen.length} of ${stops.length} stops that do not show: ` +
+          [...new Set(unseen)].join(', '));
+      const names = new Set(stops.map((s) => s.name));
+      for (const id of ['bar-intensity', 'bar-glossiness', 'bar-angle', 'controls-end'])
+        check([...names].some((n) => n.endsWith(` ${id}`)),
+          `Tab never reaches #${id}: ${[...names].join(', ')}`);
+    },
+  },
+  {
+    name: 'start-and-classroom-out-of-reach-while-the-windows-are-up',
+    async run({ page, url }) {
+      await load(page, url);
+      await start(page);
+      const reports = (await page.evaluate(() => window.moonshadeTesting.messages())).length;
+      // The keyboard: the buttons take no focus, and Enter or Space on
+      // whatever has it runs neither.
+      for (const id of ['#intro-classroom', '#intro-start']) {
+        await page.focus(id).catch(() => {});
+        const focused = await page.evaluate(() => document.activeElement?.id ?? '');
+        check(`#${focused}` !== id, `${id} takes the focus under the windows`);
+        for (const key of ['Enter', 'Space']) await page.keyboard.press(key);
+      }
+      // The pointer, on the middle of each.
+      for (const id of ['#intro-classroom', '#intro-start']) {
+        const r = await boxOf(page, id);
+        await page.mouse.click(r.left + r.width / 2, r.top + r.height / 2);
+      }
+      await new Promise((r) => setTimeout(r, 300));
+      await waitFor(page, 'the page to be idle', () => window.moonshadeTesting.idle);
+      check(!(await isShown(page, '#form-classroom')), 'the classroom view opened over the windows');
+      check(!(await isShown(page, '#ms-dialog')), 'START ran again under the windows');
+      const now = (await page.evaluate(() => window.moonshadeTesting.messages())).length;
+      check(now === reports, `START ran again under the windows (${now - reports} reports)`);
+    },
+  },
+  {
+    name: 'escape-closes-the-classroom-view',
+    async run({ page, url }) {
+      await openClassroom(page, url, 'en');
+      // While it is open, nothing under it is in reach.
+      const under = await page.evaluate(() => {
+        document.getElementById('intro-start').focus();
+        return document.activeElement?.id ?? '';
+      });
+      check(under !== 'intro-start', 'START under the classroom view takes the focus');
+      await page.focus('#setting-intensity');
+      await page.keyboard.press('Escape');
+      await waitFor(page, 'the classroom view to close with Escape',
+        `!(${shownInPage})('#form-classroom')`);
+      check(await isShown(page, '#form-intro'), 'the introduction is not back after Escape');
+      // The page is whole again: Tab reaches START, and Enter on it runs it.
+      await page.evaluate(() => document.activeElement?.blur());
+      let focused = '';
+      for (let i = 0; i < 4 && focused !== 'intro-start'; ++i) {
+        await page.keyboard.press('Tab');
+        focused = await page.evaluate(() => document.activeElement?.id ?? '');
+      }
+      check(focused === 'intro-start', `Tab after Escape does not reach START (${focused})`);
+      await page.keyboard.press('Enter');
+      await waitDialogShown(page, 'the report after START by Enter after Escape');
+      await page.keyboard.press('Escape');
+      await waitDialogGone(page, 'the report to close with Escape');
+      check(await isShown(page, '#form-moon'), 'Escape on the report closed more than the report');
+    },
+  },
+  {
+    name: 'page-from-a-folder-explains-itself',
+    async run({ page, options }) {
+      const index = pathToFileURL(join(options['web-dir'], 'index.html')).href;
+      const words = [
+        { lang: 'en', title: 'Moonshade cannot start from a folder' },
+        { lang: 'el', title: 'Το Moonshade δεν ξεκινά από φάκελο' },
+      ];
+      for (const { lang, title } of words) {
+        await page.goto(`${index}?lang=${lang}`, { waitUntil: 'load', timeout: 60000 });
+        await waitFor(page, `the explanation in '${lang}'`, `(${shownInPage})('#ms-from-folder')`);
+        const seen = await page.evaluate(() => ({
+          heading: document.querySelector('#ms-from-folder h1').textContent,
+          text: document.querySelector('#ms-from-folder').textContent,
+          link: document.querySelector('#ms-from-folder a').href,
+          lang: document.documentElement.lang,
+          title: document.title,
+          focused: document.activeElement?.tagName,
+        }));
+        check(seen.heading === title && seen.title === title,
+          `?lang=${lang}: the page says '${seen.heading}' titled '${seen.title}', not '${title}'`);
+        check(seen.text.includes('file://'), `?lang=${lang}: the explanation does not name file://`);
+        check(seen.lang === lang, `?lang=${lang}: the page's language is '${seen.lang}'`);
+        check(new URL(seen.link).pathname.endsWith('/moonshade-single.html'),
+          `?lang=${lang}: the link goes to ${seen.link}`);
+        check(seen.focused === 'A', `?lang=${lang}: the link does not have the keyboard`);
+      }
+      // The link opens the page of one file, which runs from the folder.
+      await Promise.all([page.waitForNavigation({ waitUntil: 'load' }),
+        page.click('#ms-from-folder a')]);
+      await load(page, page.url());
+      check(new URL(page.url()).searchParams.get('lang') === 'el',
+        `the link leaves the language behind: ${page.url()}`);
+      check(!(await page.$('#ms-from-folder')), 'the single-file page explains itself too');
+      await start(page);
+      checkDrawn(await canvasSummary(page, MOON_CANVAS), 'the Moon of the single-file page');
+    },
+  },
+  {
+    name: 'finger-drags-the-thumb-from-beside-it',
+    async run({ page, url }) {
+      await page.setViewport({ ...VIEWPORT, hasTouch: true });
+      await load(page, url);
+      await start(page);
+      // A finger lands 6 pixels off the thumb, on each side and above and
+      // below, and moves 20 pixels right or left: the thumb follows the
+      // finger and the value is handed on once, when the finger lifts.
+      const offsets = [['left of', -6, 0, 1], ['right of', 6, 0, -1], ['above', 0, -6, 1],
+                       ['below', 0, 6, -1]];
+      const bar = '#bar-glossiness';
+      for (const [where, dx, dy, way] of offsets) {
+        const thumb = await boxOf(page, `${bar} .ms-thumb`);
+        const before = await barState(page, bar);
+        const x = (dx < 0 ? thumb.left : dx > 0 ? thumb.left + thumb.width : thumb.left + thumb.width / 2) + dx;
+        const y = (dy < 0 ? thumb.top : dy > 0 ? thumb.top + thumb.height : thumb.top + thumb.height / 2) + dy;
+        const reports = (await page.evaluate(() => window.moonshadeTesting.messages())).length;
+        await page.touchscreen.touchStart(x, y);
+        await page.touchscreen.touchMove(x + 10 * way, y);
+        await page.touchscreen.touchMove(x + 20 * way, y);
+        const moving = await barState(page, bar);
+        await page.touchscreen.touchEnd();
+        await waitDialogShown(page, `the report after a finger ${where} the thumb`);
+        await acknowledge(page);
+        const after = await barState(page, bar);
+        check((moving.value - before.value) * way > 1 && after.value === moving.value,
+          `a finger ${where} the thumb: the bar went ${before.value} -> ${moving.value} -> ` +
+            `${after.value}, not with the drag (a step or a page would move it by 1 or 20 at once)`);
+        const now = (await page.evaluate(() => window.moonshadeTesting.messages())).length;
+        check(now === reports + 1, `a finger ${where} the thumb: ${now - reports} reports, not 1`);
+      }
+    },
+  },
+];
+
+// What a screen reader hears of each panel bar, by language, after START
+// and after a step of each; the page's title, the dialog's title and OK.
+const BAR_WORDS = {
+  en: {
+    '#bar-intensity': ['Intensity', 'Intensity 500', 'Intensity 510'],
+    '#bar-glossiness': ['Glossiness', 'Glossiness 0.05', 'Glossiness 0.06'],
+    '#bar-angle': ['Angle of the Sun - Moon line with the X-Axis',
+      'Angle of the Sun - Moon line with the X-Axis 2\u00b0',
+      'Angle of the Sun - Moon line with the X-Axis 3\u00b0'],
+  },
+  el: {
+    '#bar-intensity': ['Ένταση', 'Ένταση 500', 'Ένταση 510'],
+    '#bar-glossiness': ['Στιλπνότητα', 'Στιλπνότητα 0,05', 'Στιλπνότητα 0,06'],
+  },
+};
+
+const LANGUAGE_CASES = [
+  {
+    name: 'scroll-bars-speak-their-values',
+    async run({ page, url }) {
+      const wrong = [];
+      for (const [lang, bars] of Object.entries(BAR_WORDS)) {
+        await load(page, `${url}?lang=${lang}`);
+        await start(page);
+        for (const [bar, [name, first, next]] of Object.entries(bars)) {
+          const said = async () => page.$eval(bar, (b) =>
+            [b.getAttribute('aria-label'), b.getAttribute('aria-valuetext')]);
+          const [called, now] = await said();
+          if (called !== name) wrong.push(`${lang} ${bar} is called '${called}', not '${name}'`);
+          if (now !== first) wrong.push(`${lang} ${bar} says '${now}', not '${first}'`);
+          await page.focus(bar);
+          await page.keyboard.press('ArrowRight');
+          await waitDialogShown(page, `the report after ArrowRight on ${bar}`);
+          await acknowledge(page);
+          const [, then] = await said();
+          if (then !== next) wrong.push(`${lang} ${bar} says '${then}' after a step, not '${next}'`);
+        }
+      }
+      check(wrong.length === 0, `the bars' names and values:\n    ${wrong.join('\n    ')}`);
+    },
+  },
+  {
+    name: 'greek-title-dialog-and-number-boxes',
+    async run({ page, url }) {
+      const pages = [
+        { lang: 'el', ok: 'Εντάξει', title: /Σελήνη/, decimal: ',' },
+        { lang: 'en', ok: 'OK', title: /Moon/, decimal: '.' },
+      ];
+      for (const { lang, ok, title, decimal } of pages) {
+        await load(page, `${url}?lang=${lang}`);
+        const pageTitle = await page.title();
+        check(title.test(pageTitle), `?lang=${lang}: the page is titled '${pageTitle}'`);
+        await page.click('#intro-start');
+        await waitDialogShown(page, 'the report after START');
+        const dialog = await page.evaluate(() => ({
+          title: document.getElementById('ms-dialog-title').textContent,
+          ok: document.getElementById('ms-dialog-ok').textContent,
+        }));
+        check(dialog.title === pageTitle && dialog.ok === ok,
+          `?lang=${lang}: the dialog is titled '${dialog.title}' with '${dialog.ok}', not ` +
+            `'${pageTitle}' with '${ok}'`);
+        await acknowledge(page);
+        await page.click('#form-controls .ms-close');
+        await page.click('#form-moon .ms-close');
+        await page.click('#form-position .ms-close');
+        await page.click('#form-chart .ms-close');
+        await page.click('#intro-classroom');
+        await waitFor(page, 'the classroom view to show', `(${shownInPage})('#form-classroom')`);
+        await settleView(page);
+        // Every number box shows the language's decimal sign, is a spin
+        // button with its value, steps with the arrow keys and takes a
+        // number typed with either sign.
+        const boxes = await page.$$eval('#form-classroom .cv-number', (all) => all.map((b) => ({
+          id: b.id, value: b.value, role: b.getAttribute('role'),
+          now: b.getAttribute('aria-valuenow'), text: b.getAttribute('aria-valuetext') })));
+        check(boxes.length === 4, `${boxes.length} number boxes, not 4`);
+        for (const b of boxes) {
+          check(b.role === 'spinbutton' && b.now !== null && b.text === b.value,
+            `?lang=${lang}: #${b.id} is ${JSON.stringify(b)}`);
+          if (/[.,]/.test(b.value))
+            check(b.value.includes(decimal), `?lang=${lang}: #${b.id} shows '${b.value}'`);
+        }
+        check(boxes.some((b) => b.value.includes(decimal)),
+          `?lang=${lang}: no box shows a decimal '${decimal}': ${boxes.map((b) => b.value)}`);
+        const box = '#setting-glossiness-a-number';
+        const read = () => page.$eval(box, (b) => b.value);
+        const start = Number((await read()).replace(',', '.'));
+        // (It starts at its highest, 2.00.)
+        await page.focus(box);
+        await page.keyboard.press('ArrowDown');
+        await settleView(page);
+        const down = Number((await read()).replace(',', '.'));
+        check(down < start, `?lang=${lang}: ArrowDown on ${box} went ${start} -> ${down}`);
+        await page.keyboard.press('ArrowUp');
+        await settleView(page);
+        const up = Number((await read()).replace(',', '.'));
+        check(up > down, `?lang=${lang}: ArrowUp on ${box} went ${down} -> ${up}`);
+        for (const typed of ['0,25', '0.5']) {
+          await page.$eval(box, (b) => { b.value = ''; });
+          await page.type(box, typed);
+          await page.keyboard.press('Enter');
+          await settleView(page);
+          const shown = await read();
+          const want = Number(typed.replace(',', '.')).toFixed(2).replace('.', decimal);
+          check(shown === want, `?lang=${lang}: '${typed}' typed into ${box} shows '${shown}', not '${want}'`);
+        }
+      }
+    },
+  },
+];
 
 // The classroom view at every window size of the table, in each language,
 // with everything or the Moons alone, in the night sky's colours or the
@@ -823,7 +1106,7 @@ const CLASSROOM_CASES = [
           for (const r of view.querySelectorAll('input[type=range]'))
             if (!r.getAttribute('aria-label') || !r.getAttribute('aria-valuetext'))
               out.push(`${r.id} has no name or no value in words`);
-          for (const n of view.querySelectorAll('input[type=number]'))
+          for (const n of view.querySelectorAll('input[role=spinbutton]'))
             if (!n.getAttribute('aria-label')) out.push(`${n.id} has no name`);
           for (const s of view.querySelectorAll('select')) {
             const title = s.parentElement.querySelector('[data-part="title"]').textContent;
@@ -1041,7 +1324,7 @@ async function main() {
     return 2;
   }
   const only = options.only ? options.only.split(',') : null;
-  const cases = [...CASES, ...CLASSROOM_CASES].filter((c) => !only || only.includes(c.name));
+  const cases = [...CASES, ...REACH_CASES, ...LANGUAGE_CASES, ...CLASSROOM_CASES].filter((c) => !only || only.includes(c.name));
   if (cases.length === 0) {
     console.error(`browser tests: no case named ${options.only}`);
     return 2;

@@ -102,6 +102,17 @@ void ms_setting(int id, const char* title, const char* name, const char*, const 
   fake_page().elements[id].name = name;
 }
 
+void ms_bar_words(int id, const char* name, const char* value_text) {
+  fake_page().elements[id].name = name;
+  fake_page().elements[id].value_text = value_text;
+}
+
+void ms_usable(int id, int usable) {
+  fake_page().elements[id].usable = usable != 0;
+  fake_page().calls.push_back("usable:" + fake_page().elements[id].dom_id + ":" +
+                              (usable != 0 ? "1" : "0"));
+}
+
 void ms_value_text(int id, const char* text) {
   fake_page().elements[id].value_text = text;
 }
@@ -210,6 +221,11 @@ void ms_page_language(char* out, int capacity) {
 
 void ms_close_label(const char* text) {
   fake_page().close_label = text;
+}
+
+void ms_page_texts(const char* title, const char* ok) {
+  fake_page().page_title = title;
+  fake_page().ok_label = ok;
 }
 
 int ms_hash_calls() {

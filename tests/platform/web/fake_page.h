@@ -28,6 +28,8 @@ struct FakeElement {
   bool live = false;
   // Whether a setting takes input.
   bool enabled = true;
+  // Whether a window takes input.
+  bool usable = true;
   // A part of a setting or a choice (MsPart) placed within it.
   struct Part {
     bool placed = false;
@@ -50,6 +52,8 @@ struct FakePage {
   std::string language = "en";
   bool hash_calls = false;
   std::string close_label;
+  // The page's title and its dialog's button.
+  std::string page_title, ok_label;
 
   std::map<int, FakeElement> elements;
   // Every call by name, in order ("present:3", "message_box", ...).

@@ -12,6 +12,7 @@
 
 #include "app/classroom_layout.h"
 #include "app/moonshade_app.h"
+#include "app/texts.h"
 #include "platform/call_hash.h"
 #include "platform/recording/recording.h"
 #include "platform/web/page_bridge.h"
@@ -301,6 +302,62 @@ TEST_F(WebHostTest, EndClosesThePage) {
   for (const char* form :
        {"form-intro", "form-moon", "form-controls", "form-position", "form-chart"})
     EXPECT_FALSE(fake_page().elements[fake_page().id_of(form)].visible) << form;
+}
+
+// Only what can be seen takes input: START lays the windows over the
+// introduction, which takes none until the last of them is closed; the
+// classroom view leaves nothing under it in use, and its close button gives
+// the introduction back.
+TEST_F(WebHostTest, OnlyTheWindowsSeenTakeInput) {
+  WebPage page;
+  WebHost web(page, Language::english);
+  MoonshadeApp app(web);
+  const auto usable = [](const char* form) {
+    return fake_page().elements[fake_page().id_of(form)].usable;
+  };
+  const char* const run[] = {"form-moon", "form-controls", "form-position", "form-chart"};
+  app.EISAGOGI_Form_Load();
+  EXPECT_TRUE(usable("form-intro"));
+  app.EISAGOGI_Command1_Click();
+  EXPECT_FALSE(usable("form-intro"));
+  for (const char* form : run) EXPECT_TRUE(usable(form)) << form;
+  // The introduction is out of use already when the report's box opens
+  // (the keyboard goes back to where it was when the box closes).
+  const auto& calls = fake_page().calls;
+  const auto box = std::find(calls.begin(), calls.end(), "message_box");
+  ASSERT_NE(box, calls.end());
+  EXPECT_NE(std::find(calls.begin(), box, "usable:form-intro:0"), box);
+  for (const char* form : run) {
+    EXPECT_FALSE(usable("form-intro")) << "before closing " << form;
+    page.input(fake_page().id_of(form), kMsClick, 0);
+  }
+  EXPECT_TRUE(usable("form-intro"));
+
+  app.EISAGOGI_Command2_Click();
+  EXPECT_FALSE(usable("form-intro"));
+  page.input(fake_page().id_of("form-classroom"), kMsClick, 0);
+  EXPECT_TRUE(usable("form-intro"));
+  EXPECT_TRUE(fake_page().elements[fake_page().id_of("form-intro")].visible);
+}
+
+// The panel's bars are named by their read-outs' words in the page's
+// language, and speak their values with its decimal sign; the page's title
+// and its dialog's button are the language's too.
+TEST_F(WebHostTest, GreekBarsTitleAndButton) {
+  fake_page().language = "el";
+  WebPage page;
+  WebHost web(page, Language::greek);
+  MoonshadeApp app(web);
+  app.EISAGOGI_Form_Load();
+  app.EISAGOGI_Command1_Click();
+  const auto& bar = fake_page().elements[fake_page().id_of("bar-glossiness")];
+  const std::string name = web.translate(texts::kGlossiness);
+  ASSERT_FALSE(name.empty());
+  EXPECT_EQ(bar.name + "=", name);
+  // (The stand-in page formats numbers with a point.)
+  EXPECT_EQ(bar.value_text, bar.name + " 0.05");
+  EXPECT_EQ(fake_page().ok_label, "Εντάξει");
+  EXPECT_NE(fake_page().page_title.find("Σελήνη"), std::string::npos) << fake_page().page_title;
 }
 
 // ---- the classroom view, placed by the application's arrangement
