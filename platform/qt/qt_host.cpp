@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
-#include <QRegion>
 #include <QScreen>
 
 #include "platform/qt/qt_language.h"
@@ -64,57 +63,30 @@ QtHost::QtHost()
   text1_->hide();
   end_ = place(new QtButton(translated(kEndCaption), panel), 360, 2760, 2055, 735);
 
-  covered_ = std::make_unique<CoveredControls>(std::vector<QWidget*>{start_, classroom_button_});
-  for (QtForm* form : {&moon_, &panel_, &position_, &chart_}) covered_->watch(form->widget());
-  covered_->watch(intro_.widget());
+  access_ = std::make_unique<WindowAccess>(*this);
+  for (QtForm* form : {&intro_, &moon_, &panel_, &position_, &chart_})
+    access_->watch(form->widget());
 }
 
-CoveredControls::CoveredControls(std::vector<QWidget*> controls) : controls_(std::move(controls)) {
-  later_.setSingleShot(true);
-  later_.setInterval(0);
-  connect(&later_, &QTimer::timeout, this, &CoveredControls::update);
-}
-
-void CoveredControls::watch(QWidget& window) {
+void WindowAccess::watch(QWidget& window) {
   window.installEventFilter(this);
-  windows_.emplace_back(&window);
   update();
 }
 
-bool CoveredControls::eventFilter(QObject* /*watched*/, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowStateChange:
-      // Now, and again once the window system has told Qt the frame.
-      update();
-      later_.start();
-      break;
-    default:
-      break;
-  }
+bool WindowAccess::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() == QEvent::Show || event->type() == QEvent::Hide) update();
   return false;
 }
 
-void CoveredControls::update() {
-  for (QWidget* control : controls_) {
-    QWidget* own = control->window();
-    QRegion seen(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));
-    for (const QPointer<QWidget>& window : windows_) {
-      if (!window || window == own || !window->isVisible()) continue;
-      // A maximised window covers its screen's free area, a full-screen one
-      // the screen, whatever frame Qt has been told of so far.
-      if (window->isFullScreen() && window->screen())
-        seen -= window->screen()->geometry();
-      else if (window->isMaximized() && window->screen())
-        seen -= window->screen()->availableGeometry();
-      else
-        seen -= window->frameGeometry();
-    }
-    control->setEnabled(!seen.isEmpty());
-  }
+void WindowAccess::update() {
+  const bool introduction = usable_windows(host_.open_windows()).introduction;
+  host_.start_button().setEnabled(introduction);
+  host_.classroom_button().setEnabled(introduction);
+}
+
+OpenWindows QtHost::open_windows() const {
+  return {intro_.Visible(),    moon_.Visible(),  panel_.Visible(),
+          position_.Visible(), chart_.Visible(), classroom_ && classroom_->isVisible()};
 }
 
 void QtHost::message_box(const std::string& text) {
@@ -177,7 +149,7 @@ IntroductionForm QtHost::EISAGOGI() {
 QtClassroomWindow& QtHost::classroom_window() {
   if (!classroom_) {
     classroom_ = std::make_unique<QtClassroomWindow>();
-    covered_->watch(*classroom_);
+    access_->watch(*classroom_);
   }
   return *classroom_;
 }

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,31 +14,29 @@
 
 #include "platform/qt/qt_classroom.h"
 #include "platform/qt/qt_controls.h"
+#include "platform/window_access.h"
 #include "platform/windows.h"
 
 namespace moonshade::platform {
 
-// Keeps controls out of reach while other windows of the program cover them
-// whole: such a control is disabled (no click, no key, and screen readers
-// hear it as unavailable) and comes back as soon as part of it is uncovered.
-// The introduction's START and CLASSROOM VIEW lie under the working windows
-// once they are up, and under the classroom view while it is open.
-class CoveredControls : public QObject {
+class QtHost;
+
+// Applies the rule of which windows take input (usable_windows) whenever
+// one of the program's windows shows or hides: the introduction's START and
+// CLASSROOM VIEW are disabled (no click, no key, and screen readers hear
+// them as unavailable) while a run's windows or the classroom view are open.
+class WindowAccess : public QObject {
  public:
-  explicit CoveredControls(std::vector<QWidget*> controls);
-  // Follows `window`'s showing, hiding, moving and resizing.
+  explicit WindowAccess(QtHost& host) : host_(host) {}
+  // Follows `window`'s showing and hiding.
   void watch(QWidget& window);
-  // Each control enabled exactly when some of it is not under a shown
-  // window being watched.
   void update();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::vector<QWidget*> controls_;
-  std::vector<QPointer<QWidget>> windows_;
-  QTimer later_;
+  QtHost& host_;
 };
 
 class QtHost : public Host {
@@ -104,6 +101,8 @@ class QtHost : public Host {
   QtButton& end_button() { return *end_; }
   QtForm& position_form() { return position_; }
   QtForm& chart_form() { return chart_; }
+  // Which of the windows are open now.
+  OpenWindows open_windows() const;
 
  private:
   std::function<void(const std::string&)> message_handler_;
@@ -133,9 +132,8 @@ class QtHost : public Host {
   QtForm position_;
   QtForm chart_;
   std::unique_ptr<QtClassroomWindow> classroom_;
-  // The introduction's buttons under the other windows; after them, so that
-  // it stops watching before they go.
-  std::unique_ptr<CoveredControls> covered_;
+  // After the windows, so that it stops watching before they go.
+  std::unique_ptr<WindowAccess> access_;
 };
 
 }  // namespace moonshade::platform

@@ -117,7 +117,17 @@ TEST_P(StartAgain, LaysTheWindowsOutAsTheFirstStart) {
   for (QtForm* form : forms)
     if (!GetParam().only_moon || form == &host.moon_form()) form->widget().close();
   QApplication::processEvents();
+  const std::size_t reports = boxes.size();
   press_start();
+  if (GetParam().only_moon) {
+    // The run is still open in its three other windows: START is out of
+    // reach until they are closed too.
+    EXPECT_FALSE(host.start_button().isEnabled());
+    EXPECT_EQ(boxes.size(), reports);
+    EXPECT_FALSE(host.moon_form().Visible());
+    return;
+  }
+  EXPECT_EQ(boxes.size(), reports + 1);
   for (std::size_t i = 0; i < std::size(forms); ++i) {
     SCOPED_TRACE(forms[i]->Caption());
     EXPECT_TRUE(forms[i]->Visible());

@@ -2,7 +2,8 @@
 // under_openbox.sh): where the frames of its windows really are, after START
 // and after START again once windows were closed through their frames, and
 // where the keyboard goes after a report box and on the introduction, the
-// introduction's buttons out of reach under the other windows, the classroom
+// introduction's buttons out of reach while a run or the classroom view is
+// open, the classroom
 // view's window wholly on the screen, and Qt's file dialog in Greek. The X server is asked
 // directly, and the user's clicks and keys go through it (xdotool), as a user's would.
 #include <gtest/gtest.h>
@@ -321,8 +322,8 @@ class UnderWindowManager : public ::testing::Test {
   XServer x;
 };
 
-// START, then windows closed through their frames and START again, then
-// START with every window open.
+// START, then windows closed through their frames: with all four closed
+// START runs again; with any open it is out of reach.
 struct Closing {
   const char* name;
   std::vector<const char*> windows;
@@ -370,16 +371,18 @@ TEST_P(Tiling, EveryStartTilesTheScreenWithTheWorkingWindows) {
           << name << " was not closed";
     }
   }
-  start_and_check("START again after the windows were closed");
-
-  // With every working window open START lies under them: brought to the
-  // front, as a user would with the task bar, it takes no click.
+  // START again only once the run is over, its four windows closed; while
+  // any of them is open the introduction, brought to the front as a user
+  // would with the task bar, takes no click.
+  if (GetParam().windows.size() == 4) {
+    start_and_check("START again after the windows were closed");
+  }
   EXPECT_FALSE(program.host.start_button().isEnabled());
   EXPECT_FALSE(program.host.classroom_button().isEnabled());
   const std::size_t before = boxes.size();
   program.press_start();
   QTest::qWait(1000);
-  EXPECT_EQ(boxes.size(), before) << "START ran again under the open session";
+  EXPECT_EQ(boxes.size(), before) << "START ran again under the open run";
 }
 
 INSTANTIATE_TEST_SUITE_P(
