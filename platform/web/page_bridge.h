@@ -94,6 +94,12 @@ void ms_format_number(double value, int decimals, char* out, int capacity);
 void ms_page_language(char* out, int capacity);
 // The name of the windows' close buttons, for the page's language.
 void ms_close_label(const char* text);
+// The page's address's query (location.search, with its '?') into `out`,
+// NUL-terminated, cut to `capacity` bytes; the bytes it needs, with its NUL,
+// are returned.
+int ms_page_query(char* out, int capacity);
+// Puts the page's own address with `query` (no '?') on the clipboard.
+void ms_copy_link(const char* query);
 // Whether the page's tests ask for the canvas calls to be hashed.
 int ms_hash_calls();
 // The closing screen after END: its text and its link to start again.

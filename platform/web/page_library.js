@@ -104,6 +104,14 @@ mergeInto(LibraryManager.library, {
   ms_close_label: function (text) {
     Module.ui.closeLabelIs(UTF8ToString(text));
   },
+  ms_page_query: function (out, capacity) {
+    var query = Module.ui.pageQuery();
+    if (capacity > 0) stringToUTF8(query, out, capacity);
+    return lengthBytesUTF8(query) + 1;
+  },
+  ms_copy_link: function (query) {
+    Module.ui.copyLink(UTF8ToString(query));
+  },
   ms_hash_calls: function () {
     return Module.ui.hashCalls ? 1 : 0;
   },

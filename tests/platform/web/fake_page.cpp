@@ -212,6 +212,15 @@ void ms_close_label(const char* text) {
   fake_page().close_label = text;
 }
 
+int ms_page_query(char* out, int capacity) {
+  copy_to(fake_page().query, out, capacity);
+  return static_cast<int>(fake_page().query.size()) + 1;
+}
+
+void ms_copy_link(const char* query) {
+  fake_page().copied_links.push_back(query);
+}
+
 int ms_hash_calls() {
   return fake_page().hash_calls ? 1 : 0;
 }

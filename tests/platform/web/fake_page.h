@@ -50,6 +50,9 @@ struct FakePage {
   std::string language = "en";
   bool hash_calls = false;
   std::string close_label;
+  // The address's query, and the queries of the links copied.
+  std::string query;
+  std::vector<std::string> copied_links;
 
   std::map<int, FakeElement> elements;
   // Every call by name, in order ("present:3", "message_box", ...).
