@@ -106,9 +106,10 @@ TEST(CommandLine, HelpWinsAndTheUsageNamesEveryOption) {
   EXPECT_TRUE(usage.starts_with("Usage: moonshade [--lang en|el] [--classroom [SETUP]...]\n"));
   for (const char* word : {"--help", "--classroom", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
-  for (const LessonKey& k : kLessonKeys)
-    if (std::string(k.option) != "view")
-      EXPECT_NE(usage.find(std::string("--") + k.option), std::string::npos) << k.option;
+  for (const LessonKey& k : kLessonKeys) {
+    if (std::string(k.option) == "view") continue;
+    EXPECT_NE(usage.find(std::string("--") + k.option), std::string::npos) << k.option;
+  }
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST(LessonLink, ReadsGoodLinksClampsAndLeavesOutTheRest) {
     const char* name;
     std::string query;
     std::function<void(Lesson&)> expected;
-    std::vector<std::string> clamped, ignored;
+    std::vector<std::string> clamped = {}, ignored = {};
     bool classroom = true;
   } cases[] = {
       {"good", "?view=classroom&b=0.01&light=100",
@@ -138,7 +138,7 @@ TEST(LessonLink, ReadsGoodLinksClampsAndLeavesOutTheRest) {
          l.settings.seen_from = SeenFrom::kCloseUp;
          l.settings.law_a = ReflectionLaw::kMatte;
        }},
-      {"the nearest step", "light=104&b=+0.5",
+      {"the nearest step", "light=104&b=%2B0.5",
        [](Lesson& l) {
          l.settings.intensity = 10;
          l.settings.glossiness_b = 50;
