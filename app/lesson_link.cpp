@@ -1,11 +1,9 @@
 #include "app/lesson_link.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <system_error>
 
 #include "app/classroom_texts.h"
 
@@ -48,20 +46,33 @@ const char* name_of(const Named<T> (&names)[N], T value) {
 }
 
 // A number as a link writes it: decimal digits with an optional sign and an
-// optional '.', nothing else (no exponent, no spaces, not too long).
+// optional '.' and fraction, nothing else (no exponent, no spaces, not too
+// long). Read by hand: the same in every locale and every standard library.
 std::optional<double> number(std::string_view text) {
   constexpr std::size_t kLongest = 24;
   if (text.empty() || text.size() > kLongest) return std::nullopt;
-  if (text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.front() == '+' || text.find('-', 1) != std::string_view::npos ||
-      !std::all_of(text.begin(), text.end(),
-                   [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; }))
-    return std::nullopt;
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, status] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-  if (status != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  bool negative = false;
+  if (text.front() == '+' || text.front() == '-') {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  double whole = 0, fraction = 0, scale = 1;
+  bool point = false, digits = false;
+  for (const char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      digits = true;
+      if (point)
+        fraction += (c - '0') / (scale *= 10);
+      else
+        whole = whole * 10 + (c - '0');
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return std::nullopt;
+  return negative ? -(whole + fraction) : whole + fraction;
 }
 
 // The design's value for a number shown as value * design.shown: the
@@ -156,7 +167,9 @@ ReadLesson read_lesson(const KeyValues& pairs, const Lesson& start) {
   read.lesson = start;
   ClassroomSettings& s = read.lesson.settings;
   std::optional<Preset> preset;
-  for (const auto& [name, value] : pairs) {
+  for (const auto& pair : pairs) {
+    const std::string& name = pair.first;
+    const std::string& value = pair.second;
     const std::optional<std::string_view> key = key_named(name);
     if (!key) {
       note(read.ignored, as_given(name, value, false));
