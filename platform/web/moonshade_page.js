@@ -204,11 +204,13 @@
   };
 
   // The address's query for the program: a lesson for the classroom view
-  // (?view=classroom&b=0.01...), less the tests' own key.
+  // (?view=classroom&b=0.01...), less the page's own keys (the language,
+  // which the page has chosen already, and the tests' hashing).
   MoonshadeUI.prototype.pageQuery = function () {
     var search = window.location.search;
-    if (!this.hashCalls) return search;
     var params = new URLSearchParams(search);
+    if (!params.has('lang') && !params.has('hash-calls')) return search;
+    params.delete('lang');
     params.delete('hash-calls');
     var rest = params.toString();
     return rest ? '?' + rest : '';

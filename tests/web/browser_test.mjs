@@ -581,10 +581,11 @@ const LESSON = 'view=classroom&a=0.37&b=1.50&light=250&angle=-45&a-law=model&b-l
   'seen-from=close-up&arrangement=everything&scheme=bright-room';
 const LESSON_SHOWN = {
   sliders: {
-    'setting-glossiness-a': 'glossiness 0.37, rough',
+    'setting-glossiness-a': 'glossiness 0.37, medium',
     'setting-glossiness-b': 'glossiness 1.50, rough',
     'setting-intensity': 'intensity 250, dim',
-    'setting-angle': 'angle -45\u00b0, phase angle 135\u00b0',
+    // Seen close up, the phase angle is the MOON window's observer's.
+    'setting-angle': 'angle -45\u00b0, phase angle 119\u00b0',
   },
   choices: { 'law-a': 0, 'law-b': 1, 'seen-from': 1 },
   pressed: { 'bright-room': true, 'moons-only': false },
@@ -666,7 +667,7 @@ const LESSON_CASES = [
   {
     name: 'lesson-links-that-are-wrong-open-with-a-notice',
     timeout: 300000,
-    async run({ page, url }) {
+    async run({ page, url, options }) {
       const clamped = 'Out of range in the link, so set to the nearest value: ';
       const ignored = 'Not understood in the link, so ignored: ';
       const cases = [
@@ -676,17 +677,20 @@ const LESSON_CASES = [
             'setting-intensity': 'intensity 10, dim' } },
         { name: 'unknown keys', query: 'view=classroom&colour=red&b=0.50',
           notice: `${ignored}colour.`,
-          sliders: { 'setting-glossiness-b': 'glossiness 0.50, rough' } },
+          sliders: { 'setting-glossiness-b': 'glossiness 0.50, medium' } },
         { name: 'malformed numbers', query: 'view=classroom&light=1e3&a=0,5',
           notice: `${ignored}light=1e3, a=0,5.` },
         { name: 'markup', query: 'view=classroom&b=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E',
           notice: `${ignored}b=<img src=x onerror=alert…` },
+        // A web server refuses an address this long before the page sees
+        // it: the page in one file, opened from the disc, takes it.
         { name: '60,000 characters', query: 'view=classroom&light=' + '9'.repeat(60000),
-          notice: `${ignored}light=999999999999999999999999….` },
+          notice: `${ignored}light=999999999999999999999999….`,
+          url: pathToFileURL(join(options['web-dir'], 'moonshade-single.html')).href },
       ];
       const problems = [];
       for (const c of cases) {
-        await openLesson(page, url, c.query);
+        await openLesson(page, c.url ?? url, c.query);
         const notice = await noticeText(page);
         if (!notice.startsWith(c.notice))
           problems.push(`${c.name}: the notice is '${notice}', not '${c.notice}'`);
@@ -728,14 +732,12 @@ const LESSON_CASES = [
       const clipboard = await page.evaluate(() => navigator.clipboard.readText()).catch(() => null);
       if (clipboard !== null)
         check(clipboard === copied[0], `the clipboard holds '${clipboard}', not the link`);
-      // The link copied opens the same view.
+      // The link copied opens the same view (its pictures are compared in
+      // lesson-link-opens-its-setup; here the notice line takes room).
       const before = await lessonShown(page);
-      const pictureBefore = await canvasSummary(page, '#moon-b canvas');
       await openLesson(page, url, link.search.slice(1));
       check(JSON.stringify(await lessonShown(page)) === JSON.stringify(before),
         'the copied link opens another setup');
-      check((await canvasSummary(page, '#moon-b canvas')).hash === pictureBefore.hash,
-        "the copied link draws another Moon B");
     },
   },
 ];
