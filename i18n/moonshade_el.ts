@@ -478,7 +478,7 @@
     <message>
         <source>Copy link</source>
         <extracomment>The button that copies a link (in the browser) or a command line (on the desktop) which opens the classroom view exactly as it is now.</extracomment>
-        <translation>Αντιγραφή συνδέσμου</translation>
+        <translation>Σύνδεσμος</translation>
     </message>
     <message>
         <source>Copies a link that opens this view as it is now: both Moons, the light, the angle and what the view shows. On the desktop it is the command line that does so.</source>
