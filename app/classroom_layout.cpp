@@ -258,6 +258,8 @@ class Builder {
       items.push_back({"bright-room", button_width(t.switches[2]), m_.control});
       if (r_.saves && r_.arrangement == Arrangement::kEverything)
         items.push_back({"save", button_width(t.save), m_.control});
+      if (r_.arrangement == Arrangement::kEverything)
+        items.push_back({"copy-link", button_width(t.copy_link), m_.control});
     }
     return items;
   }

@@ -43,10 +43,12 @@ struct LayoutTexts {
   std::array<std::string, 3> choice_titles;
   std::vector<std::string> law_options, seen_from_options;
   // Presets (mirror, polished, rough, low light, full Moon), switches
-  // (guide, Moons only, bright room) and the save action.
+  // (guide, Moons only, bright room), the save action and the copy link
+  // action.
   std::array<std::string, 5> presets;
   std::array<std::string, 3> switches;
   std::string save;
+  std::string copy_link;
 };
 
 struct LayoutRequest {
@@ -64,7 +66,7 @@ struct ElementName {
   const char* name;
   platform::ElementKind kind;
 };
-inline constexpr std::array<ElementName, 31> kClassroomElements{{
+inline constexpr std::array<ElementName, 32> kClassroomElements{{
     {"title-a", platform::ElementKind::kText},
     {"title-b", platform::ElementKind::kText},
     {"moon-a", platform::ElementKind::kPicture},
@@ -96,6 +98,7 @@ inline constexpr std::array<ElementName, 31> kClassroomElements{{
     {"moons-only", platform::ElementKind::kControl},
     {"bright-room", platform::ElementKind::kControl},
     {"save", platform::ElementKind::kControl},
+    {"copy-link", platform::ElementKind::kControl},
 }};
 
 // The smallest window the view is designed for, landscape (portrait turns

@@ -170,6 +170,22 @@ inline constexpr platform::Text kSaveButton = MOONSHADE_TEXT("Classroom", "Save 
 inline constexpr platform::Text kSaveTip = MOONSHADE_TEXT(
     "Classroom",
     "Saves the whole view or one Moon as a PNG picture (Ctrl+S); Ctrl+C copies the view.");
+//: The button that copies a link (in the browser) or a command line (on the desktop)
+//: which opens the classroom view exactly as it is now.
+inline constexpr platform::Text kCopyLink = MOONSHADE_TEXT("Classroom", "Copy link");
+inline constexpr platform::Text kCopyLinkTip = MOONSHADE_TEXT(
+    "Classroom",
+    "Copies a link that opens this view as it is now: both Moons, the light, the angle and "
+    "what the view shows. On the desktop it is the command line that does so.");
+inline constexpr platform::Text kLinkCopied =
+    MOONSHADE_TEXT("Classroom", "Copied: the link opens the view as it is now.");
+//: A link that opens the classroom view gave numbers outside what the view takes; %1 names
+//: them as the link does (for instance "b, light").
+inline constexpr platform::Text kLinkClamped =
+    MOONSHADE_TEXT("Classroom", "Out of range in the link, so set to the nearest value: %1.");
+//: A link gave keys or values the view does not know; %1 names them as the link does.
+inline constexpr platform::Text kLinkIgnored =
+    MOONSHADE_TEXT("Classroom", "Not understood in the link, so ignored: %1.");
 
 // The phase curve: how bright the whole Moon is as the Sun goes round it.
 inline constexpr platform::Text kPhaseTitle =

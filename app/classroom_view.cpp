@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/classroom_charts.h"
 #include "app/classroom_texts.h"
+#include "app/lesson_link.h"
 #include "app/moon_scene.h"
 
 namespace moonshade {
@@ -156,6 +158,7 @@ ClassroomView::ClassroomView(platform::ClassroomForm form, const platform::Host&
   form_.bright_room.on_change(
       [this] { scheme(form_.bright_room.On() ? Scheme::kBrightRoom : Scheme::kNightSky); });
   form_.save.on_click([this] { form_.window.save_picture(); });
+  form_.copy_link.on_click([this] { copy_link(); });
   form_.window.on_resize([this] { relayout(); });
   form_.set_painter(
       [this](platform::ClassroomForm& copy, Arrangement arrangement) { paint(copy, arrangement); });
@@ -167,6 +170,22 @@ void ClassroomView::open() {
   give_colours(form_);
   form_.window.Show();
   relayout();
+}
+
+void ClassroomView::open(const ClassroomSettings& settings, Arrangement arrangement, Scheme scheme,
+                         std::string notice) {
+  settings_ = settings;
+  arrangement_ = arrangement;
+  scheme_ = scheme;
+  link_notice_ = std::move(notice);
+  open();
+}
+
+void ClassroomView::copy_link() {
+  const Lesson lesson{settings_, arrangement_, scheme_};
+  form_.window.copy_link(lesson_query(lesson), lesson_command_line(lesson));
+  link_notice_ = shown(tc::kLinkCopied);
+  draw(form_, layout_, kMoonA | kMoonB);
 }
 
 void ClassroomView::relayout() {
@@ -257,6 +276,7 @@ LayoutTexts ClassroomView::layout_texts() const {
                shown(tc::kLowLight), shown(tc::kFullMoon)};
   t.switches = {shown(tc::kGuideSwitch), shown(tc::kMoonsOnly), shown(tc::kBrightRoom)};
   t.save = shown(tc::kSaveButton);
+  t.copy_link = shown(tc::kCopyLink);
   return t;
 }
 
@@ -330,6 +350,7 @@ void ClassroomView::give_texts(platform::ClassroomForm& form) {
   form.full_moon.texts(shown(tc::kFullMoon), shown(tc::kFullMoonTip));
   form.guide.Caption(guide_text());
   form.save.texts(shown(tc::kSaveButton), shown(tc::kSaveTip));
+  form.copy_link.texts(shown(tc::kCopyLink), shown(tc::kCopyLinkTip));
   form.guide_switch.texts(shown(tc::kGuideSwitch), shown(tc::kGuideSwitchTip));
   form.moons_only.texts(shown(tc::kMoonsOnly), shown(tc::kMoonsOnlyTip));
   form.bright_room.texts(shown(tc::kBrightRoom), shown(tc::kBrightRoomTip));
@@ -443,6 +464,7 @@ void ClassroomView::read_controls() {
 }
 
 void ClassroomView::changed(unsigned parts) {
+  link_notice_.clear();
   const ClassroomSettings before = settings_;
   read_controls();
   give_values_in_words(form_);
@@ -482,6 +504,7 @@ void ClassroomView::apply(const ClassroomSettings& settings) {
   if (parts) parts |= kCurve | kProfile;
   const ClassroomSettings before = settings_;
   settings_ = settings;
+  if (parts) link_notice_.clear();
   show_values(form_);
   surface_changed(before, parts);
 }
@@ -600,6 +623,7 @@ void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout
     if (!shown_in(layout, name)) parts &= ~static_cast<unsigned>(part);
   if (parts == 0) return;
   notices_.clear();
+  if (!link_notice_.empty()) notices_.message_box(link_notice_);
   const auto draw_moon = [](ClassroomMoon& moon, platform::Picture& picture, MoonSetting s) {
     moon.draw(picture.canvas(), picture.pixel_width(), picture.pixel_height(), s);
   };

@@ -104,6 +104,11 @@ class ClassroomView {
   // Gives the controls their texts and the current values, shows the window
   // and draws everything.
   void open();
+  // The same, opened on a lesson: these settings, this arrangement and
+  // scheme, and `notice` (what was wrong with the lesson's link, or
+  // nothing) in the notice line until the first change.
+  void open(const ClassroomSettings& settings, platform::Arrangement arrangement,
+            platform::Scheme scheme, std::string notice);
   // Moves every control to `settings` and draws again what changed.
   void apply(const ClassroomSettings& settings);
   const ClassroomSettings& settings() const { return settings_; }
@@ -117,6 +122,9 @@ class ClassroomView {
   // The read-out under a Moon, three lines, and a fourth when some of its
   // disc is at the brightest grey.
   std::string readout_text(const MoonReadout& r) const;
+  // The notice line's own notice: what was wrong with a lesson's link, or
+  // that a link was copied; empty when there is none.
+  const std::string& link_notice() const { return link_notice_; }
   // What to look for, fitted to the two Moons' surfaces.
   std::string guide_text() const;
 
@@ -166,6 +174,8 @@ class ClassroomView {
   // A Moon's glossiness slider, enabled with its words when its law uses
   // the glossiness, disabled with the reason otherwise.
   void give_surface_setting(platform::ClassroomForm& form, bool a);
+  // Puts the link of what is on screen on the clipboard.
+  void copy_link();
   // The words the arrangement was last made for: the guide and the notes
   // under the glossiness sliders. When they change, the view is laid out
   // again.
@@ -207,6 +217,7 @@ class ClassroomView {
   bool relaying_out_ = false;
   platform::ViewLayout layout_;
   std::string laid_out_words_;
+  std::string link_notice_;
 };
 
 }  // namespace moonshade

@@ -1,5 +1,6 @@
 // The program: the introduction window on the screen, the rest follows START.
-// `moonshade --classroom` opens the classroom view directly instead.
+// `moonshade --classroom` opens the classroom view directly instead, on the
+// setup the other options give.
 #include <QApplication>
 #include <iostream>
 #include <string>
@@ -35,9 +36,7 @@ int main(int argc, char** argv) {
 
   moonshade::platform::QtHost host;
   moonshade::MoonshadeApp app(host);
-  if (options.classroom)
-    app.open_classroom(true);
-  else
-    app.EISAGOGI_Form_Load();
+  // The classroom view when the options ask for it, on their setup.
+  app.open(moonshade::opening_pairs(options));
   return application.exec();
 }

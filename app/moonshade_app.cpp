@@ -70,7 +70,24 @@ void MoonshadeApp::EISAGOGI_Command2_Click() {
   open_classroom(false);
 }
 
+void MoonshadeApp::open(const KeyValues& pairs) {
+  const ReadLesson read = read_lesson(pairs);
+  if (!read.classroom) {
+    EISAGOGI_Form_Load();
+    return;
+  }
+  const Lesson& lesson = read.lesson;
+  open_classroom(true, [&](ClassroomView& view) {
+    view.open(lesson.settings, lesson.arrangement, lesson.scheme, lesson_notice(read, host_));
+  });
+}
+
 void MoonshadeApp::open_classroom(bool opened_directly) {
+  open_classroom(opened_directly, [](ClassroomView& view) { view.open(); });
+}
+
+void MoonshadeApp::open_classroom(bool opened_directly,
+                                  const std::function<void(ClassroomView&)>& open) {
   classroom_direct_ = opened_directly;
   if (!classroom_) {
     platform::ClassroomForm form = host_.classroom();
@@ -82,7 +99,7 @@ void MoonshadeApp::open_classroom(bool opened_directly) {
     });
     classroom_ = std::make_unique<ClassroomView>(form, host_);
   }
-  classroom_->open();
+  open(*classroom_);
 }
 
 void MoonshadeApp::rithmisi_Command1_Click() {

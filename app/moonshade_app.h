@@ -3,9 +3,11 @@
 // the scene run, on top of the graphics package.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/classroom_view.h"
+#include "app/lesson_link.h"
 #include "package/package.h"
 #include "platform/windows.h"
 
@@ -27,6 +29,11 @@ class MoonshadeApp {
   // directly (`opened_directly`, from the command line).
   void EISAGOGI_Command2_Click();
   void open_classroom(bool opened_directly);
+  // Opens what `pairs` (the page's address, the desktop's options; see
+  // app/lesson_link.h) ask for: the classroom view on their lesson, opened
+  // directly, saying what was wrong with them; or, when they ask for no
+  // classroom view, the introduction window.
+  void open(const KeyValues& pairs);
   // The classroom view once it has been opened.
   ClassroomView* classroom() { return classroom_.get(); }
   // END: the program ends at once.
@@ -63,6 +70,8 @@ class MoonshadeApp {
   Package pkg;
 
  private:
+  // Opens the classroom view, made first when need be, with `open`.
+  void open_classroom(bool opened_directly, const std::function<void(ClassroomView&)>& open);
   // Fills the panel's read-outs.
   void rithmisi_Form_Load();
 

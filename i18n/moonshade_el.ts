@@ -475,6 +475,29 @@
         <source>Both light their whole sunlit side, as the Moon we see does; a mirror could not.</source>
         <translation>Και οι δύο φωτίζουν όλη τη φωτισμένη πλευρά τους, όπως η Σελήνη που βλέπουμε· ένας καθρέφτης δεν θα μπορούσε.</translation>
     </message>
+    <message>
+        <source>Copy link</source>
+        <extracomment>The button that copies a link (in the browser) or a command line (on the desktop) which opens the classroom view exactly as it is now.</extracomment>
+        <translation>Σύνδεσμος</translation>
+    </message>
+    <message>
+        <source>Copies a link that opens this view as it is now: both Moons, the light, the angle and what the view shows. On the desktop it is the command line that does so.</source>
+        <translation>Αντιγράφει έναν σύνδεσμο που ανοίγει αυτή την προβολή όπως είναι τώρα: και τις δύο Σελήνες, το φως, τη γωνία και ό,τι δείχνει η προβολή. Στον υπολογιστή είναι η γραμμή εντολών που το κάνει.</translation>
+    </message>
+    <message>
+        <source>Copied: the link opens the view as it is now.</source>
+        <translation>Αντιγράφηκε: ο σύνδεσμος ανοίγει την προβολή όπως είναι τώρα.</translation>
+    </message>
+    <message>
+        <source>Out of range in the link, so set to the nearest value: %1.</source>
+        <extracomment>A link that opens the classroom view gave numbers outside what the view takes; %1 names them as the link does (for instance &quot;b, light&quot;).</extracomment>
+        <translation>Εκτός ορίων στον σύνδεσμο, οπότε ορίστηκαν στην πλησιέστερη τιμή: %1.</translation>
+    </message>
+    <message>
+        <source>Not understood in the link, so ignored: %1.</source>
+        <extracomment>A link gave keys or values the view does not know; %1 names them as the link does.</extracomment>
+        <translation>Δεν έγιναν κατανοητά στον σύνδεσμο και αγνοήθηκαν: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>

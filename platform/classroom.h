@@ -220,6 +220,10 @@ class ClassroomWindow {
   // asking where and what to save.
   virtual bool saves_pictures() const = 0;
   virtual void save_picture() = 0;
+  // Puts a link to what is on screen on the clipboard: the page's own
+  // address with `query` (no '?'), or, where the program has no address,
+  // `command_line`, which opens the same view.
+  virtual void copy_link(const std::string& query, const std::string& command_line) = 0;
 };
 
 struct ClassroomForm;
@@ -263,6 +267,8 @@ struct ClassroomForm {
   Action& full_moon;
   // Saves a picture (shown when the window saves pictures).
   Action& save;
+  // Copies a link that opens the view as it is now.
+  Action& copy_link;
   // Shows the guide; the Moons alone, large; the bright room's scheme.
   Toggle& guide_switch;
   Toggle& moons_only;

@@ -364,6 +364,7 @@ void QtClassroomWindow::build() {
   moons_only_ = new QtToggle(v);
   bright_room_ = new QtToggle(v);
   save_ = new QtAction(v);
+  copy_link_ = new QtAction(v);
   notices_ = new QtLabel(v);
   for (QtLabel* l : {title_a_, title_b_, static_cast<QtLabel*>(readout_a_),
                      static_cast<QtLabel*>(readout_b_), guide_, notices_, phase_readout_})
@@ -395,7 +396,8 @@ void QtClassroomWindow::build() {
                {"guide-switch", guide_switch_},
                {"moons-only", moons_only_},
                {"bright-room", bright_room_},
-               {"save", save_}};
+               {"save", save_},
+               {"copy-link", copy_link_}};
   const std::pair<std::string, QtSetting*> settings[] = {{"setting-glossiness-a", glossiness_a_},
                                                          {"setting-glossiness-b", glossiness_b_},
                                                          {"setting-intensity", intensity_},
@@ -528,18 +530,28 @@ ClassroomForm QtClassroomWindow::form() {
   return form_with(*moon_a_, *moon_b_);
 }
 
+void QtClassroomWindow::copy_link(const std::string&, const std::string& command_line) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(command_line));
+}
+
 ClassroomForm QtClassroomWindow::form_with(Picture& moon_a, Picture& moon_b) {
-  return {*this,           moon_a,       moon_b,
-          *lobe_a_,        *lobe_b_,     *positions_,
-          *curve_,         *profile_,    *phase_,
-          *phase_readout_, *title_a_,    *title_b_,
-          *readout_a_,     *readout_b_,  *glossiness_a_,
-          *glossiness_b_,  *intensity_,  *angle_,
-          *law_a_,         *law_b_,      *seen_from_,
-          *mirror_,        *polished_,   *rough_,
-          *low_light_,     *full_moon_,  *save_,
-          *guide_switch_,  *moons_only_, *bright_room_,
-          *guide_,         *notices_,    [this](ClassroomPainter p) { painter_ = std::move(p); }};
+  return {*this,          moon_a,
+          moon_b,         *lobe_a_,
+          *lobe_b_,       *positions_,
+          *curve_,        *profile_,
+          *phase_,        *phase_readout_,
+          *title_a_,      *title_b_,
+          *readout_a_,    *readout_b_,
+          *glossiness_a_, *glossiness_b_,
+          *intensity_,    *angle_,
+          *law_a_,        *law_b_,
+          *seen_from_,    *mirror_,
+          *polished_,     *rough_,
+          *low_light_,    *full_moon_,
+          *save_,         *copy_link_,
+          *guide_switch_, *moons_only_,
+          *bright_room_,  *guide_,
+          *notices_,      [this](ClassroomPainter p) { painter_ = std::move(p); }};
 }
 
 void QtClassroomWindow::schedule_relayout() {

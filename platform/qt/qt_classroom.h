@@ -173,6 +173,9 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
   double pixel_ratio() const override;
   double text_width(const std::string& text, double pixels, bool bold) const override;
   void arrange(const ViewLayout& layout) override;
+  // The command line, which opens the same view: the desktop program has no
+  // address of its own.
+  void copy_link(const std::string& query, const std::string& command_line) override;
   void colours(const ViewColours& colours) override;
   bool saves_pictures() const override { return !copy_; }
   // Asks where and what to save, then saves.
@@ -216,6 +219,7 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
   QtReadout& readout_b() { return *readout_b_; }
   QtAction& preset_mirror() { return *mirror_; }
   QtAction& save_action() { return *save_; }
+  QtAction& copy_link_action() { return *copy_link_; }
   QtToggle& guide_switch() { return *guide_switch_; }
   QtToggle& moons_only() { return *moons_only_; }
   QtToggle& bright_room() { return *bright_room_; }
@@ -266,6 +270,7 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
   QtAction* low_light_;
   QtAction* full_moon_;
   QtAction* save_;
+  QtAction* copy_link_;
   QtToggle* guide_switch_;
   QtToggle* moons_only_;
   QtToggle* bright_room_;

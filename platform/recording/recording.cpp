@@ -162,17 +162,23 @@ void RecordingClassroomWindow::user_closes() {
 }
 
 ClassroomForm RecordingClassroom::form() {
-  return {window,        moon_a,     moon_b,
-          lobe_a,        lobe_b,     positions,
-          curve,         profile,    phase,
-          phase_readout, title_a,    title_b,
-          readout_a,     readout_b,  glossiness_a,
-          glossiness_b,  intensity,  angle,
-          law_a,         law_b,      seen_from,
-          mirror,        polished,   rough,
-          low_light,     full_moon,  save,
-          guide_switch,  moons_only, bright_room,
-          guide,         notices,    [this](ClassroomPainter p) { painter = std::move(p); }};
+  return {window,       moon_a,
+          moon_b,       lobe_a,
+          lobe_b,       positions,
+          curve,        profile,
+          phase,        phase_readout,
+          title_a,      title_b,
+          readout_a,    readout_b,
+          glossiness_a, glossiness_b,
+          intensity,    angle,
+          law_a,        law_b,
+          seen_from,    mirror,
+          polished,     rough,
+          low_light,    full_moon,
+          save,         copy_link,
+          guide_switch, moons_only,
+          bright_room,  guide,
+          notices,      [this](ClassroomPainter p) { painter = std::move(p); }};
 }
 
 void RecordingChoice::user_chooses(int value) {

@@ -351,6 +351,10 @@ class RecordingClassroomWindow : public ClassroomWindow {
   void colours(const ViewColours& c) override { colours_given = c; }
   bool saves_pictures() const override { return saves; }
   void save_picture() override { ++save_requests; }
+  void copy_link(const std::string& query, const std::string& command_line) override {
+    copied_query = query;
+    copied_command_line = command_line;
+  }
 
   std::string caption;
   int show_count = 0;
@@ -362,6 +366,8 @@ class RecordingClassroomWindow : public ClassroomWindow {
   ViewColours colours_given{};
   bool saves = false;
   int save_requests = 0;
+  // The last link copied, both forms.
+  std::string copied_query, copied_command_line;
 
  private:
   bool visible_ = false;
@@ -377,7 +383,7 @@ struct RecordingClassroom {
   RecordingLabel title_a, title_b, readout_a, readout_b, guide, notices, phase_readout;
   RecordingSetting glossiness_a, glossiness_b, intensity, angle;
   RecordingChoice law_a, law_b, seen_from;
-  RecordingAction mirror, polished, rough, low_light, full_moon, save;
+  RecordingAction mirror, polished, rough, low_light, full_moon, save, copy_link;
   RecordingToggle guide_switch, moons_only, bright_room;
   ClassroomPainter painter;
 

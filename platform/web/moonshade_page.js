@@ -90,6 +90,7 @@
     this.language = pageLanguage();
     // ?hash-calls: the windows' canvas calls are hashed, for the tests.
     this.hashCalls = new URLSearchParams(window.location.search).has('hash-calls');
+    this.copiedLinks = [];
     document.documentElement.lang = this.language;
     // The number formats the windows use, made now: the first one the
     // browser makes loads its locale data, which would delay START's picture.
@@ -301,6 +302,45 @@
     s.width = Math.max(0, width) + 'px';
     s.height = Math.max(0, height) + 'px';
     if (e.kind === KIND.scrollBar) this.drawBar(e);
+  };
+
+  // The address's query for the program: a lesson for the classroom view
+  // (?view=classroom&b=0.01...), less the page's own keys (the language,
+  // which the page has chosen already, and the tests' hashing).
+  MoonshadeUI.prototype.pageQuery = function () {
+    var search = window.location.search;
+    var params = new URLSearchParams(search);
+    if (!params.has('lang') && !params.has('hash-calls')) return search;
+    params.delete('lang');
+    params.delete('hash-calls');
+    var rest = params.toString();
+    return rest ? '?' + rest : '';
+  };
+
+  // The page's own address with `query`, on the clipboard; kept for the
+  // tests too (a browser without a display may refuse the clipboard).
+  MoonshadeUI.prototype.copyLink = function (query) {
+    var link = window.location.href.split('#')[0].split('?')[0] + '?' + query;
+    this.copiedLinks.push(link);
+    var fallback = function () {
+      var area = document.createElement('textarea');
+      area.value = link;
+      area.setAttribute('readonly', '');
+      area.style.position = 'fixed';
+      area.style.opacity = '0';
+      document.body.appendChild(area);
+      area.select();
+      try {
+        document.execCommand('copy');
+      } catch (err) {
+        // Nothing more to try: the notice still says what was meant.
+      }
+      document.body.removeChild(area);
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(link).catch(fallback);
+    else
+      fallback();
   };
 
   MoonshadeUI.prototype.closeLabelIs = function (text) {
@@ -999,6 +1039,8 @@
         ui.module.ccall('ms_testing_reset_call_hashes', null, ['number'], [ui.program]);
       },
       messages: function () { return ui.dialogTexts.slice(); },
+      // The links "Copy link" has copied, in order.
+      copiedLinks: function () { return ui.copiedLinks.slice(); },
       // Nothing waits for the program, and the program is not busy.
       get idle() { return ui.queue.length === 0 && !ui.running; },
       get firstPictureMs() { return ui.firstPictureMs; },

@@ -102,6 +102,12 @@ void ms_close_label(const char* text);
 // The page's title, which its message dialog also bears, and the name of
 // the dialog's button, in the page's language.
 void ms_page_texts(const char* title, const char* ok);
+// The page's address's query (location.search, with its '?') into `out`,
+// NUL-terminated, cut to `capacity` bytes; the bytes it needs, with its NUL,
+// are returned.
+int ms_page_query(char* out, int capacity);
+// Puts the page's own address with `query` (no '?') on the clipboard.
+void ms_copy_link(const char* query);
 // Whether the page's tests ask for the canvas calls to be hashed.
 int ms_hash_calls();
 // The closing screen after END: its text and its link to start again.

@@ -113,6 +113,14 @@ mergeInto(LibraryManager.library, {
   ms_page_texts: function (title, ok) {
     Module.ui.pageTexts(UTF8ToString(title), UTF8ToString(ok));
   },
+  ms_page_query: function (out, capacity) {
+    var query = Module.ui.pageQuery();
+    if (capacity > 0) stringToUTF8(query, out, capacity);
+    return lengthBytesUTF8(query) + 1;
+  },
+  ms_copy_link: function (query) {
+    Module.ui.copyLink(UTF8ToString(query));
+  },
   ms_hash_calls: function () {
     return Module.ui.hashCalls ? 1 : 0;
   },

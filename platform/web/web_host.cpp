@@ -460,6 +460,7 @@ WebClassroomWindow::WebClassroomWindow(WebPage& page)
       low_light(page, id_, "preset-low-light"),
       full_moon(page, id_, "preset-full-moon"),
       save(page, id_, "save"),
+      copy_link_action(page, id_, "copy-link"),
       guide_switch(page, id_, "guide-switch"),
       moons_only(page, id_, "moons-only"),
       bright_room(page, id_, "bright-room") {
@@ -559,6 +560,7 @@ int WebClassroomWindow::element_id(std::string_view name) {
       {"moons-only", moons_only.id()},
       {"bright-room", bright_room.id()},
       {"save", save.id()},
+      {"copy-link", copy_link_action.id()},
   };
   for (const auto& [n, id] : ids)
     if (n == name) return id;
@@ -607,17 +609,27 @@ void WebClassroomWindow::colours(const ViewColours& colours) {
 }
 
 ClassroomForm WebClassroomWindow::form() {
-  return {*this,         moon_a,     moon_b,
-          lobe_a,        lobe_b,     positions,
-          curve,         profile,    phase,
-          phase_readout, title_a,    title_b,
-          readout_a,     readout_b,  glossiness_a,
-          glossiness_b,  intensity,  angle,
-          law_a,         law_b,      seen_from,
-          mirror,        polished,   rough,
-          low_light,     full_moon,  save,
-          guide_switch,  moons_only, bright_room,
-          guide,         notices,    [](ClassroomPainter) {}};
+  return {*this,        moon_a,
+          moon_b,       lobe_a,
+          lobe_b,       positions,
+          curve,        profile,
+          phase,        phase_readout,
+          title_a,      title_b,
+          readout_a,    readout_b,
+          glossiness_a, glossiness_b,
+          intensity,    angle,
+          law_a,        law_b,
+          seen_from,    mirror,
+          polished,     rough,
+          low_light,    full_moon,
+          save,         copy_link_action,
+          guide_switch, moons_only,
+          bright_room,  guide,
+          notices,      [](ClassroomPainter) {}};
+}
+
+void WebClassroomWindow::copy_link(const std::string& query, const std::string&) {
+  ms_copy_link(query.c_str());
 }
 
 // ------------------------------------------------------------------ host

@@ -340,6 +340,8 @@ class WebClassroomWindow : public ClassroomWindow {
   void colours(const ViewColours& colours) override;
   bool saves_pictures() const override { return false; }
   void save_picture() override {}
+  // The page's address with `query`.
+  void copy_link(const std::string& query, const std::string& command_line) override;
 
   ClassroomForm form();
   // The browser window, or the view's inside, may have a new size: the view
@@ -370,7 +372,7 @@ class WebClassroomWindow : public ClassroomWindow {
   WebLabel title_a, title_b, readout_a, readout_b, guide, notices, phase_readout;
   WebSetting glossiness_a, glossiness_b, intensity, angle;
   WebChoice law_a, law_b, seen_from;
-  WebAction mirror, polished, rough, low_light, full_moon, save;
+  WebAction mirror, polished, rough, low_light, full_moon, save, copy_link_action;
   WebToggle guide_switch, moons_only, bright_room;
 };
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/lesson_link.h"
 #include "app/moonshade_app.h"
 #include "platform/language.h"
 #include "platform/web/page_bridge.h"
@@ -31,6 +32,15 @@ struct WebProgram {
   WebHost host{page, page_language()};
   MoonshadeApp app{host};
 };
+
+// The page's address's query, whole.
+std::string page_query() {
+  const int needed = ms_page_query(nullptr, 0);
+  std::string query(static_cast<std::size_t>(std::max(needed, 1)), '\0');
+  ms_page_query(query.data(), static_cast<int>(query.size()));
+  query.resize(std::strlen(query.c_str()));
+  return query;
+}
 
 WebProgram& program(void* p) {
   return *static_cast<WebProgram*>(p);
@@ -111,7 +121,8 @@ EMSCRIPTEN_KEEPALIVE void ms_bench_classroom(void* p, int count, double* ms) {
 int main() {
   auto* p = new moonshade::platform::WebProgram;  // lives as long as the page
   ms_attach(p);
-  p->app.EISAGOGI_Form_Load();
+  // The address may open a lesson in the classroom view.
+  p->app.open(moonshade::query_pairs(moonshade::platform::page_query()));
   p->page.present_all();
   return 0;
 }

@@ -1042,6 +1042,173 @@ async function classroomMoons(page) {
   return state;
 }
 
+// A lesson's whole setup in the page's address, and the controls that show
+// it: each slider's value in words and each choice.
+const LESSON = 'view=classroom&a=0.37&b=1.50&light=250&angle=-45&a-law=model&b-law=matte&' +
+  'seen-from=close-up&arrangement=everything&scheme=bright-room';
+const LESSON_SHOWN = {
+  sliders: {
+    'setting-glossiness-a': 'glossiness 0.37, medium',
+    'setting-glossiness-b': 'glossiness 1.50, rough',
+    'setting-intensity': 'intensity 250, dim',
+    // Seen close up, the phase angle is the MOON window's observer's.
+    'setting-angle': 'angle -45\u00b0, phase angle 119\u00b0',
+  },
+  choices: { 'law-a': 0, 'law-b': 1, 'seen-from': 1 },
+  pressed: { 'bright-room': true, 'moons-only': false },
+};
+
+// The classroom view opened by the address's query.
+async function openLesson(page, url, query) {
+  await load(page, `${url}?lang=en&${query}`);
+  await waitFor(page, 'the classroom view to show', `(${shownInPage})('#form-classroom')`);
+  await settleView(page);
+}
+
+// What the view's controls show now, as LESSON_SHOWN has it.
+async function lessonShown(page) {
+  return page.evaluate((expected) => {
+    const out = { sliders: {}, choices: {}, pressed: {} };
+    for (const id of Object.keys(expected.sliders))
+      out.sliders[id] = document.getElementById(id).getAttribute('aria-valuetext');
+    for (const id of Object.keys(expected.choices))
+      out.choices[id] = document.getElementById(id).selectedIndex;
+    for (const name of Object.keys(expected.pressed))
+      out.pressed[name] = document.querySelector(`#form-classroom [data-element="${name}"]`)
+        .getAttribute('aria-pressed') === 'true';
+    return out;
+  }, LESSON_SHOWN);
+}
+
+async function noticeText(page) {
+  return page.$eval('#notices', (n) => n.textContent.replace(/\s+/g, ' ').trim());
+}
+
+const LESSON_CASES = [
+  {
+    name: 'lesson-link-opens-its-setup',
+    async run({ page, url }) {
+      await openLesson(page, url, LESSON);
+      const shown = await lessonShown(page);
+      check(JSON.stringify(shown) === JSON.stringify(LESSON_SHOWN),
+        `the link's setup is not what the controls show:\n    ${JSON.stringify(shown)}\n    ` +
+          `not ${JSON.stringify(LESSON_SHOWN)}`);
+      check(await page.$eval('#setting-glossiness-b-number', (n) => n.value) === '1.50',
+        "Moon B's number box does not show 1.50");
+      check(await noticeText(page) === '', `a good link has a notice: ${await noticeText(page)}`);
+      const linked = {};
+      for (const moon of ['moon-a', 'moon-b'])
+        linked[moon] = await canvasSummary(page, `#${moon} canvas`);
+      checkDrawn(linked['moon-a'], 'Moon A opened by the link');
+
+      // The same setup made by hand, from the view's own start: the same
+      // pictures.
+      await openLesson(page, url, 'view=classroom&scheme=bright-room');
+      for (const [id, value] of [['setting-glossiness-a-number', '0.37'],
+        ['setting-glossiness-b-number', '1.50'], ['setting-intensity-number', '250'],
+        ['setting-angle-number', '-45']]) {
+        await page.$eval(`#${id}`, (n, v) => {
+          n.value = v;
+          n.dispatchEvent(new Event('change', { bubbles: true }));
+        }, value);
+        await settleView(page);
+      }
+      for (const [id, index] of [['law-b', 1], ['seen-from', 1]]) {
+        await page.$eval(`#${id}`, (s, i) => {
+          s.selectedIndex = i;
+          s.dispatchEvent(new Event('change', { bubbles: true }));
+        }, index);
+        await settleView(page);
+      }
+      const byHand = await lessonShown(page);
+      check(JSON.stringify(byHand) === JSON.stringify(LESSON_SHOWN),
+        `the setup made by hand is not the link's: ${JSON.stringify(byHand)}`);
+      for (const moon of ['moon-a', 'moon-b']) {
+        const made = await canvasSummary(page, `#${moon} canvas`);
+        check(made.hash === linked[moon].hash,
+          `${moon} opened by the link differs from the same setup made by hand ` +
+            `(${JSON.stringify(linked[moon])} against ${JSON.stringify(made)})`);
+      }
+    },
+  },
+  {
+    name: 'lesson-links-that-are-wrong-open-with-a-notice',
+    timeout: 300000,
+    async run({ page, url, options }) {
+      const clamped = 'Out of range in the link, so set to the nearest value: ';
+      const ignored = 'Not understood in the link, so ignored: ';
+      const cases = [
+        { name: 'out of range', query: 'view=classroom&b=7&light=5&angle=200',
+          notice: `${clamped}b, light, angle.`,
+          sliders: { 'setting-glossiness-b': 'glossiness 2.00, rough',
+            'setting-intensity': 'intensity 10, dim' } },
+        { name: 'unknown keys', query: 'view=classroom&colour=red&b=0.50',
+          notice: `${ignored}colour.`,
+          sliders: { 'setting-glossiness-b': 'glossiness 0.50, medium' } },
+        { name: 'malformed numbers', query: 'view=classroom&light=1e3&a=0,5',
+          notice: `${ignored}light=1e3, a=0,5.` },
+        { name: 'markup', query: 'view=classroom&b=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E',
+          notice: `${ignored}b=<img src=x onerror=alert…` },
+        // A web server refuses an address this long before the page sees
+        // it: the page in one file, opened from the disc, takes it.
+        { name: '60,000 characters', query: 'view=classroom&light=' + '9'.repeat(60000),
+          notice: `${ignored}light=999999999999999999999999….`,
+          url: pathToFileURL(join(options['web-dir'], 'moonshade-single.html')).href },
+      ];
+      const problems = [];
+      for (const c of cases) {
+        await openLesson(page, c.url ?? url, c.query);
+        const notice = await noticeText(page);
+        if (!notice.startsWith(c.notice))
+          problems.push(`${c.name}: the notice is '${notice}', not '${c.notice}'`);
+        if (await page.$('#notices img'))
+          problems.push(`${c.name}: the link's markup became part of the page`);
+        const drawn = await canvasSummary(page, '#moon-a canvas');
+        if (!drawn || drawn.differing === 0) problems.push(`${c.name}: Moon A is not drawn`);
+        for (const [id, words] of Object.entries(c.sliders ?? {})) {
+          const said = await page.$eval(`#${id}`, (r) => r.getAttribute('aria-valuetext'));
+          if (said !== words) problems.push(`${c.name}: ${id} says '${said}', not '${words}'`);
+        }
+      }
+      check(problems.length === 0, `wrong links:\n    ${problems.join('\n    ')}`);
+    },
+  },
+  {
+    name: 'lesson-copy-link-copies-what-is-on-screen',
+    async run({ page, url }) {
+      await page.browserContext().overridePermissions(url,
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']).catch(() => {});
+      await openLesson(page, url, 'view=classroom');
+      await page.$eval('#setting-glossiness-b-number', (n) => {
+        n.value = '1.23';
+        n.dispatchEvent(new Event('change', { bubbles: true }));
+      });
+      await settleView(page);
+      await page.click('#form-classroom [data-element="copy-link"]');
+      await settleView(page);
+      const copied = await page.evaluate(() => window.moonshadeTesting.copiedLinks());
+      check(copied.length === 1, `Copy link copied ${copied.length} links`);
+      const link = new URL(copied[0]);
+      check(link.origin + link.pathname === new URL(url).origin + new URL(url).pathname,
+        `the link ${copied[0]} is not the page's own address`);
+      check(link.searchParams.get('b') === '1.23' && link.searchParams.get('view') === 'classroom',
+        `the link ${copied[0]} does not carry what is on screen`);
+      const notice = await noticeText(page);
+      check(notice === 'Copied: the link opens the view as it is now.',
+        `after Copy link the notice is '${notice}'`);
+      const clipboard = await page.evaluate(() => navigator.clipboard.readText()).catch(() => null);
+      if (clipboard !== null)
+        check(clipboard === copied[0], `the clipboard holds '${clipboard}', not the link`);
+      // The link copied opens the same view (its pictures are compared in
+      // lesson-link-opens-its-setup; here the notice line takes room).
+      const before = await lessonShown(page);
+      await openLesson(page, url, link.search.slice(1));
+      check(JSON.stringify(await lessonShown(page)) === JSON.stringify(before),
+        'the copied link opens another setup');
+    },
+  },
+];
+
 const CLASSROOM_CASES = [
   ...ARRANGEMENTS,
   {
@@ -1324,7 +1491,8 @@ async function main() {
     return 2;
   }
   const only = options.only ? options.only.split(',') : null;
-  const cases = [...CASES, ...REACH_CASES, ...LANGUAGE_CASES, ...CLASSROOM_CASES].filter((c) => !only || only.includes(c.name));
+  const cases = [...CASES, ...REACH_CASES, ...LANGUAGE_CASES, ...CLASSROOM_CASES, ...LESSON_CASES]
+    .filter((c) => !only || only.includes(c.name));
   if (cases.length === 0) {
     console.error(`browser tests: no case named ${options.only}`);
     return 2;

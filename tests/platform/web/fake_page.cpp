@@ -228,6 +228,15 @@ void ms_page_texts(const char* title, const char* ok) {
   fake_page().ok_label = ok;
 }
 
+int ms_page_query(char* out, int capacity) {
+  copy_to(fake_page().query, out, capacity);
+  return static_cast<int>(fake_page().query.size()) + 1;
+}
+
+void ms_copy_link(const char* query) {
+  fake_page().copied_links.push_back(query);
+}
+
 int ms_hash_calls() {
   return fake_page().hash_calls ? 1 : 0;
 }

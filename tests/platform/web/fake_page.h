@@ -54,6 +54,9 @@ struct FakePage {
   std::string close_label;
   // The page's title and its dialog's button.
   std::string page_title, ok_label;
+  // The address's query, and the queries of the links copied.
+  std::string query;
+  std::vector<std::string> copied_links;
 
   std::map<int, FakeElement> elements;
   // Every call by name, in order ("present:3", "message_box", ...).
