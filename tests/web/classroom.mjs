@@ -10,7 +10,10 @@ import { discExtent, load, shownInPage, waitFor } from './harness.mjs';
 // The window sizes a classroom meets, each with the least share of its
 // shorter side a Moon's disc takes while everything is shown.
 export const WINDOWS = [
-  { name: '1024x768', width: 1024, height: 768, disc: 0.35 },  // 4:3 projector
+  // 4:3 projector. In Greek the longer words of the buttons take a third
+  // row in the page's font, which the Moons give up (as in the renderer's
+  // Greek projector picture).
+  { name: '1024x768', width: 1024, height: 768, disc: 0.35, discGreek: 0.29 },
   { name: '1280x800', width: 1280, height: 800, disc: 0.40 },  // 16:10 projector
   { name: '1366x768', width: 1366, height: 768, disc: 0.40 },  // 16:9 laptop
   { name: '1920x1080', width: 1920, height: 1080, disc: 0.40 },
@@ -137,7 +140,8 @@ export async function classroomFaults(page, win, moonsOnly) {
     if (c.width < FINGER - 0.5 || c.height < FINGER - 0.5)
       faults.push(`the control ${c.name} is ${px(c.width)}x${px(c.height)}, ` +
         `smaller than ${FINGER}x${FINGER}`);
-  const share = moonsOnly ? MOONS_ONLY_DISC : win.disc;
+  const greek = await page.evaluate(() => document.documentElement.lang.startsWith('el'));
+  const share = moonsOnly ? MOONS_ONLY_DISC : greek && win.discGreek ? win.discGreek : win.disc;
   for (const moon of ['moon-a', 'moon-b']) {
     const disc = await discExtent(page, `#${moon} canvas`);
     if (!disc) {
