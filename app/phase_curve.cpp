@@ -51,7 +51,8 @@ std::optional<double> measured_magnitude(double phase) {
   return table.back().second;
 }
 
-PhaseCurve::PhaseCurve(platform::Messages& messages) : moon_(messages) {
+PhaseCurve::PhaseCurve(platform::Messages& messages, const MoonDiscs& discs) : moon_(messages) {
+  moon_.take_discs(discs);
   // Built once with the Sun behind the Earth: the facets drawn, their areas
   // and their normals and centres do not depend on the Sun.
   MoonSetting setting;
@@ -105,25 +106,32 @@ PhaseCurve::PhaseCurve(platform::Messages& messages) : moon_(messages) {
   source = std::move(counted);
 
   // Every facet shaded again under the Sun at each whole phase, in the view
-  // coordinates the package shaded it in.
-  lights_.resize(kLastPhase + 1);
+  // coordinates the package shaded it in. Its normal and the direction to
+  // the observer stay the same at every phase.
   ShadingState s = surface_;
+  std::vector<std::optional<FacetView>> views(areas_.size());
+  for (std::size_t i = 0; i < areas_.size(); ++i) {
+    if (!source[i]) continue;
+    s.shade_normal = source[i]->normal;
+    s.shade_centroid = source[i]->centre;
+    views[i] = facet_view(s, pkg.view);
+  }
+  lights_.resize(kLastPhase + 1);
+  lit_.resize(kLastPhase + 1);
   for (int phase = 0; phase <= kLastPhase; ++phase) {
     const double a = std::numbers::pi * (90.0 - phase) / 180.0;
     double x = kEarthSunDistance * std::cos(a), y = 0.0, z = kEarthSunDistance * std::sin(a);
     transform_point_3d(pkg.view, x, y, z);
     s.light_position = {x, y, z};
     std::vector<FacetLight>& lights = lights_[static_cast<std::size_t>(phase)];
+    std::vector<LitFacet>& lit = lit_[static_cast<std::size_t>(phase)];
     lights.reserve(areas_.size());
     for (std::size_t i = 0; i < areas_.size(); ++i) {
-      std::optional<FacetLight> light;
-      if (source[i]) {
-        s.shade_normal = source[i]->normal;
-        s.shade_centroid = source[i]->centre;
-        light = facet_light(s, pkg.view);
-      }
       // A facet the shading passed over reflects nothing.
-      lights.push_back(light.value_or(FacetLight{}));
+      FacetLight light;
+      if (views[i]) light = facet_light(s, source[i]->centre, *views[i]);
+      lights.push_back(light);
+      if (light.nl > 0.0) lit.push_back({areas_[i], light, model_terms(s, light)});
     }
   }
 }
@@ -136,9 +144,10 @@ double PhaseCurve::total(ReflectionLaw law, int glossiness, int phase) const {
   ShadingState s = surface_;
   s.law = law;
   s.surface_glossiness = glossiness_from_bar(glossiness);
-  const std::vector<FacetLight>& at = lights(phase);
+  // A facet turned away from the Sun adds nothing.
   double sum = 0.0;
-  for (std::size_t i = 0; i < areas_.size(); ++i) sum += areas_[i] * reflected_radiance(s, at[i]);
+  for (const LitFacet& f : lit_[static_cast<std::size_t>(whole_phase(phase))])
+    sum += f.area * reflected_radiance(s, f.light, f.terms);
   return sum;
 }
 
@@ -158,10 +167,10 @@ const std::vector<double>& PhaseCurve::curve(ReflectionLaw law, int glossiness) 
   auto found = curves_.find(key);
   if (found != curves_.end()) return found->second;
   std::vector<double> relative(kLastPhase + 1, 0.0);
-  const double full = total(law, glossiness, 0);
   for (int phase = 0; phase <= kLastPhase; ++phase)
-    relative[static_cast<std::size_t>(phase)] =
-        full > 0.0 ? total(law, glossiness, phase) / full : 0.0;
+    relative[static_cast<std::size_t>(phase)] = total(law, glossiness, phase);
+  const double full = relative[0];
+  for (double& r : relative) r = full > 0.0 ? r / full : 0.0;
   return curves_.emplace(key, std::move(relative)).first->second;
 }
 

@@ -40,7 +40,9 @@ const std::vector<std::pair<int, double>>& measured_table();
 
 class PhaseCurve {
  public:
-  explicit PhaseCurve(platform::Messages& messages);
+  // `discs`: what another Moon has found of the disc, which this one then
+  // need not look for.
+  explicit PhaseCurve(platform::Messages& messages, const MoonDiscs& discs = {});
   PhaseCurve(const PhaseCurve&) = delete;
   PhaseCurve& operator=(const PhaseCurve&) = delete;
 
@@ -78,6 +80,14 @@ class PhaseCurve {
   int repeated_ = 0;
   // By whole phase, the light's geometry at each facet drawn.
   std::vector<std::vector<FacetLight>> lights_;
+  // By whole phase, the facets counted that the Sun lights, in the order of
+  // areas_, with what every surface of the model shares.
+  struct LitFacet {
+    double area = 0.0;
+    FacetLight light;
+    ModelTerms terms;
+  };
+  std::vector<std::vector<LitFacet>> lit_;
   // The curves worked out: the two references' for good, the model's for
   // the last few glossiness values asked for (a drag recomputes one).
   mutable std::map<std::pair<ReflectionLaw, int>, std::vector<double>> curves_;
