@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/moon_scene.h"
 
@@ -98,9 +99,20 @@ ShadingState BrightnessStudy::surface(ReflectionLaw law, int glossiness) const {
 void BrightnessStudy::greys_into(const ShadingState& surface, std::vector<double>& by_record,
                                  std::vector<double>& out) const {
   by_record.assign(static_cast<std::size_t>(last_record_) + 1, 0.0);
-  for (std::size_t i = 0; i < shaded_.size(); ++i)
-    if (const int record = shaded_[i].record; record >= 1)
-      by_record[static_cast<std::size_t>(record)] = grey_of(i, surface);
+  // Every polygon turned away from the light gets the ambient light alone:
+  // one grey for all of them.
+  std::optional<double> unlit;
+  for (std::size_t i = 0; i < shaded_.size(); ++i) {
+    const ShadedPolygon& p = shaded_[i];
+    if (p.record < 1) continue;
+    double& grey = by_record[static_cast<std::size_t>(p.record)];
+    if (p.light.nl > 0.0) {
+      grey = grey_of(i, surface);
+    } else {
+      if (!unlit) unlit = grey_of(i, surface);
+      grey = *unlit;
+    }
+  }
   out.clear();
   double previous = 0.0;
   for (int record : record_of_facet_) {
