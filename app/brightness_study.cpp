@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/moon_scene.h"
 
@@ -54,6 +55,9 @@ void BrightnessStudy::prepare(int intensity, int angle, SeenFrom from) {
   last_index_ = static_cast<int>(moon_.facets().size()) + 1;
   last_record_ = 0;
   for (const ShadedPolygon& p : shaded_) last_record_ = std::max(last_record_, p.record);
+  // What every surface of the model shares at each polygon shaded.
+  terms_.clear();
+  for (const ShadedPolygon& p : shaded_) terms_.push_back(model_terms(shading_, p.light));
   areas_.clear();
   for (const DrawnFacet& f : moon_.facets()) areas_.push_back(facet_area(f));
 
@@ -80,8 +84,9 @@ void BrightnessStudy::prepare(int intensity, int angle, SeenFrom from) {
   }
 }
 
-double BrightnessStudy::grey_of(const FacetLight& light, const ShadingState& surface) const {
-  return painted_grey(grey_for_intensity(surface, reflected_intensity(surface, light)));
+double BrightnessStudy::grey_of(std::size_t polygon, const ShadingState& surface) const {
+  return painted_grey(grey_for_intensity(
+      surface, reflected_intensity(surface, shaded_[polygon].light, terms_[polygon])));
 }
 
 ShadingState BrightnessStudy::surface(ReflectionLaw law, int glossiness) const {
@@ -94,8 +99,20 @@ ShadingState BrightnessStudy::surface(ReflectionLaw law, int glossiness) const {
 void BrightnessStudy::greys_into(const ShadingState& surface, std::vector<double>& by_record,
                                  std::vector<double>& out) const {
   by_record.assign(static_cast<std::size_t>(last_record_) + 1, 0.0);
-  for (const ShadedPolygon& p : shaded_)
-    if (p.record >= 1) by_record[static_cast<std::size_t>(p.record)] = grey_of(p.light, surface);
+  // Every polygon turned away from the light gets the ambient light alone:
+  // one grey for all of them.
+  std::optional<double> unlit;
+  for (std::size_t i = 0; i < shaded_.size(); ++i) {
+    const ShadedPolygon& p = shaded_[i];
+    if (p.record < 1) continue;
+    double& grey = by_record[static_cast<std::size_t>(p.record)];
+    if (p.light.nl > 0.0) {
+      grey = grey_of(i, surface);
+    } else {
+      if (!unlit) unlit = grey_of(i, surface);
+      grey = *unlit;
+    }
+  }
   out.clear();
   double previous = 0.0;
   for (int record : record_of_facet_) {
@@ -121,11 +138,13 @@ double BrightnessStudy::maximum_of(const std::vector<double>& greys,
   // polygon shaded at that index, or after the last one shaded, that one's
   // grey again.
   const ShadedPolygon* last = nullptr;
-  for (const ShadedPolygon& p : shaded_) {
-    if (p.record == last_index_) return std::max(m, grey_of(p.light, surface));
-    if (!last || p.record > last->record) last = &p;
+  std::size_t last_at = 0;
+  for (std::size_t i = 0; i < shaded_.size(); ++i) {
+    const ShadedPolygon& p = shaded_[i];
+    if (p.record == last_index_) return std::max(m, grey_of(i, surface));
+    if (!last || p.record > last->record) last = &p, last_at = i;
   }
-  if (last && last->record + 1 == last_index_) m = std::max(m, grey_of(last->light, surface));
+  if (last && last->record + 1 == last_index_) m = std::max(m, grey_of(last_at, surface));
   return m;
 }
 

@@ -40,10 +40,13 @@ class BrightnessStudy {
   std::vector<double> profile(ReflectionLaw law, int glossiness, int samples) const;
 
   const ClassroomMoon& moon() const { return moon_; }
+  // Discs another Moon has found, which this one then need not look for.
+  void take_discs(const MoonDiscs& discs) { moon_.take_discs(discs); }
 
  private:
   double maximum_of(const std::vector<double>& greys, const ShadingState& surface) const;
-  double grey_of(const FacetLight& light, const ShadingState& surface) const;
+  // The grey of polygon `polygon` of shaded_ under `surface`.
+  double grey_of(std::size_t polygon, const ShadingState& surface) const;
   ShadingState surface(ReflectionLaw law, int glossiness) const;
   // The greys of the facets drawn into `out`, with `by_record` as room for
   // the grey recorded at each index.
@@ -59,6 +62,8 @@ class BrightnessStudy {
   // each facet drawn, the index it took its grey from (0: the facet drawn
   // before it).
   std::vector<ShadedPolygon> shaded_;
+  // Each polygon's model_terms, which no glossiness changes.
+  std::vector<ModelTerms> terms_;
   std::vector<int> record_of_facet_;
   int last_record_ = 0;
   // Each facet's area on the viewport.

@@ -121,6 +121,12 @@ const DiscExtent& ClassroomMoon::disc(SeenFrom from) {
   return *disc;
 }
 
+void ClassroomMoon::take_discs(const MoonDiscs& discs) {
+  if (discs.plane != plane_) return;
+  for (int i = 0; i < 2; ++i)
+    if (!disc_[i]) disc_[i] = discs.found[i];
+}
+
 void ClassroomMoon::build(platform::Canvas& canvas, const DiscExtent& window,
                           const MoonSetting& setting) {
   apply_settings(pkg_, kSceneSettings);

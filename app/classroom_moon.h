@@ -69,6 +69,14 @@ double facet_area(const DrawnFacet& facet);
 // The read-outs of a list of facets.
 MoonReadout measure_facets(const std::vector<DrawnFacet>& facets, double maximum);
 
+// The discs a Moon has found on its view plane, close up and from the
+// Earth: the same for every Moon on that plane, so that one can hand them to
+// another, which then need not look for them again.
+struct MoonDiscs {
+  ViewPlane plane = ViewPlane::kFacingMoon;
+  std::optional<DiscExtent> found[2];
+};
+
 class ClassroomMoon {
  public:
   // `plane`: the classroom's view plane faces the Moon, so that its disc is
@@ -97,6 +105,10 @@ class ClassroomMoon {
   // plane the last picture shows.
   const DiscExtent& disc(SeenFrom from = SeenFrom::kCloseUp);
   const DiscExtent& shown() const { return shown_; }
+  // The discs found so far; those of `discs` this Moon has not found yet,
+  // when they lie on its view plane.
+  MoonDiscs discs() const { return {plane_, {disc_[0], disc_[1]}}; }
+  void take_discs(const MoonDiscs& discs);
 
   Package& package() { return pkg_; }
   const Package& package() const { return pkg_; }

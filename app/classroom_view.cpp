@@ -38,6 +38,16 @@ using platform::Arrangement;
 using platform::Scheme;
 using platform::ViewLayout;
 
+// The discs either Moon has found.
+MoonDiscs discs_of(const ClassroomMoon& a, const ClassroomMoon& b) {
+  MoonDiscs discs = a.discs();
+  const MoonDiscs more = b.discs();
+  if (more.plane == discs.plane)
+    for (int i = 0; i < 2; ++i)
+      if (!discs.found[i]) discs.found[i] = more.found[i];
+  return discs;
+}
+
 // A chart's or a Moon's element, shown or not.
 bool shown_in(const ViewLayout& layout, std::string_view name) {
   const platform::ViewElement* e = layout.find(name);
@@ -511,6 +521,7 @@ void ClassroomView::apply(const ClassroomSettings& settings) {
 
 const BrightnessStudy& ClassroomView::study() {
   if (!study_.prepared_for(settings_.intensity, settings_.angle, settings_.seen_from)) {
+    study_.take_discs(discs_of(moon_a_, moon_b_));
     study_.prepare(settings_.intensity, settings_.angle, settings_.seen_from);
     // Every other glossiness step: 101 points, as fine as the chart shows.
     sweep_ = study_.sweep(2);
@@ -544,7 +555,7 @@ void ClassroomView::draw_study(platform::ClassroomForm& form, unsigned parts) {
 }
 
 const PhaseCurve& ClassroomView::phase_curve() {
-  if (!phase_curve_) phase_curve_.emplace(notices_);
+  if (!phase_curve_) phase_curve_.emplace(notices_, discs_of(moon_a_, moon_b_));
   return *phase_curve_;
 }
 
@@ -624,7 +635,9 @@ void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout
   if (parts == 0) return;
   notices_.clear();
   if (!link_notice_.empty()) notices_.message_box(link_notice_);
-  const auto draw_moon = [](ClassroomMoon& moon, platform::Picture& picture, MoonSetting s) {
+  // The disc found by one Moon serves the other.
+  const auto draw_moon = [this](ClassroomMoon& moon, platform::Picture& picture, MoonSetting s) {
+    moon.take_discs(discs_of(moon_a_, moon_b_));
     moon.draw(picture.canvas(), picture.pixel_width(), picture.pixel_height(), s);
   };
   if (parts & kMoonA) {

@@ -51,7 +51,8 @@ std::optional<double> measured_magnitude(double phase) {
   return table.back().second;
 }
 
-PhaseCurve::PhaseCurve(platform::Messages& messages) : moon_(messages) {
+PhaseCurve::PhaseCurve(platform::Messages& messages, const MoonDiscs& discs) : moon_(messages) {
+  moon_.take_discs(discs);
   // Built once with the Sun behind the Earth: the facets drawn, their areas
   // and their normals and centres do not depend on the Sun.
   MoonSetting setting;
@@ -104,31 +105,50 @@ PhaseCurve::PhaseCurve(platform::Messages& messages) : moon_(messages) {
   }
   source = std::move(counted);
 
-  // Every facet shaded again under the Sun at each whole phase, in the view
-  // coordinates the package shaded it in.
-  lights_.resize(kLastPhase + 1);
+  // Each facet's normal and the direction to the observer, the same at
+  // every phase; each phase's light is worked out when it is first needed.
   ShadingState s = surface_;
-  for (int phase = 0; phase <= kLastPhase; ++phase) {
-    const double a = std::numbers::pi * (90.0 - phase) / 180.0;
-    double x = kEarthSunDistance * std::cos(a), y = 0.0, z = kEarthSunDistance * std::sin(a);
-    transform_point_3d(pkg.view, x, y, z);
-    s.light_position = {x, y, z};
-    std::vector<FacetLight>& lights = lights_[static_cast<std::size_t>(phase)];
-    lights.reserve(areas_.size());
-    for (std::size_t i = 0; i < areas_.size(); ++i) {
-      std::optional<FacetLight> light;
-      if (source[i]) {
-        s.shade_normal = source[i]->normal;
-        s.shade_centroid = source[i]->centre;
-        light = facet_light(s, pkg.view);
-      }
-      // A facet the shading passed over reflects nothing.
-      lights.push_back(light.value_or(FacetLight{}));
-    }
+  views_.resize(areas_.size());
+  centres_.resize(areas_.size());
+  for (std::size_t i = 0; i < areas_.size(); ++i) {
+    if (!source[i]) continue;
+    s.shade_normal = source[i]->normal;
+    s.shade_centroid = source[i]->centre;
+    views_[i] = facet_view(s, pkg.view);
+    centres_[i] = source[i]->centre;
   }
+  lights_.resize(kLastPhase + 1);
+  lit_.resize(kLastPhase + 1);
+  phase_ready_.assign(kLastPhase + 1, false);
+}
+
+const std::vector<PhaseCurve::LitFacet>& PhaseCurve::lit(int phase) const {
+  const auto at = static_cast<std::size_t>(whole_phase(phase));
+  if (phase_ready_[at]) return lit_[at];
+  phase_ready_[at] = true;
+  // Every facet shaded again under the Sun at this phase, in the view
+  // coordinates the package shaded it in.
+  const ViewState& view = moon_.package().view;
+  ShadingState s = surface_;
+  const double a = std::numbers::pi * (90.0 - static_cast<double>(at)) / 180.0;
+  double x = kEarthSunDistance * std::cos(a), y = 0.0, z = kEarthSunDistance * std::sin(a);
+  transform_point_3d(view, x, y, z);
+  s.light_position = {x, y, z};
+  std::vector<FacetLight>& lights = lights_[at];
+  std::vector<LitFacet>& lit = lit_[at];
+  lights.reserve(areas_.size());
+  for (std::size_t i = 0; i < areas_.size(); ++i) {
+    // A facet the shading passed over reflects nothing.
+    FacetLight light;
+    if (views_[i]) light = facet_light(s, centres_[i], *views_[i]);
+    lights.push_back(light);
+    if (light.nl > 0.0) lit.push_back({areas_[i], light, model_terms(s, light)});
+  }
+  return lit;
 }
 
 const std::vector<FacetLight>& PhaseCurve::lights(int phase) const {
+  lit(phase);
   return lights_[static_cast<std::size_t>(whole_phase(phase))];
 }
 
@@ -136,13 +156,13 @@ double PhaseCurve::total(ReflectionLaw law, int glossiness, int phase) const {
   ShadingState s = surface_;
   s.law = law;
   s.surface_glossiness = glossiness_from_bar(glossiness);
-  const std::vector<FacetLight>& at = lights(phase);
+  // A facet turned away from the Sun adds nothing.
   double sum = 0.0;
-  for (std::size_t i = 0; i < areas_.size(); ++i) sum += areas_[i] * reflected_radiance(s, at[i]);
+  for (const LitFacet& f : lit(phase)) sum += f.area * reflected_radiance(s, f.light, f.terms);
   return sum;
 }
 
-const std::vector<double>& PhaseCurve::curve(ReflectionLaw law, int glossiness) const {
+PhaseCurve::Curve& PhaseCurve::curve(ReflectionLaw law, int glossiness) const {
   // The references do not depend on the glossiness.
   if (law != ReflectionLaw::kModel) glossiness = 0;
   const std::pair key{law, glossiness};
@@ -155,38 +175,52 @@ const std::vector<double>& PhaseCurve::curve(ReflectionLaw law, int glossiness) 
       model_order_.erase(model_order_.begin());
     }
   }
-  auto found = curves_.find(key);
-  if (found != curves_.end()) return found->second;
-  std::vector<double> relative(kLastPhase + 1, 0.0);
-  const double full = total(law, glossiness, 0);
-  for (int phase = 0; phase <= kLastPhase; ++phase)
-    relative[static_cast<std::size_t>(phase)] =
-        full > 0.0 ? total(law, glossiness, phase) / full : 0.0;
-  return curves_.emplace(key, std::move(relative)).first->second;
+  Curve& c = curves_[key];
+  c.law = law;
+  c.glossiness = glossiness;
+  return c;
+}
+
+double PhaseCurve::relative_at(Curve& c, int phase) const {
+  const auto at = static_cast<std::size_t>(phase);
+  if (c.done.empty()) {
+    c.totals.assign(kLastPhase + 1, 0.0);
+    c.done.assign(kLastPhase + 1, false);
+  }
+  for (const std::size_t p : {std::size_t{0}, at}) {
+    if (c.done[p]) continue;
+    c.totals[p] = total(c.law, c.glossiness, static_cast<int>(p));
+    c.done[p] = true;
+  }
+  const double full = c.totals[0];
+  return full > 0.0 ? c.totals[at] / full : 0.0;
 }
 
 double PhaseCurve::relative(ReflectionLaw law, int glossiness, double phase) const {
-  const std::vector<double>& c = curve(law, glossiness);
+  Curve& c = curve(law, glossiness);
   if (std::isnan(phase)) return std::nan("");
   phase = std::clamp(phase, 0.0, static_cast<double>(kLastPhase));
   const int below = std::min(static_cast<int>(std::floor(phase)), kLastPhase - 1);
   const double t = phase - below;
-  const double lo = c[static_cast<std::size_t>(below)], hi = c[static_cast<std::size_t>(below + 1)];
+  const double lo = relative_at(c, below);
+  // At a whole phase the next one adds nothing (every share is finite).
+  if (t == 0.0) return lo;
+  const double hi = relative_at(c, below + 1);
   return lo + (hi - lo) * t;
 }
 
 std::vector<PhasePoint> PhaseCurve::points(ReflectionLaw law_a, int glossiness_a,
                                            ReflectionLaw law_b, int glossiness_b, int step) const {
   step = std::max(step, 1);
-  const std::vector<double>& a = curve(law_a, glossiness_a);
-  const std::vector<double>& b = curve(law_b, glossiness_b);
-  const std::vector<double>& matte = curve(ReflectionLaw::kMatte, 0);
-  const std::vector<double>& lunar = curve(ReflectionLaw::kLunar, 0);
+  Curve& a = curve(law_a, glossiness_a);
+  Curve& b = curve(law_b, glossiness_b);
+  Curve& matte = curve(ReflectionLaw::kMatte, 0);
+  Curve& lunar = curve(ReflectionLaw::kLunar, 0);
   std::vector<PhasePoint> out;
   for (int phase = 0;; phase = std::min(phase + step, kLastPhase)) {
-    const auto i = static_cast<std::size_t>(phase);
-    out.push_back({phase, magnitude_of(a[i]), magnitude_of(b[i]), magnitude_of(matte[i]),
-                   magnitude_of(lunar[i]), measured_magnitude(phase)});
+    out.push_back({phase, magnitude_of(relative_at(a, phase)), magnitude_of(relative_at(b, phase)),
+                   magnitude_of(relative_at(matte, phase)), magnitude_of(relative_at(lunar, phase)),
+                   measured_magnitude(phase)});
     if (phase == kLastPhase) break;
   }
   return out;

@@ -40,7 +40,9 @@ const std::vector<std::pair<int, double>>& measured_table();
 
 class PhaseCurve {
  public:
-  explicit PhaseCurve(platform::Messages& messages);
+  // `discs`: what another Moon has found of the disc, which this one then
+  // need not look for.
+  explicit PhaseCurve(platform::Messages& messages, const MoonDiscs& discs = {});
   PhaseCurve(const PhaseCurve&) = delete;
   PhaseCurve& operator=(const PhaseCurve&) = delete;
 
@@ -67,20 +69,45 @@ class PhaseCurve {
   const std::vector<FacetLight>& lights(int phase) const;
 
  private:
-  // The brightness relative to full at every whole phase 0..160 for one
-  // surface, worked out on first use and kept.
-  const std::vector<double>& curve(ReflectionLaw law, int glossiness) const;
+  // The facets counted that the Sun lights at a whole phase, in the order
+  // of areas_, with what every surface of the model shares: worked out when
+  // the phase is first asked for, and kept.
+  struct LitFacet {
+    double area = 0.0;
+    FacetLight light;
+    ModelTerms terms;
+  };
+  const std::vector<LitFacet>& lit(int phase) const;
+  // One surface's disc totals at the whole phases 0..160 worked out so far.
+  struct Curve {
+    ReflectionLaw law = ReflectionLaw::kModel;
+    int glossiness = 0;
+    std::vector<double> totals;
+    std::vector<bool> done;
+  };
+  // The curve kept for a surface (an empty one when new).
+  Curve& curve(ReflectionLaw law, int glossiness) const;
+  // Its brightness relative to full at a whole phase, worked out on first
+  // use.
+  double relative_at(Curve& curve, int phase) const;
 
   ClassroomMoon moon_;
   ShadingState surface_;
   // The area on the viewport of each facet counted.
   std::vector<double> areas_;
   int repeated_ = 0;
-  // By whole phase, the light's geometry at each facet drawn.
-  std::vector<std::vector<FacetLight>> lights_;
+  // Each facet counted as the observer sees it (none: the shading passed
+  // over it) and its centre, in view coordinates.
+  std::vector<std::optional<FacetView>> views_;
+  std::vector<Vec3> centres_;
+  // By whole phase, the light's geometry at each facet counted and the
+  // facets lit, once the phase has been asked for.
+  mutable std::vector<std::vector<FacetLight>> lights_;
+  mutable std::vector<std::vector<LitFacet>> lit_;
+  mutable std::vector<bool> phase_ready_;
   // The curves worked out: the two references' for good, the model's for
   // the last few glossiness values asked for (a drag recomputes one).
-  mutable std::map<std::pair<ReflectionLaw, int>, std::vector<double>> curves_;
+  mutable std::map<std::pair<ReflectionLaw, int>, Curve> curves_;
   mutable std::vector<int> model_order_;
 };
 

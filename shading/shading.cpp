@@ -171,26 +171,34 @@ double shadowing(double nh, double nv, double nl, double c) {
   return g > 1.0 ? 1.0 : g;
 }
 
-std::optional<FacetLight> facet_light(const ShadingState& s, const ViewState& view) {
+std::optional<FacetView> facet_view(const ShadingState& s, const ViewState& view) {
   const Vec3& centre = s.shade_centroid;
   double length = 0.0;
 
-  const Vec3 n = normalized(s.shade_normal, length);
+  FacetView f;
+  f.normal = normalized(s.shade_normal, length);
 
   Vec3 v = view.view_direction_of_projection;
   if (view.perspective) {
     const Vec3& cop = view.view_center_of_projection;
     v = {cop.x - centre.x, cop.y - centre.y, cop.z - centre.z};
   }
-  v = normalized(v, length);
+  f.viewer = normalized(v, length);
 
   // Turned away from the viewer (or no direction at all): not shaded. Tested
   // before the light's directions are worked out, which such a polygon never
   // needs.
-  FacetLight f;
-  f.nv = dot(n, v);
+  f.nv = dot(f.normal, f.viewer);
   if (!(f.nv > 0.0)) return std::nullopt;
+  return f;
+}
 
+FacetLight facet_light(const ShadingState& s, const Vec3& centre, const FacetView& view) {
+  const Vec3& n = view.normal;
+  const Vec3& v = view.viewer;
+  FacetLight f;
+  f.nv = view.nv;
+  double length = 0.0;
   const Vec3 l = normalized(
       {s.light_position.x - centre.x, s.light_position.y - centre.y, s.light_position.z - centre.z},
       f.distance);
@@ -201,14 +209,22 @@ std::optional<FacetLight> facet_light(const ShadingState& s, const ViewState& vi
   return f;
 }
 
-double reflected_radiance(const ShadingState& s, const FacetLight& f) {
+std::optional<FacetLight> facet_light(const ShadingState& s, const ViewState& view) {
+  const std::optional<FacetView> seen = facet_view(s, view);
+  if (!seen) return std::nullopt;
+  return facet_light(s, s.shade_centroid, *seen);
+}
+
+ModelTerms model_terms(const ShadingState& s, const FacetLight& f) {
+  return {fresnel(s.refraction_index, f.c), shadowing(f.nh, f.nv, f.nl, f.c)};
+}
+
+double reflected_radiance(const ShadingState& s, const FacetLight& f, const ModelTerms& terms) {
   if (!(f.nl > 0.0)) return 0.0;
   switch (s.law) {
     case ReflectionLaw::kModel: {
-      const double g = shadowing(f.nh, f.nv, f.nl, f.c);
-      const double fr = fresnel(s.refraction_index, f.c);
       const double d = facet_distribution(s.surface_glossiness, f.nh);
-      return kDiffuseWeight * f.nl + d * fr * g / f.nv;
+      return kDiffuseWeight * f.nl + d * terms.fresnel * terms.shadowing / f.nv;
     }
     case ReflectionLaw::kMatte:
       return f.nl;
@@ -218,18 +234,35 @@ double reflected_radiance(const ShadingState& s, const FacetLight& f) {
   return 0.0;
 }
 
-double reflected_intensity(const ShadingState& s, const FacetLight& f) {
+namespace {
+
+// The model's terms where the law reads them: a lit facet of the model.
+ModelTerms terms_needed(const ShadingState& s, const FacetLight& f) {
+  return s.law == ReflectionLaw::kModel && f.nl > 0.0 ? model_terms(s, f) : ModelTerms{};
+}
+
+}  // namespace
+
+double reflected_radiance(const ShadingState& s, const FacetLight& f) {
+  return reflected_radiance(s, f, terms_needed(s, f));
+}
+
+double reflected_intensity(const ShadingState& s, const FacetLight& f, const ModelTerms& terms) {
   const double ambient = s.reflectivity * s.ambient_fraction;
   double intensity = 0.0;
   if (!(f.nl > 0.0)) {
     // Turned away from the light: ambient light only.
     intensity = ambient * s.light_intensity;
   } else {
-    const double reflected = reflected_radiance(s, f);
+    const double reflected = reflected_radiance(s, f, terms);
     intensity =
         s.light_intensity * (ambient + (1.0 - s.ambient_fraction) * reflected / (1.0 + f.distance));
   }
   return min_of(1.0, intensity);
+}
+
+double reflected_intensity(const ShadingState& s, const FacetLight& f) {
+  return reflected_intensity(s, f, terms_needed(s, f));
 }
 
 std::optional<double> shade_intensity(const ShadingState& s, const ViewState& view) {

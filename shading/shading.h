@@ -100,6 +100,29 @@ std::optional<double> shade_intensity(const ShadingState& s, const ViewState& v)
 // The light's geometry at the polygon just completed; none when the polygon
 // is turned away from the viewer.
 std::optional<FacetLight> facet_light(const ShadingState& s, const ViewState& v);
+
+// What facet_light needs of the polygon just completed and the viewer alone:
+// the unit normal, the unit direction to the viewer and cos e. A polygon
+// shaded under many lights works it out once; none when the polygon is
+// turned away from the viewer.
+struct FacetView {
+  Vec3 normal, viewer;
+  double nv = 0.0;
+};
+std::optional<FacetView> facet_view(const ShadingState& s, const ViewState& v);
+// The light's geometry at a polygon with centre `centre`, seen as `view`,
+// for the light at s.light_position: what facet_light gives.
+FacetLight facet_light(const ShadingState& s, const Vec3& centre, const FacetView& view);
+
+// The parts of the model's reflection that do not depend on the surface's
+// glossiness (the Fresnel factor and the shadowing), worked out once for a
+// facet shaded under many surfaces of the same refraction index.
+struct ModelTerms {
+  double fresnel = 1.0;
+  double shadowing = 0.0;
+};
+ModelTerms model_terms(const ShadingState& s, const FacetLight& f);
+
 // The intensity the surface's law reflects for that geometry, at most 1.
 double reflected_intensity(const ShadingState& s, const FacetLight& f);
 // What the surface's law alone sends back for that geometry, per unit of
@@ -107,6 +130,10 @@ double reflected_intensity(const ShadingState& s, const FacetLight& f);
 // for a facet turned away from the light. reflected_intensity is built on
 // it.
 double reflected_radiance(const ShadingState& s, const FacetLight& f);
+// The same, with the facet's model_terms already worked out (the model's
+// law reads them, the references do not).
+double reflected_intensity(const ShadingState& s, const FacetLight& f, const ModelTerms& terms);
+double reflected_radiance(const ShadingState& s, const FacetLight& f, const ModelTerms& terms);
 // The grey intensity_to_level records for `intensity`.
 double grey_for_intensity(const ShadingState& s, double intensity);
 

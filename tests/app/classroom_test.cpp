@@ -181,6 +181,33 @@ INSTANTIATE_TEST_SUITE_P(Aspects, RoundDisc,
                                            AspectCase{"portrait", 500, 900}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A Moon handed the discs another Moon found draws exactly what it draws
+// when it looks for them itself, from either place; a Moon on another view
+// plane does not take them.
+TEST(ClassroomDiscs, HandedOnTheyDrawWhatAMoonThatLookedDraws) {
+  RecordingMessages messages;
+  ClassroomMoon finder(messages), looked(messages), handed(messages);
+  for (SeenFrom from : {SeenFrom::kEarth, SeenFrom::kCloseUp}) {
+    SCOPED_TRACE(from == SeenFrom::kEarth ? "from the Earth" : "close up");
+    const MoonSetting setting{40, 50, 30, ReflectionLaw::kModel, from};
+    RecordingCanvas found, own, taken;
+    finder.draw(found, 640, 480, setting);
+    handed.take_discs(finder.discs());
+    ASSERT_TRUE(handed.discs().found[from == SeenFrom::kEarth ? 1 : 0]);
+    looked.draw(own, 640, 480, setting);
+    handed.draw(taken, 640, 480, setting);
+    ASSERT_EQ(taken.calls.size(), own.calls.size());
+    EXPECT_EQ(platform::hash_calls(taken.calls).value(), platform::hash_calls(own.calls).value());
+    EXPECT_EQ(handed.readout().mean_brightness, looked.readout().mean_brightness);
+    EXPECT_EQ(handed.readout().maximum, looked.readout().maximum);
+  }
+  ClassroomMoon other_plane(messages, ViewPlane::kScene);
+  other_plane.take_discs(finder.discs());
+  EXPECT_FALSE(other_plane.discs().found[0]);
+  EXPECT_FALSE(other_plane.discs().found[1]);
+  EXPECT_TRUE(messages.texts.empty());
+}
+
 struct BarCase {
   const char* name;
   int intensity, glossiness, angle;

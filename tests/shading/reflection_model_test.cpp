@@ -255,5 +255,40 @@ TEST(ReflectionLaws, TheModelIsTheDefaultAndShadeIntensityIsItsLaw) {
   EXPECT_NE(reflected_intensity(s, f), model);
 }
 
+// The terms worked out once for a facet shaded under many surfaces give
+// exactly what the law gives from the geometry alone, for every law and
+// glossiness: the phase curve and the brightness study rely on it.
+TEST(ReflectionLaws, TermsWorkedOutOnceGiveExactlyTheLaw) {
+  struct Geometry {
+    const char* name;
+    FacetLight light;
+  };
+  const Geometry geometries[] = {
+      {"head on", {1.0, 1.0, 1.0, 1.0, 49.0}},
+      {"off the mirror direction", {0.8, 0.6, 0.95, 0.9, 49.5}},
+      {"grazing", {0.05, 0.9, 0.4, 0.7, 10.0}},
+      {"halfway behind the facet", {0.3, 0.2, -0.1, 0.6, 1.0}},
+      {"no angle to the halfway vector", {0.5, 0.5, 0.5, 0.0, 2.0}},
+      {"turned from the light", {-0.2, 0.7, 0.3, 0.5, 3.0}},
+  };
+  ShadingState s;
+  s.refraction_index = 1.5;
+  s.reflectivity = 0.5;
+  s.ambient_fraction = 0.2;
+  s.light_intensity = 3.0;
+  for (const Geometry& g : geometries) {
+    const ModelTerms terms = model_terms(s, g.light);
+    for (ReflectionLaw law : {ReflectionLaw::kModel, ReflectionLaw::kMatte, ReflectionLaw::kLunar})
+      for (double glossiness : {0.0, 0.01, 0.5, 2.0}) {
+        s.law = law;
+        s.surface_glossiness = glossiness;
+        SCOPED_TRACE(std::string(g.name) + ", law " + std::to_string(static_cast<int>(law)) +
+                     ", glossiness " + std::to_string(glossiness));
+        EXPECT_EQ(reflected_radiance(s, g.light, terms), reflected_radiance(s, g.light));
+        EXPECT_EQ(reflected_intensity(s, g.light, terms), reflected_intensity(s, g.light));
+      }
+  }
+}
+
 }  // namespace
 }  // namespace moonshade

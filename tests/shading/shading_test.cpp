@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -215,6 +216,32 @@ INSTANTIATE_TEST_SUITE_P(
         // 1000 * 0.05 / 2 = 25, clamped at 1
         LitCase{"ClampedAtOne", 1.0, 10, 1000, 0, 1, {0, 0, 1}, 16, 240}),
     [](const auto& info) { return info.param.name; });
+
+// A polygon shaded under many lights: what it and the viewer give once,
+// then each light's geometry, is exactly facet_light's; a polygon turned
+// away from the viewer gives neither.
+TEST_F(Shading, FacetSeenOnceThenLitGivesExactlyFacetLight) {
+  set_perspective(pkg, 0.4, -0.3, 8);
+  new_view_3d(pkg);
+  // A tilted triangle, so that no cosine is a round number.
+  shade({{-1.0, -0.5, 0.3}, {1.2, -0.7, -0.2}, {0.1, 0.9, 0.4}});
+  const std::optional<FacetView> seen = facet_view(pkg.shading, pkg.view);
+  ASSERT_TRUE(seen);
+  for (const Vec3 light : {Vec3{0, 0, 10}, Vec3{3, -2, 1}, Vec3{-40, 5, -7}, Vec3{0.1, 0.2, 0.3}}) {
+    pkg.shading.light_position = light;
+    const std::optional<FacetLight> whole = facet_light(pkg.shading, pkg.view);
+    ASSERT_TRUE(whole);
+    const FacetLight parts = facet_light(pkg.shading, pkg.shading.shade_centroid, *seen);
+    EXPECT_EQ(parts.nl, whole->nl);
+    EXPECT_EQ(parts.nv, whole->nv);
+    EXPECT_EQ(parts.nh, whole->nh);
+    EXPECT_EQ(parts.c, whole->c);
+    EXPECT_EQ(parts.distance, whole->distance);
+  }
+  shade(square(0.0, false));
+  EXPECT_FALSE(facet_view(pkg.shading, pkg.view));
+  EXPECT_FALSE(facet_light(pkg.shading, pkg.view));
+}
 
 TEST_F(Shading, AccumulatesNewellNormalAndCentroidOfTheVertices) {
   // A triangle in the plane z = 2; the polygon command's own point (the

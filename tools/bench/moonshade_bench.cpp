@@ -4,10 +4,10 @@
 // yardstick; then the worst cases the fill meets: the Moon under an image
 // scale of a billion, a display file filled to its last entry, and the
 // redisplay on a screen one pixel wide and 8192 high; and the classroom
-// view's two Moons redrawn full screen, and the brightness curve from 0 to
-// 200 glossiness. The last lines printed are the ratio of the redisplay's
-// median to the yardstick's, and each worst case's median as a multiple of
-// the redisplay's, from the same run.
+// view's two Moons redrawn full screen, the view opened afresh on pixel
+// pictures, and the brightness curve from 0 to 200 glossiness. The last lines printed are the ratio
+// of the redisplay's median to the yardstick's, and each worst case's median as a multiple of the
+// redisplay's, from the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/brightness_study.h"
+#include "app/classroom_view.h"
 #include "app/moon_mesh.h"
 #include "app/moonshade_app.h"
 #include "app/phase_curve.h"
@@ -147,6 +148,68 @@ struct ClassroomScene {
 
 ClassroomScene* g_classroom = nullptr;
 
+// A picture of the classroom view drawn into pixels, as the page's pictures
+// are; its size is the rectangle the arrangement gives it.
+class PixelPicture final : public moonshade::platform::Picture {
+ public:
+  moonshade::platform::Canvas& canvas() override { return canvas_; }
+  int pixel_width() const override { return canvas_.width(); }
+  int pixel_height() const override { return canvas_.height(); }
+  void text_pixels(double pixels) override { canvas_.set_text_pixels(pixels); }
+  void background(moonshade::platform::Colour colour) override { canvas_.set_background(colour); }
+  void description(const std::string& text) override { described_ = text; }
+  void size_to(const moonshade::platform::ViewRect& rect, double ratio) {
+    canvas_.resize(static_cast<int>(std::lround(rect.width * ratio)),
+                   static_cast<int>(std::lround(rect.height * ratio)));
+  }
+  const std::uint32_t* pixels() { return canvas_.pixels(); }
+
+ private:
+  moonshade::platform::PixelCanvas canvas_{moonshade::platform::RGB(0, 0, 0)};
+  std::string described_;
+};
+
+// The classroom view's window on a 1920 x 1080 screen with pixel pictures
+// (the page's canvases) and the recording platform's controls; text is
+// measured at a fixed width per character.
+struct PixelClassroom {
+  struct Window final : moonshade::platform::RecordingClassroomWindow {
+    std::vector<std::pair<const char*, PixelPicture*>> pictures;
+    void arrange(const moonshade::platform::ViewLayout& layout) override {
+      RecordingClassroomWindow::arrange(layout);
+      for (const auto& [name, picture] : pictures)
+        if (const moonshade::platform::ViewElement* e = layout.find(name); e && e->shown)
+          picture->size_to(e->rect, layout.pixel_ratio);
+    }
+  };
+  moonshade::platform::RecordingHost host;
+  moonshade::platform::RecordingClassroom& controls = host.classroom_view;
+  Window window;
+  PixelPicture moon_a, moon_b, lobe_a, lobe_b, positions, curve, profile, phase;
+
+  PixelClassroom() {
+    window.view_w = kScreenWidth;
+    window.view_h = kScreenHeight;
+    window.pictures = {{"moon-a", &moon_a},   {"moon-b", &moon_b},       {"lobe-a", &lobe_a},
+                       {"lobe-b", &lobe_b},   {"positions", &positions}, {"curve", &curve},
+                       {"profile", &profile}, {"phase", &phase}};
+  }
+  moonshade::platform::ClassroomForm form() {
+    moonshade::platform::RecordingClassroom& c = controls;
+    return {window,          moon_a,       moon_b,
+            lobe_a,          lobe_b,       positions,
+            curve,           profile,      phase,
+            c.phase_readout, c.title_a,    c.title_b,
+            c.readout_a,     c.readout_b,  c.glossiness_a,
+            c.glossiness_b,  c.intensity,  c.angle,
+            c.law_a,         c.law_b,      c.seen_from,
+            c.mirror,        c.polished,   c.rough,
+            c.low_light,     c.full_moon,  c.save,
+            c.guide_switch,  c.moons_only, c.bright_room,
+            c.guide,         c.notices,    [](moonshade::platform::ClassroomPainter) {}};
+  }
+};
+
 // Heap allocations per iteration, shown as the benchmark's "allocs"
 // counter: the redraw is meant to allocate nothing once the first picture
 // has been drawn (the message box's text in `redisplay` is the exception).
@@ -183,6 +246,19 @@ void classroom_redisplay(benchmark::State& state) {
     view.apply(settings);
     benchmark::DoNotOptimize(g_classroom->window().moon_a().image().constBits());
     benchmark::DoNotOptimize(g_classroom->window().moon_b().image().constBits());
+  }
+}
+
+// The classroom view opened afresh on a 1920 x 1080 window of pixel pictures,
+// as a page opens it: the view and its Moons built, laid out, both Moons and
+// every chart drawn (the phase curve and the brightness study worked out).
+void classroom_open(benchmark::State& state) {
+  for (auto _ : state) {
+    PixelClassroom pixels;
+    moonshade::ClassroomView view(pixels.form(), pixels.host);
+    view.open();
+    benchmark::DoNotOptimize(pixels.moon_a.pixels());
+    benchmark::DoNotOptimize(pixels.phase.pixels());
   }
 }
 
@@ -478,6 +554,7 @@ int main(int argc, char** argv) {
               classroom.window().height(), moon_a.width(), moon_a.height());
   benchmark::RegisterBenchmark("classroom_redisplay", classroom_redisplay)
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("classroom_open", classroom_open)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("classroom_glossiness_step", classroom_glossiness_step)
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("brightness_sweep", brightness_sweep)->Unit(benchmark::kMicrosecond);
