@@ -196,17 +196,23 @@ struct PixelClassroom {
   }
   moonshade::platform::ClassroomForm form() {
     moonshade::platform::RecordingClassroom& c = controls;
-    return {window,          moon_a,       moon_b,
-            lobe_a,          lobe_b,       positions,
-            curve,           profile,      phase,
-            c.phase_readout, c.title_a,    c.title_b,
-            c.readout_a,     c.readout_b,  c.glossiness_a,
-            c.glossiness_b,  c.intensity,  c.angle,
-            c.law_a,         c.law_b,      c.seen_from,
-            c.mirror,        c.polished,   c.rough,
-            c.low_light,     c.full_moon,  c.save,
-            c.guide_switch,  c.moons_only, c.bright_room,
-            c.guide,         c.notices,    [](moonshade::platform::ClassroomPainter) {}};
+    return {window,         moon_a,
+            moon_b,         lobe_a,
+            lobe_b,         positions,
+            curve,          profile,
+            phase,          c.phase_readout,
+            c.title_a,      c.title_b,
+            c.readout_a,    c.readout_b,
+            c.glossiness_a, c.glossiness_b,
+            c.intensity,    c.angle,
+            c.law_a,        c.law_b,
+            c.seen_from,    c.mirror,
+            c.polished,     c.rough,
+            c.low_light,    c.full_moon,
+            c.save,         c.copy_link,
+            c.guide_switch, c.moons_only,
+            c.bright_room,  c.guide,
+            c.notices,      [](moonshade::platform::ClassroomPainter) {}};
   }
 };
 
