@@ -817,6 +817,10 @@ const REACH_CASES = [
         await page.touchscreen.touchStart(x, y);
         await page.touchscreen.touchMove(x + 10 * way, y);
         await page.touchscreen.touchMove(x + 20 * way, y);
+        // The browser hands moves on with its frames: two frames later the
+        // last one has reached the bar, however busy the machine.
+        await page.evaluate(() => new Promise((resolve) =>
+          requestAnimationFrame(() => requestAnimationFrame(resolve))));
         const moving = await barState(page, bar);
         await page.touchscreen.touchEnd();
         await waitDialogShown(page, `the report after a finger ${where} the thumb`);
