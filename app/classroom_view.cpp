@@ -559,9 +559,6 @@ const PhaseCurve& ClassroomView::phase_curve() {
   return *phase_curve_;
 }
 
-namespace {
-
-// `text` with %1, %2 ... replaced by `args` in turn.
 std::string filled(std::string text, const std::vector<std::string>& args) {
   for (std::size_t i = args.size(); i-- > 0;) {
     const std::string mark = "%" + std::to_string(i + 1);
@@ -571,8 +568,6 @@ std::string filled(std::string text, const std::vector<std::string>& args) {
   }
   return text;
 }
-
-}  // namespace
 
 void ClassroomView::draw_phase(platform::ClassroomForm& form) {
   const PhaseCurve& curve = phase_curve();

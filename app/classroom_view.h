@@ -73,6 +73,10 @@ inline constexpr platform::SettingDesign kAngleDesign{-90, 90, 90, 1, 1.0, 0};
 // The colours of a scheme.
 platform::ViewColours scheme_colours(platform::Scheme scheme);
 
+// `text` with %1, %2 ... replaced by `args` in turn (a translated sentence
+// with its numbers or names).
+std::string filled(std::string text, const std::vector<std::string>& args);
+
 // What a setting's value is, for the words a screen reader speaks.
 enum class SettingKind { kGlossiness, kIntensity, kAngle };
 

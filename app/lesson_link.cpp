@@ -227,10 +227,7 @@ std::string lesson_notice(const ReadLesson& read, const platform::Host& host) {
   const auto sentence = [&host](const platform::Text& text, const std::vector<std::string>& what) {
     std::string list;
     for (const std::string& w : what) list += (list.empty() ? "" : ", ") + w;
-    std::string words = host.translate(text);
-    if (const std::size_t at = words.find("%1"); at != std::string::npos)
-      words.replace(at, 2, list);
-    return words;
+    return filled(host.translate(text), {list});
   };
   std::string notice;
   if (!read.clamped.empty()) notice = sentence(texts::classroom::kLinkClamped, read.clamped);
