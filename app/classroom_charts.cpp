@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/blank_canvas.h"
 #include "app/classroom_texts.h"
 #include "app/glossiness_chart.h"
 #include "platform/canvas_state.h"
@@ -91,18 +92,6 @@ double code_points(const std::string& text) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   }));
 }
-
-// A canvas that draws nothing: a chart laid out on it first shows whether
-// its names find room before anything is drawn.
-class BlankCanvas : public platform::StatefulCanvas {
- public:
-  void Cls() override {}
-  void Line(float, float, float, float) override {}
-  void Line(float, float, float, float, Colour) override {}
-  void Circle(float, float, float, Colour) override {}
-  void Print(const std::string&) override {}
-  platform::ShownRows shown_rows() override { return {}; }
-};
 
 // One chart's picture: it draws on its target, notes every line and circle
 // in device pixels, and prints the labels only where they stay inside the

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/blank_canvas.h"
 #include "app/moon_mesh.h"
 #include "app/moon_scene.h"
 #include "kernel/opcodes.h"
@@ -13,19 +14,6 @@
 namespace moonshade {
 
 namespace {
-
-// A surface that keeps its settings and draws nothing: the scene is built
-// on it once to find where the disc lies.
-class BlankCanvas final : public platform::StatefulCanvas {
- public:
-  void Cls() override {}
-  void Line(float, float, float, float) override {}
-  void Line(float, float, float, float, platform::Colour) override {}
-  void Circle(float, float, float, platform::Colour) override {}
-  void Print(const std::string&) override {}
-  // No picture: the fill walks no scan line.
-  platform::ShownRows shown_rows() override { return {}; }
-};
 
 // The view plane's rectangle searched for the disc.
 constexpr DiscExtent kSearchWindow{-4.0, 4.0, -4.0, 4.0};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/blank_canvas.h"
 #include "app/classroom_charts.h"
 #include "app/classroom_texts.h"
 #include "app/lesson_link.h"
@@ -174,7 +175,62 @@ ClassroomView::ClassroomView(platform::ClassroomForm form, const platform::Host&
       [this](platform::ClassroomForm& copy, Arrangement arrangement) { paint(copy, arrangement); });
 }
 
+namespace {
+// The steps of ClassroomView::prepare(): Moon A, Moon B, the study, the
+// phase curve, an arrangement, the charts without data of their own.
+constexpr int kPrepareSteps = 6;
+// The size of the view and of a chart that preparing works with.
+constexpr double kPrepareWidth = 1280, kPrepareHeight = 800;
+constexpr int kPrepareChart = 400;
+// The phase curve's chart shows every other degree of phase.
+constexpr int kPhaseStep = 2;
+}  // namespace
+
+bool ClassroomView::prepare() {
+  switch (prepared_steps_) {
+    case 0:
+    case 1: {
+      ClassroomMoon& moon = prepared_steps_ == 0 ? moon_a_ : moon_b_;
+      moon.take_discs(discs_of(moon_a_, moon_b_));
+      moon.measure(prepared_steps_ == 0 ? settings_.moon_a() : settings_.moon_b());
+      break;
+    }
+    case 2:
+      study();
+      break;
+    case 3:
+      phase_points();
+      break;
+    case 4: {
+      LayoutRequest request;
+      request.width = kPrepareWidth;
+      request.height = kPrepareHeight;
+      const platform::ClassroomWindow& window = form_.window;
+      request.measure = [&window](const std::string& text, double px, bool bold) {
+        return window.text_width(text, px, bold);
+      };
+      request.texts = layout_texts();
+      request.arrangement = arrangement_;
+      request.guide_shown = guide_shown_;
+      lay_out_classroom(request);
+      break;
+    }
+    case 5: {
+      BlankCanvas blank;
+      draw_labelled_lobe(blank, settings_.law_a, glossiness_from_bar(settings_.glossiness_a),
+                         kPrepareChart, kPrepareChart, labels_);
+      draw_labelled_positions(blank, settings_.angle, kPrepareChart, kPrepareChart, labels_);
+      break;
+    }
+    default:
+      return false;
+  }
+  return ++prepared_steps_ < kPrepareSteps;
+}
+
 void ClassroomView::open() {
+  // What preparing would work out is worked out by drawing from now on.
+  prepared_steps_ = kPrepareSteps;
   give_texts(form_);
   show_values(form_);
   give_colours(form_);
@@ -569,11 +625,14 @@ std::string filled(std::string text, const std::vector<std::string>& args) {
   return text;
 }
 
+std::vector<PhasePoint> ClassroomView::phase_points() {
+  return phase_curve().points(settings_.law_a, settings_.glossiness_a, settings_.law_b,
+                              settings_.glossiness_b, kPhaseStep);
+}
+
 void ClassroomView::draw_phase(platform::ClassroomForm& form) {
   const PhaseCurve& curve = phase_curve();
-  constexpr int kStep = 2;
-  const std::vector<PhasePoint> points = curve.points(
-      settings_.law_a, settings_.glossiness_a, settings_.law_b, settings_.glossiness_b, kStep);
+  const std::vector<PhasePoint> points = phase_points();
   const auto relative = [](double magnitude) { return std::pow(10.0, -0.4 * magnitude); };
   PhaseChart chart;
   for (const PhasePoint& p : points) {

@@ -113,6 +113,12 @@ class ClassroomView {
   // nothing) in the notice line until the first change.
   void open(const ClassroomSettings& settings, platform::Arrangement arrangement,
             platform::Scheme scheme, std::string notice);
+  // Works out ahead, one step a call, what the first opening needs at any
+  // size: each Moon's scene, the brightness study and the phase curve at
+  // the current settings. Shows and draws nothing; returns whether steps
+  // remain (none once the view has been opened). For a host with time to
+  // spare before the view is first opened.
+  bool prepare();
   // Moves every control to `settings` and draws again what changed.
   void apply(const ClassroomSettings& settings);
   const ClassroomSettings& settings() const { return settings_; }
@@ -195,6 +201,8 @@ class ClassroomView {
   // The phase curve, its sentence on half phase and its description.
   void draw_phase(platform::ClassroomForm& form);
   const PhaseCurve& phase_curve();
+  // The phase curve's points at the current settings.
+  std::vector<PhasePoint> phase_points();
   // The sentence on half phase for Moons A and B at these shares of their
   // full brightness.
   std::string half_phase_text(double a, double b) const;
@@ -222,6 +230,8 @@ class ClassroomView {
   platform::ViewLayout layout_;
   std::string laid_out_words_;
   std::string link_notice_;
+  // The steps prepare() has taken; all of them once the view has opened.
+  int prepared_steps_ = 0;
 };
 
 }  // namespace moonshade

@@ -89,6 +89,10 @@ void MoonshadeApp::open_classroom(bool opened_directly) {
 void MoonshadeApp::open_classroom(bool opened_directly,
                                   const std::function<void(ClassroomView&)>& open) {
   classroom_direct_ = opened_directly;
+  open(make_classroom());
+}
+
+ClassroomView& MoonshadeApp::make_classroom() {
   if (!classroom_) {
     platform::ClassroomForm form = host_.classroom();
     form.window.on_close([this] {
@@ -99,7 +103,15 @@ void MoonshadeApp::open_classroom(bool opened_directly,
     });
     classroom_ = std::make_unique<ClassroomView>(form, host_);
   }
-  open(*classroom_);
+  return *classroom_;
+}
+
+bool MoonshadeApp::prepare_classroom() {
+  if (!classroom_) {
+    make_classroom();
+    return true;
+  }
+  return classroom_->prepare();
 }
 
 void MoonshadeApp::rithmisi_Command1_Click() {

@@ -34,8 +34,14 @@ class MoonshadeApp {
   // directly, saying what was wrong with them; or, when they ask for no
   // classroom view, the introduction window.
   void open(const KeyValues& pairs);
-  // The classroom view once it has been opened.
+  // The classroom view once it has been made (opened, or prepared).
   ClassroomView* classroom() { return classroom_.get(); }
+  // Readies the classroom view ahead of its first opening, one step a call:
+  // makes it (hidden), then works out what opening it needs at any size.
+  // Returns whether steps remain. A host whose first opening is slow (code
+  // the page's browser has not yet compiled) calls it while it has nothing
+  // else to do.
+  bool prepare_classroom();
   // END: the program ends at once.
   void rithmisi_Command1_Click();
 
@@ -72,6 +78,7 @@ class MoonshadeApp {
  private:
   // Opens the classroom view, made first when need be, with `open`.
   void open_classroom(bool opened_directly, const std::function<void(ClassroomView&)>& open);
+  ClassroomView& make_classroom();
   // Fills the panel's read-outs.
   void rithmisi_Form_Load();
 

@@ -48,7 +48,10 @@ void PixelCanvas::resize(int width, int height) {
     width = height = 0;
   if (width == width_ && height == height_) return;
   flush_run();
-  std::vector<std::uint32_t> fresh(static_cast<std::size_t>(width) * height, background_);
+  // Zeroed, then filled by doubling copies: far quicker than a fill loop in
+  // the browser, which runs code it has just met unoptimised.
+  std::vector<std::uint32_t> fresh(static_cast<std::size_t>(width) * height);
+  fill_pixels(fresh.data(), fresh.size(), background_);
   const int keep_width = std::min(width, width_), keep_height = std::min(height, height_);
   for (int r = 0; r < keep_height; ++r)
     std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(r) * width_, keep_width,

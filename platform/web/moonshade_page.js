@@ -110,6 +110,8 @@
     this.firstPictureMs = null;
     this.presentMs = 0;
     this.lastPresentAt = 0;
+    this.readyAt = null;
+    this.preparedAt = null;
     this.inputs = 0;
     this.moonSurface = -1;
     this.classroom = null;
@@ -132,10 +134,11 @@
   // such change the program waits for the next frame, so that at most the
   // latest value of each control is drawn per frame. Every other input, the
   // windows' scroll bars' above all, reaches the program as it came. Resizes
-  // are merged as well: the program asks the page for its size.
+  // are merged as well (the program asks the page for its size), and so are
+  // the idle steps that ready the classroom view.
   MoonshadeUI.prototype.send = function (id, what, value) {
-    if (id === 'resize') {
-      if (this.queue.some(function (q) { return q[0] === 'resize'; })) return;
+    if (id === 'resize' || id === 'prepare') {
+      if (this.queue.some(function (q) { return q[0] === id; })) return;
     } else if (this.merges(id, what)) {
       // Back to the last input that must keep its place: the same control
       // changed in the same way since then is the one to update.
@@ -164,6 +167,11 @@
       (e.kind === KIND.choice && what === INPUT.value);
   };
 
+  // Once the task running now has ended.
+  function nextTask() {
+    return new Promise(function (resolve) { setTimeout(resolve, 0); });
+  }
+
   // The next frame, or a little later where the browser draws no frames
   // (a page out of sight).
   function nextFrame() {
@@ -180,8 +188,21 @@
       while (this.queue.length > 0) {
         var item = this.queue.shift();
         if (item[0] === 'resize') {
+          // Not in the browser's own task of the resize, which lays out and
+          // paints the page at its new size: the two would be one long task.
+          await nextTask();
           await this.module.ccall('ms_resized', null, ['number'], [this.program], { async: true });
+          // Drawing all again and putting it all on the page: two tasks.
+          await nextTask();
+          this.module.ccall('ms_show_pictures', null, ['number'], [this.program]);
           await nextFrame();
+          continue;
+        }
+        if (item[0] === 'prepare') {
+          if (this.module.ccall('ms_prepare', 'number', ['number'], [this.program]))
+            this.prepareWhenIdle();
+          else
+            this.preparedAt = performance.now();
           continue;
         }
         if (item[0] === this.startId) {
@@ -209,6 +230,17 @@
   MoonshadeUI.prototype.started = function (module) {
     this.module = module;
     this.pump();
+    this.prepareWhenIdle();
+  };
+
+  // The classroom view's first opening meets much code the browser has not
+  // compiled yet, and work done once: the program does that ahead, a step at
+  // a time, whenever the page has nothing else to do.
+  MoonshadeUI.prototype.prepareWhenIdle = function () {
+    var self = this;
+    var send = function () { self.send('prepare'); };
+    if (window.requestIdleCallback) window.requestIdleCallback(send, { timeout: 1000 });
+    else setTimeout(send, 50);
   };
 
   // ------------------------------------------------------------ elements
@@ -1048,6 +1080,10 @@
       get presentMs() { return ui.presentMs; },
       // When the last picture was put on the page (performance.now()).
       get lastPresentAt() { return ui.lastPresentAt; },
+      // When the page was ready, and when it had readied the classroom view
+      // for its first opening (null before).
+      get readyAt() { return ui.readyAt; },
+      get preparedAt() { return ui.preparedAt; },
       // How many inputs have reached the program.
       get inputs() { return ui.inputs; },
       benchRedisplay: function (n) { return bench(ui, 'ms_bench_redisplay', n); },
@@ -1065,6 +1101,7 @@
     }
     var module = await createMoonshade({ ui: ui });
     ui.started(module);
+    ui.readyAt = performance.now();
     ready();
   }
 

@@ -121,15 +121,21 @@ void ms_text_box(const char* text, double pixels, int* width, int* height, int* 
 void ms_text_mask(const char* text, double pixels, std::uint8_t* out, int width, int height,
                   int ascent);
 
-// Hands the page the program it calls back with the two functions below.
+// Hands the page the program it calls back with the functions below.
 void ms_attach(void* program);
 
 // Called by the page: the user's input on element `id` (a click, a bar's or
 // a setting's new value, a choice, a number typed; see MsInput), with its
 // value.
 void ms_input(void* program, int id, int what, double value);
-// Called by the page when the browser window or a surface has a new size.
+// Called by the page when the browser window or a surface has a new size:
+// everything is arranged and drawn again, and shown at the next ms_show_pictures.
 void ms_resized(void* program);
+// Called by the page: every picture drawn since it was last shown, shown.
+void ms_show_pictures(void* program);
+// Called by the page while it has nothing else to do: the classroom view
+// readied a step further before its first opening; whether steps remain.
+int ms_prepare(void* program);
 }
 
 // What an input is.

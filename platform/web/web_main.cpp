@@ -70,9 +70,15 @@ EMSCRIPTEN_KEEPALIVE void ms_input(void* p, int id, int what, double value) {
 }
 
 EMSCRIPTEN_KEEPALIVE void ms_resized(void* p) {
-  auto& prog = program(p);
-  prog.host.resized();
-  prog.page.present_all();
+  program(p).host.resized();
+}
+
+EMSCRIPTEN_KEEPALIVE void ms_show_pictures(void* p) {
+  program(p).page.present_all();
+}
+
+EMSCRIPTEN_KEEPALIVE int ms_prepare(void* p) {
+  return program(p).app.prepare_classroom() ? 1 : 0;
 }
 
 // For the page's tests: the hashes of the windows' canvas calls as JSON (the
@@ -106,7 +112,7 @@ EMSCRIPTEN_KEEPALIVE void ms_bench_redisplay(void* p, int count, double* ms) {
 // position, every picture it affects drawn and on the page.
 EMSCRIPTEN_KEEPALIVE void ms_bench_classroom(void* p, int count, double* ms) {
   auto& prog = program(p);
-  if (prog.app.classroom() == nullptr) prog.app.open_classroom(false);
+  if (!prog.host.classroom_window().Visible()) prog.app.open_classroom(false);
   moonshade::platform::WebSetting& setting = prog.host.classroom_window().glossiness_a;
   const int first = setting.position(), other = first > 0 ? first - 1 : first + 1;
   for (int i = 0; i < count; ++i) {

@@ -67,6 +67,50 @@ TEST_F(Classroom, TheIntroductionsButtonOpensItAndClosingItReturns) {
   EXPECT_TRUE(host.texts.empty()) << host.texts.front();
 }
 
+// Readied ahead, a step at a time while nothing is shown, the view then
+// opens to exactly what a view opened at once shows.
+TEST(ClassroomPrepared, OpensToWhatAViewOpenedAtOnceShows) {
+  RecordingHost prepared_host, direct_host;
+  MoonshadeApp prepared{prepared_host}, direct{direct_host};
+  prepared.EISAGOGI_Form_Load();
+  direct.EISAGOGI_Form_Load();
+  int steps = 0;
+  while (prepared.prepare_classroom()) {
+    ++steps;
+    ASSERT_LT(steps, 100) << "preparing never ends";
+    EXPECT_FALSE(prepared_host.classroom_view.window.Visible());
+  }
+  EXPECT_GT(steps, 1);
+  EXPECT_TRUE(prepared_host.intro.Visible());
+  platform::RecordingClassroom& p = prepared_host.classroom_view;
+  platform::RecordingClassroom& d = direct_host.classroom_view;
+  for (platform::RecordingPicture* picture : {&p.moon_a, &p.moon_b, &p.phase, &p.curve})
+    EXPECT_TRUE(picture->recording().calls.empty()) << "preparing drew";
+
+  prepared_host.classroom_button.click();
+  direct_host.classroom_button.click();
+  const std::pair<platform::RecordingPicture*, platform::RecordingPicture*> pictures[] = {
+      {&p.moon_a, &d.moon_a},   {&p.moon_b, &d.moon_b},       {&p.lobe_a, &d.lobe_a},
+      {&p.lobe_b, &d.lobe_b},   {&p.positions, &d.positions}, {&p.curve, &d.curve},
+      {&p.profile, &d.profile}, {&p.phase, &d.phase}};
+  EXPECT_FALSE(p.moon_a.recording().calls.empty());
+  EXPECT_FALSE(p.phase.recording().calls.empty());
+  for (const auto& [a, b] : pictures) {
+    EXPECT_EQ(platform::hash_calls(a->recording().calls).value(),
+              platform::hash_calls(b->recording().calls).value());
+  }
+  EXPECT_EQ(p.readout_a.Caption(), d.readout_a.Caption());
+  EXPECT_EQ(p.readout_b.Caption(), d.readout_b.Caption());
+  EXPECT_EQ(p.phase_readout.Caption(), d.phase_readout.Caption());
+  EXPECT_EQ(p.notices.Caption(), d.notices.Caption());
+
+  // Once open, there is nothing left to ready, and asking changes nothing.
+  const std::size_t calls_before = p.moon_a.recording().calls.size();
+  EXPECT_FALSE(prepared.prepare_classroom());
+  EXPECT_EQ(p.moon_a.recording().calls.size(), calls_before);
+  EXPECT_EQ(prepared.classroom()->readout_a().maximum, direct.classroom()->readout_a().maximum);
+}
+
 TEST_F(Classroom, OpenedDirectlyClosingItEndsTheProgram) {
   app.open_classroom(true);
   EXPECT_TRUE(view.window.Visible());

@@ -488,6 +488,32 @@ const CASES = [
     },
   },
   {
+    // While the page is idle it readies the classroom view for its first
+    // opening: nothing of it shows or takes the keyboard until it opens.
+    name: 'classroom-view-readied-while-the-page-is-idle',
+    async run({ page, url }) {
+      await load(page, url);
+      await waitFor(page, 'the classroom view to be readied',
+        () => window.moonshadeTesting.preparedAt !== null, undefined, 15000);
+      check(await isShown(page, '#form-intro'), 'the introduction went away while readying');
+      check(!(await isShown(page, '#form-classroom')), 'the classroom view shows before it opens');
+      for (let i = 0; i < 8; ++i) {
+        await page.keyboard.press('Tab');
+        const inView = await page.evaluate(() =>
+          !!document.activeElement?.closest('#form-classroom'));
+        check(!inView, `Tab ${i + 1} reached the classroom view before it opened`);
+      }
+      await page.click('#intro-classroom');
+      await waitFor(page, 'the classroom view to show', `(${shownInPage})('#form-classroom')`);
+      await settle(page);
+      const moon = await classroomMoonCanvas(page);
+      checkDrawn(await canvasSummary(page, moon), 'the readied classroom view\'s Moon A');
+      const disc = await discExtent(page, moon);
+      check(disc && disc.width > 20 && Math.abs(disc.width - disc.height) <= 2,
+        `the readied classroom view's Moon A is not a round disc: ${JSON.stringify(disc)}`);
+    },
+  },
+  {
     name: 'closed-windows-come-back-with-start',
     async run({ page, url }) {
       await load(page, url);
