@@ -177,11 +177,13 @@ ClassroomView::ClassroomView(platform::ClassroomForm form, const platform::Host&
 
 namespace {
 // The steps of ClassroomView::prepare(): Moon A, Moon B, the study, the
-// phase curve, an arrangement, the charts without data of their own.
-constexpr int kPrepareSteps = 6;
+// phase curve, an arrangement, and the charts drawn on a blank canvas (two
+// steps).
+constexpr int kPrepareSteps = 7;
 // The size of the view and of a chart that preparing works with.
 constexpr double kPrepareWidth = 1280, kPrepareHeight = 800;
 constexpr int kPrepareChart = 400;
+constexpr double kPrepareTextPx = 16;
 // The phase curve's chart shows every other degree of phase.
 constexpr int kPhaseStep = 2;
 }  // namespace
@@ -215,11 +217,21 @@ bool ClassroomView::prepare() {
       lay_out_classroom(request);
       break;
     }
-    case 5: {
+    case 5:
+    case 6: {
+      // The charts at a size and with text as a screen might give them.
+      ChartLabels labels = labels_;
+      labels.text_px = kPrepareTextPx;
       BlankCanvas blank;
-      draw_labelled_lobe(blank, settings_.law_a, glossiness_from_bar(settings_.glossiness_a),
-                         kPrepareChart, kPrepareChart, labels_);
-      draw_labelled_positions(blank, settings_.angle, kPrepareChart, kPrepareChart, labels_);
+      if (prepared_steps_ == 5) {
+        draw_labelled_lobe(blank, settings_.law_a, glossiness_from_bar(settings_.glossiness_a),
+                           kPrepareChart, kPrepareChart, labels);
+        draw_labelled_positions(blank, settings_.angle, kPrepareChart, kPrepareChart, labels);
+        draw_brightness_curve(blank, kPrepareChart, kPrepareChart, curve_chart(), labels);
+      } else {
+        draw_brightness_profile(blank, kPrepareChart, kPrepareChart, profile_chart(), labels);
+        draw_phase_curve(blank, kPrepareChart, kPrepareChart, phase_chart(), labels);
+      }
       break;
     }
     default:
@@ -586,28 +598,34 @@ const BrightnessStudy& ClassroomView::study() {
 }
 
 void ClassroomView::draw_study(platform::ClassroomForm& form, unsigned parts) {
-  if (!(parts & (kCurve | kProfile))) return;
-  const BrightnessStudy& s = study();
-  if (parts & kCurve) {
-    CurveChart chart;
-    chart.curve = sweep_;
-    chart.matte = s.readout(ReflectionLaw::kMatte, 0).mean_brightness;
-    chart.lunar = s.readout(ReflectionLaw::kLunar, 0).mean_brightness;
-    chart.a = {settings_.glossiness_a, moon_mean(settings_.moon_a())};
-    chart.b = {settings_.glossiness_b, moon_mean(settings_.moon_b())};
+  if (parts & kCurve)
     draw_brightness_curve(form.curve.canvas(), form.curve.pixel_width(), form.curve.pixel_height(),
-                          chart, labels_);
-  }
-  if (parts & kProfile) {
-    constexpr int kSamples = 121;
-    ProfileChart chart;
-    chart.a = s.profile(settings_.law_a, settings_.glossiness_a, kSamples);
-    chart.b = s.profile(settings_.law_b, settings_.glossiness_b, kSamples);
-    chart.matte = s.profile(ReflectionLaw::kMatte, 0, kSamples);
-    chart.lunar = s.profile(ReflectionLaw::kLunar, 0, kSamples);
+                          curve_chart(), labels_);
+  if (parts & kProfile)
     draw_brightness_profile(form.profile.canvas(), form.profile.pixel_width(),
-                            form.profile.pixel_height(), chart, labels_);
-  }
+                            form.profile.pixel_height(), profile_chart(), labels_);
+}
+
+CurveChart ClassroomView::curve_chart() {
+  const BrightnessStudy& s = study();
+  CurveChart chart;
+  chart.curve = sweep_;
+  chart.matte = s.readout(ReflectionLaw::kMatte, 0).mean_brightness;
+  chart.lunar = s.readout(ReflectionLaw::kLunar, 0).mean_brightness;
+  chart.a = {settings_.glossiness_a, moon_mean(settings_.moon_a())};
+  chart.b = {settings_.glossiness_b, moon_mean(settings_.moon_b())};
+  return chart;
+}
+
+ProfileChart ClassroomView::profile_chart() {
+  const BrightnessStudy& s = study();
+  constexpr int kSamples = 121;
+  ProfileChart chart;
+  chart.a = s.profile(settings_.law_a, settings_.glossiness_a, kSamples);
+  chart.b = s.profile(settings_.law_b, settings_.glossiness_b, kSamples);
+  chart.matte = s.profile(ReflectionLaw::kMatte, 0, kSamples);
+  chart.lunar = s.profile(ReflectionLaw::kLunar, 0, kSamples);
+  return chart;
 }
 
 const PhaseCurve& ClassroomView::phase_curve() {
@@ -630,12 +648,10 @@ std::vector<PhasePoint> ClassroomView::phase_points() {
                               settings_.glossiness_b, kPhaseStep);
 }
 
-void ClassroomView::draw_phase(platform::ClassroomForm& form) {
-  const PhaseCurve& curve = phase_curve();
-  const std::vector<PhasePoint> points = phase_points();
+PhaseChart ClassroomView::phase_chart() {
   const auto relative = [](double magnitude) { return std::pow(10.0, -0.4 * magnitude); };
   PhaseChart chart;
-  for (const PhasePoint& p : points) {
+  for (const PhasePoint& p : phase_points()) {
     chart.phases.push_back(p.phase);
     chart.a.push_back(relative(p.a));
     chart.b.push_back(relative(p.b));
@@ -644,11 +660,16 @@ void ClassroomView::draw_phase(platform::ClassroomForm& form) {
     chart.measured.push_back(p.measured ? relative(*p.measured) : std::nan(""));
   }
   chart.current = phase_angle(settings_.seen_from, settings_.angle);
+  return chart;
+}
+
+void ClassroomView::draw_phase(platform::ClassroomForm& form) {
+  const PhaseCurve& curve = phase_curve();
   const std::string sentence =
       half_phase_text(curve.relative(settings_.law_a, settings_.glossiness_a, 90.0),
                       curve.relative(settings_.law_b, settings_.glossiness_b, 90.0));
-  draw_phase_curve(form.phase.canvas(), form.phase.pixel_width(), form.phase.pixel_height(), chart,
-                   labels_);
+  draw_phase_curve(form.phase.canvas(), form.phase.pixel_width(), form.phase.pixel_height(),
+                   phase_chart(), labels_);
   form.phase.description(shown(tc::kPhaseTitle) + ": " + sentence);
   // The sentence under the chart, in the lines its place allows.
   const platform::ViewElement* e = layout_.find("phase-readout");

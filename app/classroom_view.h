@@ -198,6 +198,10 @@ class ClassroomView {
   // when the guide or a note changed).
   void surface_changed(const ClassroomSettings& before, unsigned parts);
   void draw_study(platform::ClassroomForm& form, unsigned parts);
+  // What the charts of the study and of the phases show at the settings.
+  CurveChart curve_chart();
+  ProfileChart profile_chart();
+  PhaseChart phase_chart();
   // The phase curve, its sentence on half phase and its description.
   void draw_phase(platform::ClassroomForm& form);
   const PhaseCurve& phase_curve();
