@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/forwarding_canvas.h"
+#include "platform/observed_canvas.h"
 
 namespace moonshade::platform {
 
@@ -46,38 +47,24 @@ class CallHash {
   std::uint64_t value_ = kOffsetBasis;
 };
 
-// Hashes each call the recording platform logs, under the same name and
-// with the same arguments as its log has them, and hands it on. The
-// getters, TextWidth and shown_rows are not drawing and are not hashed.
-class HashingCanvas : public ForwardingCanvas {
+// Adds each call it hears to its hash.
+class CallHasher : public CallObserver {
  public:
-  explicit HashingCanvas(Canvas& target) : ForwardingCanvas(target) {}
+  void heard(std::string_view name, std::span<const double> args, std::string_view text) override {
+    hash.add(name, args, text);
+  }
+  CallHash hash;
+};
 
-  CallHash& hash() { return hash_; }
-  const CallHash& hash() const { return hash_; }
+// Hashes each call as the recording platform logs it (the same observer
+// hears both), and hands it on to its target.
+class HashingCanvas : private CallHasher, public Observed<ForwardingCanvas> {
+ public:
+  explicit HashingCanvas(Canvas& target)
+      : Observed<ForwardingCanvas>(static_cast<CallHasher&>(*this), target) {}
 
-  using ForwardingCanvas::CurrentX;
-  using ForwardingCanvas::CurrentY;
-  using ForwardingCanvas::DrawWidth;
-  using ForwardingCanvas::ForeColor;
-
-  void Scale(float x1, float y1, float x2, float y2) override;
-  void Cls() override;
-  void Line(float x1, float y1, float x2, float y2) override;
-  void Line(float x1, float y1, float x2, float y2, Colour colour) override;
-  void Circle(float x, float y, float radius, Colour colour) override;
-  void CurrentX(float x) override;
-  void CurrentY(float y) override;
-  void Print(const std::string& text) override;
-  void ForeColor(Colour colour) override;
-  void FillColor(Colour colour) override;
-  void FillStyle(int style) override;
-  void DrawStyle(int style) override;
-  void DrawWidth(int width) override;
-  void AutoRedraw(bool on) override;
-
- private:
-  CallHash hash_;
+  CallHash& hash() { return CallHasher::hash; }
+  const CallHash& hash() const { return CallHasher::hash; }
 };
 
 // The hashes of the windows' calls as one JSON object, {"intro":"…",…}, in

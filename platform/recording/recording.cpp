@@ -6,7 +6,7 @@
 
 namespace moonshade::platform {
 
-std::vector<CanvasCall> RecordingCanvas::calls_named(const std::string& name) const {
+std::vector<CanvasCall> CallLog::calls_named(const std::string& name) const {
   std::vector<CanvasCall> out;
   for (const auto& c : calls)
     if (c.name == name) out.push_back(c);
@@ -19,83 +19,13 @@ CallHash hash_calls(const std::vector<CanvasCall>& calls) {
   return hash;
 }
 
-void RecordingCanvas::log(std::string name, std::vector<double> args, std::string text) {
-  calls.push_back({std::move(name), std::move(args), std::move(text)});
-}
-
-void RecordingCanvas::Scale(float x1, float y1, float x2, float y2) {
-  StatefulCanvas::Scale(x1, y1, x2, y2);
-  log("Scale", {x1, y1, x2, y2});
-}
-
-void RecordingCanvas::Cls() {
-  log("Cls", {});
-}
-
-void RecordingCanvas::Line(float x1, float y1, float x2, float y2) {
-  log("Line", {x1, y1, x2, y2});
-}
-
-void RecordingCanvas::Line(float x1, float y1, float x2, float y2, Colour colour) {
-  log("Line", {x1, y1, x2, y2, static_cast<double>(colour)});
-}
-
-void RecordingCanvas::Circle(float x, float y, float radius, Colour colour) {
-  log("Circle", {x, y, radius, static_cast<double>(colour)});
-}
-
-void RecordingCanvas::CurrentX(float x) {
-  StatefulCanvas::CurrentX(x);
-  log("CurrentX", {x});
-}
-
-void RecordingCanvas::CurrentY(float y) {
-  StatefulCanvas::CurrentY(y);
-  log("CurrentY", {y});
-}
-
-void RecordingCanvas::Print(const std::string& text) {
-  log("Print", {state().current_x, state().current_y}, text);
-}
-
-float RecordingCanvas::TextWidth(const std::string& text) {
+float RecordingSurface::TextWidth(const std::string& text) {
   if (!(text_pixels > 0.0) || picture_columns <= 0) return 0.0f;
   const double units_per_pixel = std::abs(state().width) / picture_columns;
   return static_cast<float>(fixed_text_width(text, text_pixels, false) * units_per_pixel);
 }
 
-void RecordingCanvas::ForeColor(Colour colour) {
-  StatefulCanvas::ForeColor(colour);
-  log("ForeColor", {static_cast<double>(colour)});
-}
-
-void RecordingCanvas::FillColor(Colour colour) {
-  StatefulCanvas::FillColor(colour);
-  log("FillColor", {static_cast<double>(colour)});
-}
-
-void RecordingCanvas::FillStyle(int style) {
-  StatefulCanvas::FillStyle(style);
-  log("FillStyle", {static_cast<double>(style)});
-}
-
-void RecordingCanvas::DrawStyle(int style) {
-  StatefulCanvas::DrawStyle(style);
-  log("DrawStyle", {static_cast<double>(style)});
-}
-
-// The width asked for is logged; the one kept follows the surfaces' rule.
-void RecordingCanvas::DrawWidth(int width) {
-  StatefulCanvas::DrawWidth(width);
-  log("DrawWidth", {static_cast<double>(width)});
-}
-
-void RecordingCanvas::AutoRedraw(bool on) {
-  StatefulCanvas::AutoRedraw(on);
-  log("AutoRedraw", {on ? 1.0 : 0.0});
-}
-
-ShownRows RecordingCanvas::shown_rows() {
+ShownRows RecordingSurface::shown_rows() {
   return rows_shown(state(), picture_rows, 0.0);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/canvas_state.h"
 #include "platform/classroom.h"
 #include "platform/messages.h"
+#include "platform/observed_canvas.h"
 #include "platform/windows.h"
 
 namespace moonshade::platform {
@@ -35,11 +36,10 @@ struct CanvasCall {
 // that were logged.
 CallHash hash_calls(const std::vector<CanvasCall>& calls);
 
-// Keeps its settings as every surface does and logs each call, settings
-// included, with the arguments it was given.
-class RecordingCanvas : public StatefulCanvas {
+// The surface under a recording canvas: it keeps its settings as every
+// surface does and draws nothing.
+class RecordingSurface : public StatefulCanvas {
  public:
-  std::vector<CanvasCall> calls;
   // The height of the picture the canvas stands for, in pixels; its form
   // sets it from its own height.
   int picture_rows = 600;
@@ -49,39 +49,47 @@ class RecordingCanvas : public StatefulCanvas {
   // canvas has it) TextWidth gives 0, as a canvas that does not measure.
   double text_pixels = 0.0;
 
+  void Cls() override {}
+  void Line(float, float, float, float) override {}
+  void Line(float, float, float, float, Colour) override {}
+  void Circle(float, float, float, Colour) override {}
+  void Print(const std::string&) override {}
+  // The text's fixed_text_width at text_pixels, in user units across the
+  // picture's columns.
+  float TextWidth(const std::string& text) override;
+  // The scale's y range on picture_rows rows: everything drawn is logged,
+  // but only what lies there would be seen.
+  ShownRows shown_rows() override;
+};
+
+// Logs each call it hears.
+class CallLog : public CallObserver {
+ public:
+  std::vector<CanvasCall> calls;
+
+  void heard(std::string_view name, std::span<const double> args, std::string_view text) override {
+    calls.push_back({std::string(name), {args.begin(), args.end()}, std::string(text)});
+  }
   // Calls named `name`, in order.
   std::vector<CanvasCall> calls_named(const std::string& name) const;
   void clear_log() { calls.clear(); }
+};
 
-  // The getters are StatefulCanvas's; each setter is logged as well.
-  using StatefulCanvas::CurrentX;
-  using StatefulCanvas::CurrentY;
-  using StatefulCanvas::DrawWidth;
-  using StatefulCanvas::ForeColor;
-
-  void Scale(float x1, float y1, float x2, float y2) override;
-  void Cls() override;
-  void Line(float x1, float y1, float x2, float y2) override;
-  void Line(float x1, float y1, float x2, float y2, Colour colour) override;
-  void Circle(float x, float y, float radius, Colour colour) override;
-  void CurrentX(float x) override;
-  void CurrentY(float y) override;
-  void Print(const std::string& text) override;
-  // The text's fixed_text_width at text_pixels, in user units across the
-  // picture's columns. Not logged.
-  float TextWidth(const std::string& text) override;
-  void ForeColor(Colour colour) override;
-  void FillColor(Colour colour) override;
-  void FillStyle(int style) override;
-  void DrawStyle(int style) override;
-  void DrawWidth(int width) override;
-  void AutoRedraw(bool on) override;
-  // The scale's y range on picture_rows rows: everything drawn is logged,
-  // but only what lies there would be seen. Not logged.
-  ShownRows shown_rows() override;
-
- private:
-  void log(std::string name, std::vector<double> args, std::string text = {});
+// Keeps its settings as every surface does and logs each call, settings
+// included, with the arguments it was given (as a HashingCanvas hashes them).
+class RecordingCanvas : public CallLog, public Observed<RecordingSurface> {
+ public:
+  RecordingCanvas() : Observed<RecordingSurface>(static_cast<CallLog&>(*this)) {}
+  // A copy has the log and the settings, and logs into its own log.
+  RecordingCanvas(const RecordingCanvas& other)
+      : CallLog(other),
+        Observed<RecordingSurface>(static_cast<CallLog&>(*this),
+                                   static_cast<const RecordingSurface&>(other)) {}
+  RecordingCanvas& operator=(const RecordingCanvas& other) {
+    CallLog::operator=(other);
+    RecordingSurface::operator=(other);
+    return *this;
+  }
 };
 
 // Message boxes are recorded and return at once; numbers are formatted in

@@ -89,6 +89,33 @@ TEST(CallHash, HandsEveryCallOnToItsTarget) {
   EXPECT_EQ(hashing.DrawWidth(), 1);
 }
 
+// A recording canvas copied or assigned keeps the log and the settings it
+// was given, and from then on logs only what is drawn on it.
+TEST(RecordingCanvas, ACopyLogsIntoItsOwnLog) {
+  RecordingCanvas original;
+  original.Scale(0, 0, 10, 10);
+  original.Line(1, 2, 3, 4);
+  RecordingCanvas copy(original);
+  copy.Cls();
+  RecordingCanvas assigned;
+  assigned.Circle(1, 1, 1, 0);
+  assigned = original;
+  assigned.CurrentX(5);
+  original.DrawWidth(3);
+
+  const auto names = [](const RecordingCanvas& c) {
+    std::vector<std::string> out;
+    for (const CanvasCall& call : c.calls) out.push_back(call.name);
+    return out;
+  };
+  EXPECT_EQ(names(original), (std::vector<std::string>{"Scale", "Line", "DrawWidth"}));
+  EXPECT_EQ(names(copy), (std::vector<std::string>{"Scale", "Line", "Cls"}));
+  EXPECT_EQ(names(assigned), (std::vector<std::string>{"Scale", "Line", "CurrentX"}));
+  EXPECT_EQ(copy.ScaleWidth(), 10.0f);
+  EXPECT_EQ(assigned.CurrentX(), 5.0f);
+  EXPECT_EQ(original.CurrentX(), 0.0f);
+}
+
 // The byte layout is fixed so that every build computes the same value: the
 // name, a zero byte, the arguments' doubles least significant byte first,
 // the text's UTF-8 and a zero byte (worked out independently of this code).
