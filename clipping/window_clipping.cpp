@@ -261,8 +261,14 @@ int clip_command(const ClipContext& ctx, int op, double x, double y, double z) {
   return n;
 }
 
+bool clipped_count_holds(platform::Messages& messages, int n) {
+  if (MOONSHADE_DCHECKED(n >= 3 && n <= kClippedPolygonCapacity)) return true;
+  if (n > kClippedPolygonCapacity) notify(messages, Notice::kClippedPolygonTooLarge);
+  return false;
+}
+
 void enter_clipped_polygon_as_is(const ClipState& cs, const DisplayOutput& out, int n) {
-  MOONSHADE_DCHECK(n >= 3 && n <= kClippedPolygonCapacity);
+  if (!clipped_count_holds(out.messages, n)) return;
   window_to_viewport_enter(cs, out, n, cs.clipped[n].x, cs.clipped[n].y);
   for (int i = 1; i <= n; ++i)
     window_to_viewport_enter(cs, out, cs.clipped[i].op, cs.clipped[i].x, cs.clipped[i].y);

@@ -106,6 +106,13 @@ struct ClipContext {
 // and also when the clipped polygon did not fit (a notice says so).
 int clip_command(const ClipContext& ctx, int op, double x, double y, double z);
 
+// Whether n, the count of a clipped polygon handed on, is one the clipped
+// buffer holds as a polygon: 3 to kClippedPolygonCapacity. The steps that
+// take a clipped polygon trust the clipper's count; any other stops a
+// checked build, and an unchecked one drops the polygon (saying so when the
+// count is past the buffer).
+bool clipped_count_holds(platform::Messages& messages, int n);
+
 // Enters clipped polygon vertices 1..n as they are: the polygon command at
 // the last vertex, then every vertex; the depths are dropped.
 void enter_clipped_polygon_as_is(const ClipState& cs, const DisplayOutput& out, int n);

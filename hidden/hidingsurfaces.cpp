@@ -369,7 +369,7 @@ void finish_split_polygon(const HiddenContext& ctx, const SplitWalk& w) {
 
 void enter_clipped_polygon(const HiddenContext& ctx, int grey_index, int n) {
   const OneBased<PolygonVertex, kClippedPolygonCapacity>& v = ctx.clip.clipped;
-  if (!MOONSHADE_DCHECKED(n >= 3 && n <= kClippedPolygonCapacity)) return;
+  if (!clipped_count_holds(ctx.messages, n)) return;
 
   // Newell sums of the plane normal.
   double a = 0.0, b = 0.0, c = 0.0;

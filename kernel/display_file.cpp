@@ -2,11 +2,16 @@
 #include "kernel/display_file.h"
 
 #include "kernel/notices.h"
+#include "kernel/opcodes.h"
 
 namespace moonshade {
 
 void report_display_file_full(platform::Messages& messages) {
   notify(messages, Notice::kDisplayFileFull);
+}
+
+void report_opcode_too_large(platform::Messages& messages, int op) {
+  notify(messages, opcode::is_character(op) ? Notice::kInvalidCharacterCode : Notice::kBadPolygon);
 }
 
 double max_of(double a, double b) {

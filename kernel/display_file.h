@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "kernel/check.h"
 #include "kernel/one_based.h"
@@ -55,6 +56,14 @@ inline Command stored_command(const DisplayFileState& df, int n) {
   return {c.op, c.x, c.y};
 }
 
+// Whether an opcode is kept whole in its 16 bits: characters up to code
+// 32768, polygons of up to 32767 vertices. Any other would be read back as
+// another command.
+constexpr bool fits_stored_opcode(int op) {
+  return op >= std::numeric_limits<std::int16_t>::min() &&
+         op <= std::numeric_limits<std::int16_t>::max();
+}
+
 // The last entry that holds a command.
 inline int last_stored_entry(const DisplayFileState& df) {
   return df.free_index - 1 < kDisplayFileCapacity ? df.free_index - 1 : kDisplayFileCapacity;
@@ -62,17 +71,24 @@ inline int last_stored_entry(const DisplayFileState& df) {
 
 // A full display file: says so.
 void report_display_file_full(platform::Messages& messages);
+// An opcode that does not fit its 16 bits: the notice of a character code
+// too large, or of a polygon of too many vertices.
+void report_opcode_too_large(platform::Messages& messages, int op);
 
-// Appends a command (its opcode narrowed to 16 bits). A full file drops it,
-// says so and changes nothing, so that what is stored stays drawable;
-// returns whether the command was stored.
+// Appends a command (its opcode narrowed to 16 bits). A full file, or an
+// opcode that would not fit, drops it, says so and changes nothing, so that
+// what is stored stays drawable; returns whether the command was stored.
 inline bool store_command(DisplayFileState& df, platform::Messages& messages, int op, double x,
                           double y) {
+  if (!fits_stored_opcode(op)) {
+    report_opcode_too_large(messages, op);
+    return false;
+  }
   if (df.free_index > kDisplayFileCapacity) {
     report_display_file_full(messages);
     return false;
   }
-  MOONSHADE_DCHECK(df.free_index >= 1);
+  if (!MOONSHADE_DCHECKED(df.free_index >= 1)) return false;
   df.commands[df.free_index] = {static_cast<std::int16_t>(op), x, y};
   df.free_index += 1;
   return true;

@@ -17,6 +17,7 @@ struct NoticeText {
 // In the order of the enumeration, which notice_text checks at compile time.
 constexpr NoticeText kNotices[] = {
     {Notice::kDisplayFileFull, "ΣΦΑΛΜΑ - ΓΕΜΑΤΟ ΤΟ ΑΡΧΕΙΟ"},
+    {Notice::kInvalidCharacterCode, "invalid character code"},
     {Notice::kTooFewEdges, "liga"},
     {Notice::kTooManyEdges, "polygon has too many edges to fill"},
     {Notice::kIntensityListFull, "intensity list full"},

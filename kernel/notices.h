@@ -12,6 +12,7 @@ namespace moonshade {
 enum class Notice {
   // Display file
   kDisplayFileFull,
+  kInvalidCharacterCode,
   // Fill
   kTooFewEdges,
   kTooManyEdges,

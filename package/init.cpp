@@ -7,8 +7,10 @@
 
 namespace moonshade {
 
+// The display file is emptied, and with it every segment's run: a segment
+// that kept its run would name entries the next commands overwrite.
 void init_display_file(Package& pkg) {
-  pkg.display.free_index = 1;
+  empty_display_file(pkg.segments, pkg.display);
   pkg.primitives.pen_x = 0.0;
   pkg.primitives.pen_y = 0.0;
 }

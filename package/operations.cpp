@@ -27,7 +27,7 @@ void create_segment(Package& pkg, int n) {
   // Everything derived from the view is recomputed before the segment's
   // commands are made.
   new_view_3d(pkg);
-  open_new_segment(pkg.segments, pkg.display.free_index, n);
+  open_new_segment(pkg.segments, pkg.messages, pkg.display.free_index, n);
 }
 
 void close_segment(Package& pkg) {

@@ -51,6 +51,9 @@ void PipelineSink::route_command(int op) {
 }
 
 void route_command(Package& pkg, int op) {
+  // A character whose code its command cannot carry goes no further.
+  if (opcode::is_character(op) && !fits_stored_opcode(op))
+    return notify(pkg.messages, Notice::kInvalidCharacterCode);
   if (opcode::is_attribute(op)) {
     enter_command(pkg, op, 0.0, 0.0);
     return;

@@ -169,10 +169,23 @@ void walk_polygon(const FillContext& ctx, Canvas& canvas, int edges,
 }
 
 // The scan lines of the walk down from the polygon's top are numbered from
-// 0 there; line i lies at top - i * spacing. The first line at or below the
-// top of edge e, where the walk takes it up with the x of its top.
+// 0 there; line i lies at top - i * spacing, rounded once: the y the walk
+// reaches there by its steps of one spacing, which are exact while they are
+// whole units on a canvas of whole units.
+double line_y(double top, double spacing, double line) {
+  return std::fma(-line, spacing, top);
+}
+
+// The first line at or below the top of edge e, where the walk takes it up
+// with the x of its top: the first line whose y the top is not below, by
+// the walk's own comparison. The quotient only estimates it: where the top
+// lies within rounding of a line, it can be a line out either way.
 double first_line_of(const FillEdge& e, double top, double spacing) {
-  return std::max(0.0, std::ceil((top - e.ymax) / spacing));
+  double line = std::max(0.0, std::ceil((top - e.ymax) / spacing));
+  for (int k = 0; k < 2 && line > 0.0 && line_y(top, spacing, line - 1.0) <= e.ymax; ++k)
+    line -= 1.0;
+  for (int k = 0; k < 2 && line_y(top, spacing, line) > e.ymax; ++k) line += 1.0;
+  return line;
 }
 
 // The spans of scan line `line`, at y, worked out from the edge table as
@@ -223,10 +236,10 @@ void sample_polygon(const FillContext& ctx, Canvas& canvas, int edges,
   const double count =
       std::fmin(last - first + 1.0, std::floor((shown.high - shown.low) / step) + 2.0);
   if (!(count >= 1.0)) return;
-  const double first_y = std::fma(-first * stride, spacing, top);
   for (double j = 0.0; j < count; ++j) {
     const double line = (first + j) * stride;
-    const double y = first_y - j * step;
+    // The line's y as first_line_of compares the edges' tops with it.
+    const double y = line_y(top, spacing, line);
     if (y < bottom && line > last_first_line) break;
     sample_scan_line(ctx, canvas, edges, first_lines, line, y);
   }

@@ -29,8 +29,10 @@ bool may_create_segment(const SegmentState& segs, platform::Messages& messages, 
   return false;
 }
 
-void open_new_segment(SegmentState& segs, int free_index, int n) {
-  MOONSHADE_DCHECK(n >= 1 && n <= usable_segment_count(segs));
+void open_new_segment(SegmentState& segs, platform::Messages& messages, int free_index, int n) {
+  // create_segment has found n valid; any other name is refused here too.
+  if (!MOONSHADE_DCHECKED(n >= 1 && n <= usable_segment_count(segs)))
+    return notify(messages, Notice::kCreateInvalidName);
   const SegmentRow& current = segs.segment_table[0];
   SegmentRow& row = segs.segment_table[n];
   row.start = free_index;
@@ -71,12 +73,16 @@ void delete_segment(SegmentState& segs, DisplayFileState& df, platform::Messages
 }
 
 void delete_all_segments(SegmentState& segs, DisplayFileState& df) {
+  empty_display_file(segs, df);
+  segs.open_segment = 0;
+}
+
+void empty_display_file(SegmentState& segs, DisplayFileState& df) {
   // Every stored row, so no stale run survives a later change of segment_count.
   for (SegmentRow& row : segs.segment_table) {
     row.start = 1;
     row.size = 0;
   }
-  segs.open_segment = 0;
   df.free_index = 1;
   request_new_frame(df);
 }

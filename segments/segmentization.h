@@ -54,15 +54,22 @@ struct DisplayOutput {
 // Opening and closing a segment take the rest of the package too; these
 // are their segment-table steps. may_create_segment says whether segment n
 // can be created (and why not, when it cannot); open_new_segment opens it at
-// the display file's free entry.
+// the display file's free entry (a name outside the table stops a checked
+// build; an unchecked one refuses it with the notice of an invalid name).
 bool may_create_segment(const SegmentState& segs, platform::Messages& messages, int n);
-void open_new_segment(SegmentState& segs, int free_index, int n);
+void open_new_segment(SegmentState& segs, platform::Messages& messages, int free_index, int n);
 // After the open segment's commands are all in: the unnamed segment starts
 // afresh at the free entry.
 void finish_closing_segment(SegmentState& segs, int free_index);
 
 void delete_segment(SegmentState& segs, DisplayFileState& df, platform::Messages& messages, int n);
 void delete_all_segments(SegmentState& segs, DisplayFileState& df);
+// The display file emptied under the segments, as the initialisation levels
+// below them do: every segment's run goes with its commands, and the next
+// refresh starts a new frame. Names, visibility and transformations stay,
+// and an open segment stays open, its commands counted from the first
+// entry again.
+void empty_display_file(SegmentState& segs, DisplayFileState& df);
 void rename_segment(SegmentState& segs, platform::Messages& messages, int old_name, int new_name);
 void set_visibility(SegmentState& segs, DisplayFileState& df, platform::Messages& messages, int n,
                     bool on);

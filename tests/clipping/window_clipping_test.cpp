@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/check.h"
 #include "kernel/notices.h"
 #include "tests/support/pipeline_fixture.h"
 
@@ -292,6 +293,65 @@ TEST_F(ClipTest, WithHiddenSurfacesOnAFinishedPolygonGoesToThePolygonTable) {
   polygon_at(pkg, xs, ys, zs);
   EXPECT_EQ(pkg.display.free_index, 1 + 4);
 }
+
+// A clipped polygon's count comes from the clipper itself; one outside the
+// clipped buffer is a fault of the package, which stops a checked build. An
+// unchecked one enters nothing, and says so for a count past the buffer.
+// The same holds where hidden-surface removal takes the polygon.
+struct BrokenCount {
+  const char* name;
+  int n;
+  bool hidden;  // enter_clipped_polygon, else enter_clipped_polygon_as_is
+  bool said;    // the notice of a polygon too large for the buffer
+};
+
+void PrintTo(const BrokenCount& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ClippedCountDeathTest : public ClipTest, public ::testing::WithParamInterface<BrokenCount> {};
+
+TEST_P(ClippedCountDeathTest, StopsACheckedBuildAndEntersNothingOtherwise) {
+  const BrokenCount& c = GetParam();
+  // A sound triangle in the buffer, as the clipper leaves it; it waits in
+  // the polygon table.
+  pkg.hidden.hidden_surface_on = true;
+  pkg.fill.polygon_fill_on = true;
+  polygon_at(pkg, {0.1, 0.9, 0.5}, {0.1, 0.1, 0.9}, {0, 0, 0});
+  ASSERT_EQ(pkg.clip.clipped_vertex_count, 3);
+  ASSERT_EQ(pkg.hidden.polygon_free_index, 2);
+  const HiddenState hidden = pkg.hidden;
+
+  const auto step = [&] {
+    if (c.hidden)
+      enter_clipped_polygon(hidden_context(pkg), 0, c.n);
+    else
+      enter_clipped_polygon_as_is(pkg.clip, display_output(pkg), c.n);
+  };
+  if (kChecked) {
+    EXPECT_DEATH(step(), "check failed: n >= 3");
+    return;
+  }
+  step();
+  EXPECT_EQ(pkg.display.free_index, 1);
+  EXPECT_EQ(pkg.hidden.polygon_free_index, hidden.polygon_free_index);
+  EXPECT_EQ(pkg.hidden.vertex_free_index, hidden.vertex_free_index);
+  const std::vector<std::string> said{std::string(notice_text(Notice::kClippedPolygonTooLarge))};
+  EXPECT_EQ(msgs.texts, c.said ? said : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ClippedCountDeathTest,
+    ::testing::Values(BrokenCount{"AsIsTwoVertices", 2, false, false},
+                      BrokenCount{"AsIsNoVertices", 0, false, false},
+                      BrokenCount{"AsIsBeforeTheBuffer", -3, false, false},
+                      BrokenCount{"AsIsOnePastTheBuffer", kClippedPolygonCapacity + 1, false, true},
+                      BrokenCount{"AsIsTwiceTheBuffer", 2 * kClippedPolygonCapacity, false, true},
+                      BrokenCount{"HiddenTwoVertices", 2, true, false},
+                      BrokenCount{"HiddenBeforeTheBuffer", -3, true, false},
+                      BrokenCount{"HiddenOnePastTheBuffer", kClippedPolygonCapacity + 1, true,
+                                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace moonshade

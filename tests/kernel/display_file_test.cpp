@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "kernel/check.h"
 #include "kernel/notices.h"
 #include "package/package.h"
 #include "platform/recording/recording.h"
@@ -149,6 +150,30 @@ TEST_F(DisplayFile, ColourEntrySetsTheCurrentGrey) {
   const double grey = static_cast<double>(platform::RGB(7, 7, 7));
   EXPECT_EQ(args_of("ForeColor"), (std::vector<std::vector<double>>{{grey}, {grey}, {grey}}));
 }
+
+// The display file keeps its free index itself; one before its entries is
+// a fault of the package, which stops a checked build. An unchecked one
+// stores nothing and leaves the index as it found it.
+class DisplayFileDeathTest : public DisplayFile, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DisplayFileDeathTest, FreeIndexBeforeTheEntriesStopsACheckedBuildAndStoresNothing) {
+  enter_command(pkg, 2, 0.1, 0.2);
+  pkg.display.free_index = GetParam();
+  const auto step = [&] { return store_command(pkg.display, msgs, 2, 0.5, 0.5); };
+  if (kChecked) {
+    EXPECT_DEATH(step(), "check failed: df.free_index >= 1");
+    return;
+  }
+  const DisplayFileState before = pkg.display;
+  EXPECT_FALSE(step());
+  EXPECT_EQ(pkg.display, before);
+  EXPECT_TRUE(msgs.texts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeIndices, DisplayFileDeathTest, ::testing::Values(0, -1),
+                         [](const auto& info) {
+                           return info.param == 0 ? std::string("Zero") : std::string("Negative");
+                         });
 
 struct CharacterCase {
   const char* name;

@@ -20,6 +20,8 @@ std::string_view shown_words(Notice notice) {
   switch (notice) {
     case Notice::kDisplayFileFull:
       return "ΣΦΑΛΜΑ - ΓΕΜΑΤΟ ΤΟ ΑΡΧΕΙΟ";
+    case Notice::kInvalidCharacterCode:
+      return "invalid character code";
     case Notice::kTooFewEdges:
       return "liga";
     case Notice::kTooManyEdges:

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "package/package.h"
 #include "platform/recording/recording.h"
@@ -136,6 +139,21 @@ void PrintTo(const LevelRoutine& r, std::ostream* os) {
   *os << r.name;
 }
 
+const LevelRoutine kLevelRoutines[] = {
+    LevelRoutine{"DisplayFile", 1, [](Package& p, RecordingCanvas&) { init_display_file(p); }},
+    LevelRoutine{"Primitives", 2, [](Package& p, RecordingCanvas&) { init_primitives(p); }},
+    LevelRoutine{"Attributes", 3, [](Package& p, RecordingCanvas& c) { init_attributes(p, c); }},
+    LevelRoutine{"Transformation", 4,
+                 [](Package& p, RecordingCanvas& c) { init_transformation(p, c); }},
+    LevelRoutine{"Segments", 5, [](Package& p, RecordingCanvas& c) { init_segments(p, c); }},
+    LevelRoutine{"Windowing", 6, [](Package& p, RecordingCanvas& c) { init_windowing(p, c); }},
+    LevelRoutine{"Viewing", 7, [](Package& p, RecordingCanvas& c) { init_viewing_3d(p, c); }},
+    LevelRoutine{"HiddenSwitch", 8,
+                 [](Package& p, RecordingCanvas& c) { init_hidden_switch(p, c); }},
+    LevelRoutine{"HiddenSurfaces", 9,
+                 [](Package& p, RecordingCanvas& c) { init_hidden_surfaces(p, c); }},
+    LevelRoutine{"Package", 10, [](Package& p, RecordingCanvas& c) { init_package(p, c); }}};
+
 class InitLevel : public ::testing::TestWithParam<LevelRoutine> {};
 
 TEST_P(InitLevel, ResetsItsLevelAndTheLevelsBelowOnly) {
@@ -152,24 +170,102 @@ TEST_P(InitLevel, ResetsItsLevelAndTheLevelsBelowOnly) {
     EXPECT_EQ(d.in_place(pkg, canvas), d.level <= GetParam().level) << "level " << d.level;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, InitLevel,
-    ::testing::Values(
-        LevelRoutine{"DisplayFile", 1, [](Package& p, RecordingCanvas&) { init_display_file(p); }},
-        LevelRoutine{"Primitives", 2, [](Package& p, RecordingCanvas&) { init_primitives(p); }},
-        LevelRoutine{"Attributes", 3,
-                     [](Package& p, RecordingCanvas& c) { init_attributes(p, c); }},
-        LevelRoutine{"Transformation", 4,
-                     [](Package& p, RecordingCanvas& c) { init_transformation(p, c); }},
-        LevelRoutine{"Segments", 5, [](Package& p, RecordingCanvas& c) { init_segments(p, c); }},
-        LevelRoutine{"Windowing", 6, [](Package& p, RecordingCanvas& c) { init_windowing(p, c); }},
-        LevelRoutine{"Viewing", 7, [](Package& p, RecordingCanvas& c) { init_viewing_3d(p, c); }},
-        LevelRoutine{"HiddenSwitch", 8,
-                     [](Package& p, RecordingCanvas& c) { init_hidden_switch(p, c); }},
-        LevelRoutine{"HiddenSurfaces", 9,
-                     [](Package& p, RecordingCanvas& c) { init_hidden_surfaces(p, c); }},
-        LevelRoutine{"Package", 10, [](Package& p, RecordingCanvas& c) { init_package(p, c); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, InitLevel, ::testing::ValuesIn(kLevelRoutines),
+                         [](const auto& info) { return std::string(info.param.name); });
+// After any level, no segment refers to an entry of the display file that
+// the level emptied: the levels below the segments empty the file and every
+// segment's run with it (an open segment stays open and counts from the
+// first entry again); the segments' own level deletes them all.
+class InitLevelAndSegments : public ::testing::TestWithParam<LevelRoutine> {
+ protected:
+  void SetUp() override { init_package(pkg, canvas); }
+
+  // A triangle's outline, and a single line elsewhere.
+  static void enter_first_shape(Package& p) {
+    enter_command(p, 1, 0.1, 0.1);
+    enter_command(p, 2, 0.3, 0.1);
+    enter_command(p, 2, 0.2, 0.3);
+    enter_command(p, 2, 0.1, 0.1);
+  }
+  static void enter_second_shape(Package& p) {
+    enter_command(p, 1, 0.5, 0.5);
+    enter_command(p, 2, 0.9, 0.7);
+  }
+
+  // The runs of the segments lie within the stored commands, apart.
+  void expect_runs_within_the_file() const {
+    const int stored = pkg.display.free_index - 1;
+    std::vector<std::pair<int, int>> runs;
+    for (int s = 0; s <= kSegmentRows; ++s) {
+      const SegmentRow& row = pkg.segments.segment_table[s];
+      if (row.size == 0) continue;
+      EXPECT_GE(row.start, 1) << "segment " << s;
+      EXPECT_LE(row.start + row.size - 1, stored) << "segment " << s;
+      runs.emplace_back(row.start, row.size);
+    }
+    std::sort(runs.begin(), runs.end());
+    for (std::size_t i = 1; i < runs.size(); ++i)
+      EXPECT_LE(runs[i - 1].first + runs[i - 1].second, runs[i].first) << "two runs overlap";
+  }
+
+  // The lines a refresh draws, from a clean log.
+  static std::vector<std::vector<double>> refreshed_lines(Package& p, RecordingCanvas& c) {
+    c.clear_log();
+    refresh_picture(p, c);
+    std::vector<std::vector<double>> lines;
+    for (const platform::CanvasCall& call : c.calls_named("Line")) lines.push_back(call.args);
+    return lines;
+  }
+
+  // What a fresh package draws for the second shape alone.
+  static std::vector<std::vector<double>> second_shape_alone() {
+    platform::RecordingMessages m;
+    Package p{m};
+    RecordingCanvas c;
+    init_package(p, c);
+    create_segment(p, 2);
+    enter_second_shape(p);
+    close_segment(p);
+    return refreshed_lines(p, c);
+  }
+
+  platform::RecordingMessages msgs;
+  Package pkg{msgs};
+  RecordingCanvas canvas;
+};
+
+TEST_P(InitLevelAndSegments, ASegmentClosedBeforeIsNotDrawnOverTheNextOne) {
+  create_segment(pkg, 1);
+  enter_first_shape(pkg);
+  close_segment(pkg);
+  GetParam().run(pkg, canvas);
+  expect_runs_within_the_file();
+
+  create_segment(pkg, 2);
+  enter_second_shape(pkg);
+  close_segment(pkg);
+  expect_runs_within_the_file();
+  EXPECT_EQ(refreshed_lines(pkg, canvas), second_shape_alone());
+  EXPECT_TRUE(msgs.texts.empty());
+}
+
+TEST_P(InitLevelAndSegments, AnOpenSegmentHoldsOnlyWhatComesAfter) {
+  create_segment(pkg, 2);
+  enter_first_shape(pkg);
+  GetParam().run(pkg, canvas);
+  expect_runs_within_the_file();
+
+  enter_second_shape(pkg);
+  // The segments' level closes the segment: the shape is then the unnamed
+  // segment's.
+  if (pkg.segments.open_segment != 0) close_segment(pkg);
+  expect_runs_within_the_file();
+  EXPECT_EQ(refreshed_lines(pkg, canvas), second_shape_alone());
+  EXPECT_TRUE(msgs.texts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, InitLevelAndSegments, ::testing::ValuesIn(kLevelRoutines),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class AfterInit : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/notices.h"
 #include "kernel/primitives.h"
 #include "shading/shading.h"
 #include "tests/support/pipeline_fixture.h"
@@ -149,6 +150,79 @@ TEST_F(PrimitivesTest, AttributeDuringAPolygonIsEnteredAheadOfIt) {
   expect_entries(pkg, 1,
                  {Entry{-3, 0, 0}, Entry{3, 0.5, 0.9}, Entry{2, 0.1, 0.1}, Entry{2, 0.9, 0.1},
                   Entry{2, 0.5, 0.9}});
+}
+
+// A character command keeps its code in the opcode's 16 bits, codes 32 to
+// 32768. A larger code would come out of them as another command (40000 as
+// a polygon of 25,536 vertices, 65535 as a move), so it is refused with a
+// notice and nothing is stored, whether it is entered into the display file
+// or sent down the pipeline.
+struct CharacterCode {
+  const char* name;
+  int code;
+  bool stored;
+};
+
+void PrintTo(const CharacterCode& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CharacterCodes : public PrimitivesTest, public ::testing::WithParamInterface<CharacterCode> {
+ protected:
+  void expect_stored_or_refused(int from) {
+    const int op = -GetParam().code;
+    if (GetParam().stored) {
+      expect_entries(pkg, from, {Entry{op, 0.25, 0.75}});
+      EXPECT_TRUE(msgs.texts.empty());
+    } else {
+      EXPECT_EQ(pkg.display.free_index, from);
+      EXPECT_EQ(msgs.texts,
+                std::vector<std::string>{std::string(notice_text(Notice::kInvalidCharacterCode))});
+    }
+  }
+};
+
+TEST_P(CharacterCodes, EnteredIntoTheDisplayFile) {
+  enter_command(pkg, -GetParam().code, 0.25, 0.75);
+  expect_stored_or_refused(1);
+}
+
+TEST_P(CharacterCodes, SentDownThePipeline) {
+  route_at(pkg, 1, 0.25, 0.75);  // the clipper's previous point, inside
+  const int from = pkg.display.free_index;
+  route_at(pkg, -GetParam().code, 0.25, 0.75);
+  expect_stored_or_refused(from);
+  if (GetParam().stored) return;
+  // A refused character goes no further: outside the window it does not
+  // take the clipper there (which would enter moves to the window's edge).
+  msgs.texts.clear();
+  route_at(pkg, -GetParam().code, 1.5, 0.75);
+  route_at(pkg, 2, 0.5, 0.75);
+  expect_entries(pkg, from, {Entry{2, 0.5, 0.75}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CharacterCodes,
+                         ::testing::Values(CharacterCode{"Space", 32, true},
+                                           CharacterCode{"EuroSign", 0x20AC, true},
+                                           CharacterCode{"HighestStored", 32768, true},
+                                           CharacterCode{"OnePastTheHighest", 32769, false},
+                                           CharacterCode{"FortyThousand", 40000, false},
+                                           CharacterCode{"LastOf16Bits", 65535, false},
+                                           CharacterCode{"SixteenBitsAndOne", 65536 + 40, false},
+                                           CharacterCode{"LastCodePoint", 0x10FFFF, false},
+                                           CharacterCode{"LargestInt", 2147483647, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A polygon command keeps its vertex count in the same 16 bits; one that
+// does not fit is refused with the notice of a bad polygon rather than
+// stored as a character.
+TEST_F(PrimitivesTest, PolygonCommandPastSixteenBitsIsNotStored) {
+  enter_command(pkg, 32767, 0.25, 0.75);
+  enter_command(pkg, 32768, 0.25, 0.75);
+  enter_command(pkg, 40000, 0.25, 0.75);
+  expect_entries(pkg, 1, {Entry{32767, 0.25, 0.75}});
+  const std::string bad(notice_text(Notice::kBadPolygon));
+  EXPECT_EQ(msgs.texts, (std::vector<std::string>{bad, bad}));
 }
 
 }  // namespace

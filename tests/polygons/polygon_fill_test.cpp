@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -347,6 +348,108 @@ INSTANTIATE_TEST_SUITE_P(
         // The polygon's top is 10000 lines above the canvas; the lines on
         // the canvas are worked out without walking those.
         ShownCase{"TopFarAboveTheCanvas", {{-40, -20}, {300, -20}, {100, 10000}}, 512, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where four lines or more share a device row, the fill works out the lines
+// it draws on their own. Each of them must have the spans the walk down has
+// there: every edge taken up on the line where the walk takes it up (the
+// first line at or below the edge's top), also when that top lies within
+// rounding of a line, as the tops of vertices on a grid of whole units do
+// once they have been through the normalised coordinates. Random polygons
+// of three to six vertices on a canvas whose side is not a power of two.
+struct TieCase {
+  const char* name;
+  double side;       // of the canvas, in user units
+  int picture_rows;  // rows of side / picture_rows units
+  bool on_grid;      // vertices on whole units, else anywhere
+  int polygons;
+};
+
+void PrintTo(const TieCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FillTies : public ::testing::TestWithParam<TieCase> {};
+
+TEST_P(FillTies, SampledLinesHaveTheSpansOfTheWalk) {
+  const TieCase& c = GetParam();
+  const auto side = static_cast<float>(c.side);
+  platform::RecordingMessages msgs;
+  Package pkg{msgs};
+  platform::RecordingCanvas canvas;
+  canvas.Scale(0, side, side, 0);
+  canvas.picture_rows = c.picture_rows;
+  platform::RecordingCanvas whole_canvas;
+  whole_canvas.Scale(0, side, side, 0);
+  ShowingEverything everything(whole_canvas);
+  build_transformation(pkg);
+  set_polygon_fill(pkg, true);
+  for (int i = 0; i <= kIntensityListSize; ++i) record_intensity(pkg.fill, i, 100);
+
+  const platform::ShownRows shown = canvas.shown_rows();
+  const double stride = std::floor(shown.row / 2.0);
+  ASSERT_GE(stride, 2.0) << "the lines of a row are worked out on their own";
+
+  // The spans of a polygon's fill; a span that its ends' rounding alone
+  // keeps from being empty (the walk adds x up line by line) is left out.
+  const auto horizontal_spans = [](const platform::RecordingCanvas& on) {
+    std::vector<Span> out;
+    for (const CanvasCall& call : on.calls_named("Line"))
+      if (call.args.size() == 5 && std::abs(call.args[2] - call.args[0]) >= 1e-9)
+        out.push_back({call.args[0], call.args[2], call.args[1], 0});
+    return out;
+  };
+
+  std::mt19937 random(20261214);
+  std::uniform_int_distribution<int> vertex_count(3, 6);
+  std::uniform_int_distribution<int> whole(0, static_cast<int>(c.side));
+  std::uniform_real_distribution<double> anywhere(0.0, c.side);
+  int differing = 0;
+  for (int polygon = 0; polygon < c.polygons; ++polygon) {
+    // Normalised coordinates, as the display file holds them.
+    std::vector<double> nx, ny;
+    const int n = vertex_count(random);
+    for (int k = 0; k < n; ++k) {
+      nx.push_back((c.on_grid ? whole(random) : anywhere(random)) / c.side);
+      ny.push_back((c.on_grid ? whole(random) : anywhere(random)) / c.side);
+    }
+    pkg.display.free_index = 1;
+    enter_command(pkg, n, nx.back(), ny.back());
+    for (int k = 0; k < n; ++k) enter_command(pkg, 2, nx[k], ny[k]);
+
+    canvas.clear_log();
+    interpret_display_file(pkg, canvas, 1, n + 1);
+    const std::vector<Span> drawn = horizontal_spans(canvas);
+    whole_canvas.clear_log();
+    interpret_display_file(pkg, everything, 1, n + 1);
+
+    // The walk's lines lie whole units below the polygon's top, as the fill
+    // converts it; the sampled ones every stride-th of them on the canvas.
+    double top = -1e300;
+    for (int k = 0; k < n; ++k) top = std::max(top, CanvasUnits::of(canvas).y(ny[k]));
+    std::vector<Span> expected;
+    for (const Span& span : horizontal_spans(whole_canvas)) {
+      const bool sampled = std::fmod(std::round(top - span.y), stride) == 0.0;
+      if (span.y >= shown.low && span.y <= shown.high && sampled) expected.push_back(span);
+    }
+
+    bool same = drawn.size() == expected.size();
+    for (std::size_t i = 0; same && i < drawn.size(); ++i)
+      same = drawn[i].y == expected[i].y && std::abs(drawn[i].xa - expected[i].xa) < 1e-9 &&
+             std::abs(drawn[i].xb - expected[i].xb) < 1e-9;
+    if (!same && ++differing <= 5) {
+      ADD_FAILURE() << "polygon " << polygon << " of " << n << " vertices: " << drawn.size()
+                    << " spans sampled, " << expected.size() << " walked";
+    }
+  }
+  EXPECT_EQ(differing, 0) << "of " << c.polygons;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Polygons, FillTies,
+    ::testing::Values(TieCase{"GridVerticesOnRowsOf30Units", 300, 10, true, 2300},
+                      TieCase{"GridVerticesOnRowsOf32Units", 800, 25, true, 2300},
+                      TieCase{"RandomVertices", 300, 10, false, 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Settings that once made the fill walk a line for every unit of a

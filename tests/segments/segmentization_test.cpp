@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/check.h"
 #include "kernel/notices.h"
 #include "package/package.h"
 #include "platform/recording/recording.h"
@@ -292,6 +293,44 @@ TEST_F(Segments, CreateRefusesBadAndTakenNames) {
   EXPECT_EQ(pkg.display, file);
   EXPECT_EQ(pkg.segments, segments);
 }
+
+// open_new_segment takes a name create_segment has found valid; any other
+// is a fault of the package, which stops a checked build. An unchecked one
+// says the name is invalid and changes nothing, whatever the name.
+struct BrokenName {
+  const char* name;
+  int n;
+};
+
+void PrintTo(const BrokenName& b, std::ostream* os) {
+  *os << b.name;
+}
+
+class OpenSegmentDeathTest : public Segments, public ::testing::WithParamInterface<BrokenName> {};
+
+TEST_P(OpenSegmentDeathTest, StopsACheckedBuildAndChangesNothingOtherwise) {
+  make_segment(1, 2);
+  const auto step = [&] {
+    open_new_segment(pkg.segments, msgs, pkg.display.free_index, GetParam().n);
+  };
+  if (kChecked) {
+    EXPECT_DEATH(step(), "check failed: n >= 1");
+    return;
+  }
+  const SegmentState segments = pkg.segments;
+  step();
+  EXPECT_EQ(pkg.segments, segments);
+  EXPECT_EQ(msgs.texts,
+            std::vector<std::string>{std::string(notice_text(Notice::kCreateInvalidName))});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OpenSegmentDeathTest,
+                         ::testing::Values(BrokenName{"TheUnnamedSegment", 0},
+                                           BrokenName{"BeforeTheTable", -1},
+                                           BrokenName{"PastTheNames", 11},
+                                           BrokenName{"PastTheVisibilityTable", kVisibleRows + 1},
+                                           BrokenName{"PastTheTable", kSegmentRows + 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace moonshade
