@@ -165,8 +165,8 @@ void MoonshadeApp::lay_out_windows() {
   platform::Form& moon = host_.polygoniki();
   moon.Top(0);
   moon.Left(0);
-  moon.Height(whole_twips(0.52 * s_h));
-  moon.Width(whole_twips(1.25 * moon.Height()));
+  moon.Height(moon_window_height(host_.screen_height_twips()));
+  moon.Width(moon_window_width(moon.Height()));
   moon.canvas().AutoRedraw(true);
   // Origin at the centre, y up, the ranges in the screen's proportions.
   moon.canvas().Scale(static_cast<float>(-100 / r_h), static_cast<float>(100 / r_w),
@@ -194,6 +194,14 @@ void MoonshadeApp::lay_out_windows() {
 
   position.Show();
   chart.Show();
+}
+
+int MoonshadeApp::moon_window_height(int screen_height) {
+  return whole_twips(0.52 * screen_side(screen_height));
+}
+
+int MoonshadeApp::moon_window_width(int moon_height) {
+  return whole_twips(1.25 * moon_height);
 }
 
 double MoonshadeApp::glossiness_from_bar(int value) {

@@ -64,6 +64,12 @@ class MoonshadeApp {
   // tile the screen; each size is read back from its window. A screen side
   // outside 1..2^20 twips is taken as the nearer end of that range.
   void lay_out_windows();
+  // The MOON window's size as lay_out_windows gives it, in twips: its height
+  // on a screen `screen_height` twips high, and its width for the height the
+  // window then has (read back from the window, in the host's whole pixels).
+  // A host can size a picture of the window with them before START.
+  static int moon_window_height(int screen_height);
+  static int moon_window_width(int moon_height);
 
   // The surface glossiness for a glossiness bar value, in single precision.
   static double glossiness_from_bar(int value);

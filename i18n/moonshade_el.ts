@@ -498,6 +498,11 @@
         <extracomment>A link gave keys or values the view does not know; %1 names them as the link does.</extracomment>
         <translation>Δεν έγιναν κατανοητά στον σύνδεσμο και αγνοήθηκαν: %1.</translation>
     </message>
+    <message>
+        <source>the picture would be %1 × %2 pixels, more than the %3 megapixels a picture may have</source>
+        <extracomment>What went wrong in &quot;Could not write %1: %2&quot;: %1 x %2 is the size asked for in pixels, %3 the most megapixels (millions of pixels) a picture may have.</extracomment>
+        <translation>η εικόνα θα είχε %1 × %2 εικονοστοιχεία, περισσότερα από τα %3 εκατομμύρια εικονοστοιχεία (megapixels) που επιτρέπονται σε μια εικόνα</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>

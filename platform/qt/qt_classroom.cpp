@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/picture_size.h"
 #include "platform/qt/qt_language.h"
 #include "platform/text.h"
 
@@ -54,6 +55,11 @@ constexpr Text kSize = MOONSHADE_TEXT("Classroom", "Size:");
 constexpr Text kPngFilter = MOONSHADE_TEXT("Classroom", "PNG pictures (*.png)");
 //: %1 is the file, %2 what went wrong.
 constexpr Text kCannotWrite = MOONSHADE_TEXT("Classroom", "Could not write %1: %2");
+//: What went wrong in "Could not write %1: %2": %1 x %2 is the size asked for
+//: in pixels, %3 the most megapixels (millions of pixels) a picture may have.
+constexpr Text kTooLarge = MOONSHADE_TEXT(
+    "Classroom",
+    "the picture would be %1 \u00D7 %2 pixels, more than the %3 megapixels a picture may have");
 
 QString shown(const Text& text) {
   return qs(translated(text));
@@ -599,8 +605,19 @@ void QtClassroomWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+QSize QtClassroomWindow::picture_size(Part part, QSize size, int scale) const {
+  scale = std::max(scale, 1);
+  if (!size.isEmpty()) return size * scale;
+  const qreal dpr = devicePixelRatioF();
+  if (part == Part::kWholeView) return view_->size() * dpr;
+  if (part == Part::kMoonsWithReadouts) return scroll_->viewport()->size() * dpr * scale;
+  return (part == Part::kMoonA ? moon_a_ : moon_b_)->device_size() * scale;
+}
+
 QImage QtClassroomWindow::picture(Part part, QSize size, int scale) {
   scale = std::max(scale, 1);
+  const QSize pixels = picture_size(part, size, scale);
+  if (!scaled_picture(pixels.width(), pixels.height()).fits()) return {};
   const bool one_moon = part == Part::kMoonA || part == Part::kMoonB;
   if (size.isEmpty()) {
     const qreal dpr = devicePixelRatioF();
@@ -630,7 +647,8 @@ QImage QtClassroomWindow::picture(Part part, QSize size, int scale) {
     painter_(form, part != Part::kWholeView   ? Arrangement::kMoonsWithReadouts
                    : moons_only_->isChecked() ? Arrangement::kMoonsOnly
                                               : Arrangement::kEverything);
-  if (one_moon) return single.image().copy();
+  // The picture itself, not a copy of it: it outlives the widget.
+  if (one_moon) return single.image();
   QImage image(size * scale, QImage::Format_RGB32);
   image.setDevicePixelRatio(scale);
   image.fill(copy.palette().color(QPalette::Window));
@@ -640,6 +658,16 @@ QImage QtClassroomWindow::picture(Part part, QSize size, int scale) {
 }
 
 bool QtClassroomWindow::save_picture(const QString& path, Part part, QSize size, QString* error) {
+  // Refused before anything is drawn or any file made.
+  const QSize pixels = picture_size(part, size);
+  if (!scaled_picture(pixels.width(), pixels.height()).fits()) {
+    if (error)
+      *error = shown(kTooLarge)
+                   .arg(pixels.width())
+                   .arg(pixels.height())
+                   .arg(kMostPicturePixels / 1'000'000);
+    return false;
+  }
   const QImage image = picture(part, size);
   QSaveFile file(path);
   // The format the name's suffix names, PNG when it names none Qt writes.
@@ -703,7 +731,8 @@ void QtClassroomWindow::set_announce(const Announce& announce) {
 }
 
 void QtClassroomWindow::copy_picture() {
-  QApplication::clipboard()->setImage(picture(Part::kWholeView));
+  const QImage image = picture(Part::kWholeView);
+  if (!image.isNull()) QApplication::clipboard()->setImage(image);
 }
 
 }  // namespace moonshade::platform

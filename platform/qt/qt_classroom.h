@@ -186,10 +186,15 @@ class QtClassroomWindow : public QWidget, public ClassroomWindow {
   ClassroomForm form_with(Picture& moon_a, Picture& moon_b);
 
   // The picture of `part` at `size` pixels (an empty size: the view's size
-  // on the screen, in its device pixels), drawn at that size.
+  // on the screen, in its device pixels), drawn at that size; a null image,
+  // nothing drawn, when its pixels would be more than a picture may have
+  // (platform/picture_size.h).
   QImage picture(Part part, QSize size = {}, int scale = 1);
+  // The size in pixels of that picture, worked out without drawing it.
+  QSize picture_size(Part part, QSize size = {}, int scale = 1) const;
   // Writes it to `path` in the format its suffix names; false with `error`
-  // set when that fails.
+  // set when that fails, or when the picture would be too large (then
+  // before anything is drawn).
   bool save_picture(const QString& path, Part part, QSize size, QString* error);
   void copy_picture();
   // How the settings and read-outs tell screen readers of their changes.

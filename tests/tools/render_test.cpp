@@ -2,6 +2,7 @@
 // report against the same scene run here on the recording platform, the
 // layout for a given screen, its pictures and its handling of bad input.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <set>
 #include <string>
@@ -982,13 +984,291 @@ TEST(Render, ClassroomAtAPhaseSeenFromTheEarth) {
   EXPECT_LT(moon_a(half)["lit_share"].toDouble(), 60.0);
 }
 
+// `env` with the C library's locales made for these tests, where there are
+// any: the C library's own number formatting (printf) follows them.
+QStringList with_c_locales(QStringList env) {
+#ifdef MOONSHADE_LOCPATH
+  env << QStringLiteral("LOCPATH=" MOONSHADE_LOCPATH);
+#endif
+  return env;
+}
+
+// The tables read with Python's CSV reader: every row as a list of cells.
+QList<QStringList> csv_rows(const QString& table, char delimiter) {
+  QProcess reader;
+  reader.start(QStringLiteral(MOONSHADE_PYTHON),
+               {"-c",
+                "import csv, json, sys\n"
+                "rows = list(csv.reader(sys.stdin, delimiter=sys.argv[1]))\n"
+                "json.dump(rows, sys.stdout)\n",
+                QString(QChar::fromLatin1(delimiter))});
+  reader.write(table.toUtf8());
+  reader.closeWriteChannel();
+  if (!reader.waitForFinished(30000)) reader.kill();
+  EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+  QList<QStringList> rows;
+  for (const QJsonValue& row : QJsonDocument::fromJson(reader.readAllStandardOutput()).array())
+    rows.append(row.toVariant().toStringList());
+  return rows;
+}
+
+// A table in the form asked for, whatever the environment's language: the
+// same header and the same numbers as the plain table in the C locale, with
+// the separator and decimal sign of its form.
+struct TableCase {
+  const char* name;
+  QStringList args;
+  QStringList env;
+  char delimiter;
+  QChar decimal;
+};
+
+void PrintTo(const TableCase& c, std::ostream* os) {
+  *os << (c.env.join(' ') + ' ' + c.args.join(' ')).toStdString();
+}
+
+class Tables : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(Tables, ReadAsTheirFormSaysInAnyLocale) {
+  const TableCase& c = GetParam();
+  const Outcome run = render(c.args, with_c_locales(c.env));
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  const QList<QStringList> rows = csv_rows(run.out, c.delimiter);
+  const bool sweep = c.args.contains("--sweep");
+  // The plain form of the same table, in the C locale.
+  const Outcome reference = render({sweep ? "--sweep" : "--phase-curve"});
+  ASSERT_EQ(reference.exit_code, 0) << reference.err.toStdString();
+  const QList<QStringList> plain = csv_rows(reference.out, ',');
+  ASSERT_EQ(rows.size(), sweep ? 202 : 162);
+  ASSERT_EQ(rows.size(), plain.size());
+  EXPECT_EQ(rows[0], plain[0]);
+  EXPECT_EQ(rows[0].size(), sweep ? 5 : 6);
+  // Numbers have the form's decimal sign; the whole numbers (the phase,
+  // whether a point is clipped) none; a cell with no value stays empty.
+  const QRegularExpression number(
+      QStringLiteral("^-?[0-9]+(%1[0-9]+)?$").arg(QRegularExpression::escape(QString(c.decimal))));
+  int decimals = 0;
+  for (qsizetype r = 1; r < rows.size(); ++r) {
+    ASSERT_EQ(rows[r].size(), rows[0].size()) << r << ": " << rows[r].join('|').toStdString();
+    for (qsizetype column = 0; column < rows[r].size(); ++column) {
+      const QString& cell = rows[r][column];
+      if (cell.isEmpty()) continue;
+      EXPECT_TRUE(number.match(cell).hasMatch()) << r << ": " << cell.toStdString();
+      if (cell.contains(c.decimal)) ++decimals;
+      EXPECT_EQ(QString(cell).replace(c.decimal, '.'), plain[r][column]) << r << "," << column;
+    }
+  }
+  // The sweep's first four columns and the curve's magnitudes are decimal.
+  EXPECT_GE(decimals, sweep ? 4 * 201 : 4 * 161);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Tables,
+    ::testing::Values(
+        TableCase{"SweepInAGreekEnvironment", {"--sweep"}, {"LANG=el_GR.UTF-8"}, ',', '.'},
+        TableCase{"SweepCommaAsked",
+                  {"--sweep", "--csv-separator", "comma"},
+                  {"LC_NUMERIC=el_GR.UTF-8"},
+                  ',',
+                  '.'},
+        TableCase{"SweepSemicolonInGreek",
+                  {"--sweep", "--csv-separator", "semicolon", "--lang", "el"},
+                  {},
+                  ';',
+                  ','},
+        TableCase{"SweepSemicolonInGreekInAGreekEnvironment",
+                  {"--sweep", "--csv-separator", "semicolon", "--lang", "el"},
+                  {"LANG=el_GR.UTF-8"},
+                  ';',
+                  ','},
+        TableCase{"SweepSemicolonInEnglishInAGreekEnvironment",
+                  {"--sweep", "--csv-separator", "semicolon", "--lang", "en"},
+                  {"LANG=el_GR.UTF-8"},
+                  ';',
+                  '.'},
+        TableCase{"SweepSemicolonWithTheEnvironmentsNumbers",
+                  {"--sweep", "--csv-separator", "semicolon"},
+                  {"LANG=el_GR.UTF-8"},
+                  ';',
+                  ','},
+        TableCase{"PhaseCurveSemicolonInGreek",
+                  {"--phase-curve", "--csv-separator", "semicolon", "--lang", "el"},
+                  {"LANG=el_GR.UTF-8"},
+                  ';',
+                  ','}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The sweep's report is JSON in any locale, its numbers those of the table.
+TEST(Render, SweepReportIsTheSameInAGreekEnvironment) {
+  const Outcome greek = render({"--sweep", "--json"}, with_c_locales({"LANG=el_GR.UTF-8"}));
+  ASSERT_EQ(greek.exit_code, 0) << greek.err.toStdString();
+  QJsonParseError error;
+  const QJsonDocument doc = QJsonDocument::fromJson(greek.out.toUtf8(), &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  EXPECT_EQ(doc.object(), json_report({"--sweep"}));
+}
+
+// An option that would change nothing is refused, naming what it cannot be
+// combined with; beside what it acts on it is taken.
+struct OptionCase {
+  const char* name;
+  QStringList args;
+  int exit_code;
+  // Words the error line holds (none when the run is taken).
+  QStringList said;
+};
+
+void PrintTo(const OptionCase& c, std::ostream* os) {
+  *os << c.args.join(' ').toStdString();
+}
+
+class EveryOption : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(EveryOption, ActsOrIsRefused) {
+  const OptionCase& c = GetParam();
+  const Outcome run = render(c.args);
+  EXPECT_EQ(run.exit_code, c.exit_code) << run.err.toStdString();
+  if (c.exit_code == 0) {
+    EXPECT_FALSE(run.out.isEmpty());
+    return;
+  }
+  EXPECT_TRUE(run.out.isEmpty());
+  const QStringList said = lines(run.err);
+  ASSERT_EQ(said.size(), 1) << run.err.toStdString();
+  for (const QString& words : c.said)
+    EXPECT_TRUE(said[0].contains(words)) << words.toStdString() << " in " << said[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EveryOption,
+    ::testing::Values(
+        OptionCase{"SweepWithGlossiness",
+                   {"--sweep", "--glossiness", "40"},
+                   2,
+                   {"--sweep", "not --glossiness"}},
+        OptionCase{
+            "SweepWithScreen", {"--sweep", "--screen", "800x600"}, 2, {"--sweep", "not --screen"}},
+        OptionCase{"SweepWithPngScale",
+                   {"--sweep", "--png-scale", "2"},
+                   2,
+                   {"--sweep", "not --png-scale"}},
+        OptionCase{"SweepReportWithPngScale",
+                   {"--sweep", "--json", "--png-scale", "2"},
+                   2,
+                   {"--sweep", "not --png-scale"}},
+        OptionCase{"SweepWithSummary", {"--sweep", "--summary"}, 2, {"--sweep", "not --summary"}},
+        OptionCase{"SweepCommaTableWithLang",
+                   {"--sweep", "--lang", "el"},
+                   2,
+                   {"--lang", "--csv-separator semicolon"}},
+        OptionCase{"SweepReportWithLang",
+                   {"--sweep", "--json", "--lang", "el"},
+                   2,
+                   {"--lang", "--csv-separator semicolon"}},
+        OptionCase{"SweepSemicolonTableWithLang",
+                   {"--sweep", "--csv-separator", "semicolon", "--lang", "el"},
+                   0,
+                   {}},
+        OptionCase{"SeparatorForAReport",
+                   {"--sweep", "--json", "--csv-separator", "semicolon"},
+                   2,
+                   {"--csv-separator", "--json"}},
+        OptionCase{"SeparatorWithoutATable",
+                   {"--csv-separator", "semicolon"},
+                   2,
+                   {"--csv-separator", "--sweep", "--phase-curve"}},
+        OptionCase{"UnknownSeparator",
+                   {"--sweep", "--csv-separator", "tab"},
+                   2,
+                   {"--csv-separator", "comma or semicolon", "\"tab\""}},
+        OptionCase{"ClassroomWithGlossiness",
+                   {"--view", "classroom", "--glossiness", "40"},
+                   2,
+                   {"--glossiness", "--view classroom", "--a-glossiness"}},
+        OptionCase{"PngScaleWithoutPng", {"--png-scale", "2"}, 2, {"--png-scale", "--png"}},
+        OptionCase{"ClassroomPngScaleWithoutPng",
+                   {"--view", "classroom", "--png-scale", "2"},
+                   2,
+                   {"--png-scale", "--png"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A picture above the bound is refused before anything is drawn, naming its
+// size and the bound, and nothing is written. The runs are limited to a few
+// gigabytes of memory, so that a renderer that went on to draw them would
+// stop soon rather than take the machine's memory.
+struct LargePicture {
+  const char* name;
+  QStringList args;  // "DIR" stands for the test's folder
+  const char* size;  // as the error line names it
+};
+
+void PrintTo(const LargePicture& c, std::ostream* os) {
+  *os << c.args.join(' ').toStdString();
+}
+
+class LargePictures : public ::testing::TestWithParam<LargePicture> {};
+
+TEST_P(LargePictures, AreRefusedWithTheirSizeAndTheBound) {
+  QTemporaryDir dir;
+  QStringList args;
+  for (const QString& arg : GetParam().args) args << QString(arg).replace("DIR", dir.path());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE"})
+    environment.remove(QString::fromLatin1(name));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+#if !defined(__SANITIZE_ADDRESS__)
+  process.setChildProcessModifier([] {
+    const rlimit limit{std::uint64_t{3} << 30, std::uint64_t{3} << 30};
+    ::setrlimit(RLIMIT_AS, &limit);
+  });
+#endif
+  process.start(QStringLiteral(MOONSHADE_RENDER), args);
+  if (!process.waitForFinished(120000)) process.kill();
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 2);
+  EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+  const QStringList said = lines(QString::fromUtf8(process.readAllStandardError()));
+  ASSERT_EQ(said.size(), 1) << said.join('\n').toStdString();
+  EXPECT_TRUE(said[0].contains(GetParam().size)) << said[0].toStdString();
+  EXPECT_TRUE(said[0].contains("100 megapixels")) << said[0].toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LargePictures,
+    ::testing::Values(
+        LargePicture{"LargestMoonPicture",
+                     {"--screen", "8192x8192", "--png-scale", "8", "--png", "DIR/moon.png"},
+                     "42600x34080"},
+        LargePicture{"MoonPictureOfANarrowScreen",
+                     {"--screen", "1x8192", "--png-scale", "8", "--png", "DIR/moon.png"},
+                     "42600x34080"},
+        LargePicture{"MoonPictureJustAboveTheBound",
+                     {"--screen", "2160x2160", "--png-scale", "8", "--png", "DIR/moon.png"},
+                     "11232x8984"},
+        LargePicture{"ScreenPictureBesideATooLargeMoon",
+                     {"--screen", "8192x8192", "--png-scale", "8", "--png", "DIR/moon.png",
+                      "--screen-png", "DIR/screen.png"},
+                     "42600x34080"},
+        LargePicture{"LargestClassroomPicture",
+                     {"--view", "classroom", "--screen", "8192x8192", "--png-scale", "8", "--png",
+                      "DIR/classroom.png"},
+                     "65536x65536"},
+        LargePicture{"ClassroomPictureJustAboveTheBound",
+                     {"--view", "classroom", "--screen", "1600x1000", "--png-scale", "8", "--png",
+                      "DIR/classroom.png"},
+                     "12800x8000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Render, HelpPrintsTheUsageAndRunsNothing) {
   const Outcome run = render({"--intensity", "999", "--help"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_TRUE(run.err.isEmpty());
-  for (const char* option :
-       {"--intensity", "--glossiness", "--angle", "--then", "--screen", "--png", "--png-scale",
-        "--screen-png", "--lang", "--json", "--summary", "settings"})
+  for (const char* option : {"--intensity", "--glossiness", "--angle", "--then", "--screen",
+                             "--png", "--png-scale", "--screen-png", "--lang", "--json",
+                             "--summary", "settings", "--csv-separator", "100 megapixels"})
     EXPECT_TRUE(run.out.contains(option)) << option;
   EXPECT_FALSE(run.out.contains("MAXIMUM"));
 }

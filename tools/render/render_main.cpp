@@ -120,6 +120,12 @@ int main(int argc, char** argv) {
   std::optional<moonshade::platform::QtLanguage> language;
   if (options.language) language.emplace(options.language);
 
+  // Too large a picture is refused before anything is drawn.
+  if (const auto error = moonshade::render::check_picture_sizes(options)) {
+    std::cerr << kProgram << *error << '\n';
+    return 2;
+  }
+
   const moonshade::render::RenderOutput out = moonshade::render::run_render(options);
 
   if (const auto error = moonshade::render::write_pictures(pictures(options, out))) {

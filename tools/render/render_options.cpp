@@ -13,6 +13,9 @@
 #include <system_error>
 
 #include "app/classroom_view.h"
+#include "app/moonshade_app.h"
+#include "platform/picture_size.h"
+#include "platform/qt/qt_controls.h"
 #include "platform/windows.h"
 
 namespace moonshade::render {
@@ -314,6 +317,12 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         return parsed;
       }
       options.language = platform::language_named(value);
+    } else if (option == "--csv-separator") {
+      if (!has_value || (value != "comma" && value != "semicolon")) {
+        parsed.error = option + " accepts comma or semicolon, " + given;
+        return parsed;
+      }
+      options.csv_separator = value == "semicolon" ? CsvSeparator::semicolon : CsvSeparator::comma;
     } else if (option == "--png-scale") {
       const std::optional<int> scale =
           has_value ? whole_number_in(value, 1, kMaxPngScale) : std::nullopt;
@@ -327,29 +336,46 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
                      "; the options are --intensity, --glossiness, --angle, --then, --screen, "
                      "--png, --png-scale, --screen-png, --lang, --json, --summary, --view, "
                      "--a-glossiness, --b-glossiness, --arrangement, --scheme, --seen-from, "
-                     "--phase, --preset, --sweep, --phase-curve, --law and --help";
+                     "--phase, --preset, --sweep, --phase-curve, --law, --csv-separator and --help";
       return parsed;
     }
     ++i;  // the value just read
   }
-  // The options --phase-curve takes beside it; it refuses every other one.
-  static const std::vector<std::string> kPhaseCurveTakes{
-      "--phase-curve", "--a-glossiness", "--b-glossiness", "--law", "--json", "--lang"};
-  std::string refused;
-  if (options.phase_curve)
+  const auto given_option = [&](const char* name) {
+    return std::find(given_options.begin(), given_options.end(), name) != given_options.end();
+  };
+  // The first option given that is not one of `takes`, if any.
+  const auto first_not_in = [&](const std::vector<std::string>& takes) {
     for (const std::string& option : given_options)
-      if (option.starts_with("--") &&
-          std::find(kPhaseCurveTakes.begin(), kPhaseCurveTakes.end(), option) ==
-              kPhaseCurveTakes.end() &&
-          refused.empty())
-        refused = option;
-  const bool angle_given =
-      std::find(given_options.begin(), given_options.end(), "--angle") != given_options.end();
+      if (option.starts_with("--") && std::find(takes.begin(), takes.end(), option) == takes.end())
+        return option;
+    return std::string();
+  };
+  // The options --phase-curve and --sweep take beside them; they refuse
+  // every other one.
+  static const std::vector<std::string> kPhaseCurveTakes{
+      "--phase-curve", "--a-glossiness", "--b-glossiness", "--law",
+      "--json",        "--lang",         "--csv-separator"};
+  static const std::vector<std::string> kSweepTakes{
+      "--sweep", "--intensity", "--angle", "--law", "--json", "--csv-separator", "--lang"};
+  const std::string refused = options.phase_curve ? first_not_in(kPhaseCurveTakes) : "";
+  const std::string sweep_refused = options.sweep ? first_not_in(kSweepTakes) : "";
+  const bool angle_given = given_option("--angle");
+  const bool separator_given = given_option("--csv-separator");
   if (!refused.empty())
     parsed.error =
         "--phase-curve prints a table (or, with --json, a report) of its own: it accepts only "
-        "--a-glossiness, --b-glossiness, --law, --lang and --json beside it, not " +
+        "--a-glossiness, --b-glossiness, --law, --lang and --json beside it, and "
+        "--csv-separator for its table, not " +
         refused;
+  else if (separator_given && !options.sweep && !options.phase_curve)
+    parsed.error =
+        "--csv-separator sets how the cells of a table are separated: it needs --sweep or "
+        "--phase-curve";
+  else if (separator_given && options.json)
+    parsed.error =
+        "--csv-separator sets how the cells of a table are separated: it accepts no --json "
+        "beside it, whose report has no cells";
   else if (options.phase_curve) {
     // The Moons' glossiness needs no classroom view here.
   } else if (options.phase && angle_given)
@@ -374,12 +400,27 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     parsed.error =
         "--view classroom writes its window with --png at the --screen size: it "
         "accepts no --screen-png";
-  else if (options.sweep &&
-           (!options.view.empty() || !options.changes.empty() || !options.png.empty() ||
-            !options.screen_png.empty() || options.summary))
+  else if (!sweep_refused.empty())
     parsed.error =
         "--sweep prints a table (or, with --json, a report) of its own: it accepts "
-        "only --intensity, --angle, --law and --json beside it";
+        "only --intensity, --angle, --law and --json beside it, and --csv-separator and "
+        "--lang for its table, not " +
+        sweep_refused;
+  else if (options.sweep && options.language && options.csv_separator != CsvSeparator::semicolon)
+    parsed.error =
+        "--lang sets the decimal sign of the table --csv-separator semicolon prints: --sweep "
+        "accepts it only beside --csv-separator semicolon (its comma-separated table and its "
+        "report have a '.' in every language)";
+  else if (!options.view.empty() && given_option("--glossiness"))
+    parsed.error =
+        "--glossiness sets the MOON window's glossiness bar at START: --view classroom takes "
+        "each Moon's with --a-glossiness and --b-glossiness instead";
+  else if (given_option("--png-scale") && options.png.empty() &&
+           (options.view.empty() || (!options.json && !options.summary)))
+    parsed.error =
+        "--png-scale sets how many times its pixels the --png picture has (and the classroom "
+        "view's report gives its layout in them): it needs --png, or --view classroom with a "
+        "report";
   else if (options.view.empty() && options.intensity < platform::kIntensityBar.min)
     parsed.error =
         "--intensity accepts a whole number from " + std::to_string(platform::kIntensityBar.min) +
@@ -429,6 +470,44 @@ std::optional<std::string> check_outputs(const RenderOptions& options) {
   return std::nullopt;
 }
 
+std::optional<std::string> check_picture_sizes(const RenderOptions& options) {
+  using platform::pixels_to_twips;
+  using platform::twips_to_pixels;
+  platform::PictureSize png;
+  if (!options.view.empty()) {
+    png = platform::scaled_picture(options.screen_width, options.screen_height, options.png_scale);
+  } else {
+    // The MOON window as the layout places it, in whole pixels.
+    const int height = std::max(
+        1,
+        twips_to_pixels(MoonshadeApp::moon_window_height(pixels_to_twips(options.screen_height))));
+    const int width =
+        std::max(1, twips_to_pixels(MoonshadeApp::moon_window_width(pixels_to_twips(height))));
+    png = platform::scaled_picture(width, height, options.png_scale);
+  }
+  const struct {
+    const char* option;
+    const std::string& path;
+    platform::PictureSize size;
+    const char* smaller;
+  } pictures[] = {
+      {"--png", options.png, png, "--screen or --png-scale"},
+      {"--screen-png", options.screen_png,
+       platform::scaled_picture(options.screen_width, options.screen_height), "--screen"}};
+  for (const auto& picture : pictures) {
+    if (picture.path.empty() || picture.size.fits()) continue;
+    // Numbers with a '.', whatever the locale, as every line here has them.
+    return std::string(picture.option) + " would be a picture of " +
+           std::to_string(picture.size.width) + "x" + std::to_string(picture.size.height) +
+           " pixels (" + QString::number(picture.size.megapixels(), 'f', 1).toStdString() +
+           " megapixels, " + QString::number(picture.size.bytes() / 1e9, 'f', 1).toStdString() +
+           " GB in memory), more than the " +
+           std::to_string(platform::kMostPicturePixels / 1'000'000) +
+           " megapixels a picture may have: choose a smaller " + picture.smaller;
+  }
+  return std::nullopt;
+}
+
 std::string usage() {
   std::string formats;
   for (const std::string& format : writable_formats())
@@ -449,7 +528,13 @@ std::string usage() {
          "  --png FILE             write the MOON window's picture\n"
          "  --png-scale N          draw the --png picture at N times the window's\n"
          "                         pixels in each direction, 1..8 (default 1); the same\n"
-         "                         drawing, for slides and handouts\n"
+         "                         drawing, for slides and handouts. A picture may have\n"
+         "                         at most " +
+         std::to_string(platform::kMostPicturePixels / 1'000'000) + " megapixels (" +
+         std::to_string(platform::kMostPicturePixels * platform::kPictureBytesPerPixel /
+                        1'000'000) +
+         " MB in memory): a larger\n"
+         "                         one is refused before anything is drawn\n"
          "  --screen-png FILE      write the whole screen with the four working windows\n"
          "  --lang en|el           the language of the windows' texts and numbers: en\n"
          "                         English, el Greek (default: English, with numbers\n"
@@ -492,18 +577,27 @@ std::string usage() {
          "                         magnitude relative to full Moon (0 at full, larger\n"
          "                         is fainter; empty where the surface sends nothing\n"
          "                         back or the measured table has no value), with a\n"
-         "                         '.' decimal point in every language; a and b are\n"
+         "                         '.' decimal point in every language (unless\n"
+         "                         --csv-separator semicolon); a and b are\n"
          "                         the surfaces of --a-glossiness and --b-glossiness\n"
          "                         (bar values 0..200, as for the classroom view) with\n"
          "                         --law, matte and lunar the references, measured\n"
          "                         the real Moon's; with --json as a report; accepts\n"
-         "                         only those options and --lang beside it\n"
+         "                         only those options, --lang and --csv-separator\n"
+         "                         beside it\n"
          "  --sweep                print the disc's brightness for every glossiness bar\n"
          "                         value 0..200 at --intensity and --angle as CSV:\n"
          "                         glossiness, mean_brightness and lit_share (percent),\n"
          "                         maximum, the --law reference if any, and clipped\n"
          "                         (1 when some facet is at the brightest grey, 240);\n"
-         "                         with --json as a report with both references\n"
+         "                         with --json as a report with both references;\n"
+         "                         --lang only beside --csv-separator semicolon\n"
+         "  --csv-separator SEP    how the table of --sweep or --phase-curve separates\n"
+         "                         its cells: comma (default; numbers with a '.' in\n"
+         "                         every language and locale) or semicolon (numbers\n"
+         "                         with the decimal sign of --lang, or of the\n"
+         "                         environment's numbers: a comma in Greek), as\n"
+         "                         spreadsheets read them where that sign is a comma\n"
          "  --help                 print this text\n"
          "\n"
          "The picture files' suffixes name their formats: " +

@@ -26,6 +26,11 @@ BarRange bar_range(Bar bar);
 // Whether a screen of width x height pixels holds the whole classroom view.
 bool classroom_fits(int width, int height);
 
+// How a table separates its cells: a comma, its numbers with a '.' in every
+// language; or a semicolon, its numbers with the decimal sign of the
+// numbers' language, as spreadsheets read them where that sign is a comma.
+enum class CsvSeparator { comma, semicolon };
+
 // The user moves `bar` to `value` after START.
 struct BarChange {
   Bar bar;
@@ -77,6 +82,8 @@ struct RenderOptions {
   // --preset: a classroom preset ("full-moon") applied after the settings
   // above; empty for none.
   std::string preset;
+  // How the table of --sweep or --phase-curve separates its cells.
+  CsvSeparator csv_separator = CsvSeparator::comma;
   bool json = false;
   // The short report: messages, maximum, settings and facet count.
   bool summary = false;
@@ -119,6 +126,14 @@ std::optional<std::string> picture_format(const std::string& path);
 // files, without creating or changing anything; returns the error line, or
 // nothing when all can be written.
 std::optional<std::string> check_outputs(const RenderOptions& options);
+
+// Checks that every picture asked for has no more pixels than a picture may
+// have (platform/picture_size.h): the MOON window's at --png-scale, its size
+// worked out from the screen as the layout gives it, the classroom view's at
+// the screen's size times --png-scale, the screen's. Returns the line naming
+// the size and the bound, or nothing. Needs the application (its screen's
+// dots per inch), nothing drawn.
+std::optional<std::string> check_picture_sizes(const RenderOptions& options);
 
 // The text of --help.
 std::string usage();

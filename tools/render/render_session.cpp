@@ -2,13 +2,12 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 
 #include "app/brightness_study.h"
@@ -229,10 +228,13 @@ RenderOutput run_once(const RenderOptions& options, int moon_scale) {
     drag_bar(scroll_bar(host, change.bar), change.value);
   QApplication::processEvents();
 
-  if (!options.png.empty()) out.moon_picture = host.moon_form().widget().image().copy();
   if (!options.screen_png.empty()) out.screen_picture = compose_screen(host, screen);
   if (options.json) out.report = report(host, app, out.messages, last_maximum);
   if (options.summary) out.report = summary(host, app, out.messages, last_maximum);
+  // The window's own picture, not a copy of it: once the window goes at the
+  // end of the run, it is held here alone. Taken last, so that nothing draws
+  // on it while both hold it.
+  if (!options.png.empty()) out.moon_picture = host.moon_form().widget().image();
   return out;
 }
 
@@ -251,6 +253,34 @@ ReflectionLaw law_named(const std::string& name) {
          : name == "lunar" ? ReflectionLaw::kLunar
                            : ReflectionLaw::kModel;
 }
+
+// How a table is written: its cells apart by a comma and its numbers with a
+// '.' whatever the locale, or apart by a semicolon with the decimal sign of
+// the numbers' language (QLocale's default, as --lang or the environment
+// set it). Never with thousands' separators.
+class TableFormat {
+ public:
+  explicit TableFormat(CsvSeparator separator)
+      : separator_(separator == CsvSeparator::semicolon ? ";" : ","),
+        numbers_(separator == CsvSeparator::semicolon ? QLocale() : QLocale::c()) {
+    numbers_.setNumberOptions(QLocale::OmitGroupSeparator);
+  }
+  // `value` with `decimals` decimals; empty when it is not a number.
+  std::string number(std::optional<double> value, int decimals) const {
+    if (!value || !std::isfinite(*value)) return {};
+    return numbers_.toString(*value, 'f', decimals).toStdString();
+  }
+  // The cells as one line of the table.
+  std::string row(const std::vector<std::string>& cells) const {
+    std::string line;
+    for (const std::string& cell : cells) line += (line.empty() ? "" : separator_) + cell;
+    return line + "\n";
+  }
+
+ private:
+  std::string separator_;
+  QLocale numbers_;
+};
 
 // The disc's brightness against the glossiness at one light and angle.
 RenderOutput run_sweep(const RenderOptions& options) {
@@ -280,33 +310,22 @@ RenderOutput run_sweep(const RenderOptions& options) {
   }
   const ReflectionLaw law = law_named(options.law);
   const bool reference = law != ReflectionLaw::kModel;
-  out.table = "glossiness,mean_brightness,lit_share,maximum";
-  if (reference) out.table += "," + options.law + "_mean_brightness";
-  out.table += ",clipped\n";
-  char row[160];
+  const TableFormat table(options.csv_separator);
+  std::vector<std::string> header{"glossiness", "mean_brightness", "lit_share", "maximum"};
+  if (reference) header.push_back(options.law + "_mean_brightness");
+  header.push_back("clipped");
+  out.table = table.row(header);
   for (const SweepPoint& p : points) {
-    std::snprintf(row, sizeof row, "%.2f,%.4f,%.4f,%.2f", glossiness_from_bar(p.glossiness),
-                  p.readout.mean_brightness, p.readout.lit_share, p.readout.maximum);
-    out.table += row;
-    if (reference) {
-      std::snprintf(row, sizeof row, ",%.4f", law == ReflectionLaw::kMatte ? matte : lunar);
-      out.table += row;
-    }
-    out.table += p.readout.clipped ? ",1\n" : ",0\n";
+    std::vector<std::string> cells{table.number(glossiness_from_bar(p.glossiness), 2),
+                                   table.number(p.readout.mean_brightness, 4),
+                                   table.number(p.readout.lit_share, 4),
+                                   table.number(p.readout.maximum, 2)};
+    if (reference) cells.push_back(table.number(law == ReflectionLaw::kMatte ? matte : lunar, 4));
+    cells.push_back(p.readout.clipped ? "1" : "0");
+    out.table += table.row(cells);
   }
   for (const std::string& text : messages.texts) out.messages.push_back(text);
   return out;
-}
-
-// A magnitude as the phase curve's table writes it: four decimals with a
-// '.' whatever the locale; empty when it is not a number (no light back).
-std::string table_number(std::optional<double> value) {
-  if (!value || !std::isfinite(*value)) return {};
-  char text[64];
-  const auto [end, status] =
-      std::to_chars(text, text + sizeof text, *value, std::chars_format::fixed, 4);
-  if (status != std::errc()) return {};
-  return std::string(text, end);
 }
 
 QJsonValue report_number(double value) {
@@ -345,11 +364,14 @@ RenderOutput run_phase_curve(const RenderOptions& options) {
                   {"messages", notices}};
     return out;
   }
-  out.table = "phase,a,b,matte,lunar,measured\n";
+  // Magnitudes with four decimals; empty where the surface sends no light
+  // back or the measured table has no value.
+  const TableFormat table(options.csv_separator);
+  out.table = table.row({"phase", "a", "b", "matte", "lunar", "measured"});
   for (const PhasePoint& p : points)
-    out.table += std::to_string(p.phase) + "," + table_number(p.a) + "," + table_number(p.b) + "," +
-                 table_number(p.matte) + "," + table_number(p.lunar) + "," +
-                 table_number(p.measured) + "\n";
+    out.table += table.row({std::to_string(p.phase), table.number(p.a, 4), table.number(p.b, 4),
+                            table.number(p.matte, 4), table.number(p.lunar, 4),
+                            table.number(p.measured, 4)});
   for (const std::string& text : messages.texts) out.messages.push_back(text);
   return out;
 }

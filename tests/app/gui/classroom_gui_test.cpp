@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -360,6 +361,35 @@ TEST_F(ClassroomWindow, SavedPicturesHaveTheSizeAskedFor) {
   EXPECT_FALSE(
       window.save_picture(dir.filePath("no-such-folder/x.png"), Part::kWholeView, {}, &error));
   EXPECT_FALSE(error.isEmpty());
+}
+
+// A picture above the bound of pixels is refused before it is drawn: no
+// image, no file, and the error names its size and the bound.
+TEST_F(ClassroomWindow, PicturesAboveTheBoundAreRefused) {
+  QtClassroomWindow& window = open();
+  QApplication::processEvents();
+  QTemporaryDir dir;
+  using Part = QtClassroomWindow::Part;
+  struct Case {
+    const char* name;
+    Part part;
+    QSize size;
+    int scale;
+    const char* named;  // the size as the error names it
+  };
+  for (const Case& c :
+       {Case{"whole view", Part::kWholeView, QSize(10001, 10000), 1, "10001"},
+        Case{"one Moon", Part::kMoonA, QSize(40000, 2501), 1, "40000"},
+        Case{"twice its pixels", Part::kMoonsWithReadouts, QSize(5001, 5000), 2, "10002"}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(window.picture(c.part, c.size, c.scale).isNull());
+    if (c.scale != 1) continue;
+    QString error;
+    EXPECT_FALSE(window.save_picture(dir.filePath("big.png"), c.part, c.size, &error));
+    EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
+    EXPECT_TRUE(error.contains("100 megapixels")) << error.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+  }
 }
 
 }  // namespace
