@@ -14,13 +14,14 @@ set -eu
 # server, the window manager, the user's clicks and keys, and the X library
 # the tests ask the server with. clang, its runtime libraries and llvm are for
 # the fuzzing build (libFuzzer, the sanitizers, llvm-profdata and llvm-cov);
-# the program itself is built with the default compiler.
+# the program itself is built with the default compiler. locales holds the
+# definitions the renderer's tests make a Greek C-library locale from.
 PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
 qt6-tools-dev qt6-l10n-tools librsvg2-bin help2man python3
 libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
 fonts-dejavu-core fonts-dejavu-extra clang-format
 xvfb openbox xdotool libxcb1-dev
-clang libclang-rt-dev llvm"
+clang libclang-rt-dev llvm locales"
 
 web=no
 for option in "$@"; do

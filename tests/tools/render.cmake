@@ -11,7 +11,7 @@ if(TARGET moonshade-render)
   # The C library's Greek locale, made here (LOCPATH), since a machine may
   # have no locale but C generated: under it printf writes decimal commas.
   find_program(MOONSHADE_LOCALEDEF localedef)
-  if(MOONSHADE_LOCALEDEF)
+  if(MOONSHADE_LOCALEDEF AND EXISTS /usr/share/i18n/locales/el_GR)
     set(locales ${CMAKE_CURRENT_BINARY_DIR}/locales)
     add_custom_command(
       OUTPUT ${locales}/el_GR.UTF-8/LC_NUMERIC
