@@ -204,16 +204,10 @@ bool ClassroomView::prepare() {
       phase_points();
       break;
     case 4: {
-      LayoutRequest request;
+      // The window is hidden and has no size yet: a size a screen might give.
+      LayoutRequest request = layout_request(form_.window, arrangement_);
       request.width = kPrepareWidth;
       request.height = kPrepareHeight;
-      const platform::ClassroomWindow& window = form_.window;
-      request.measure = [&window](const std::string& text, double px, bool bold) {
-        return window.text_width(text, px, bold);
-      };
-      request.texts = layout_texts();
-      request.arrangement = arrangement_;
-      request.guide_shown = guide_shown_;
       lay_out_classroom(request);
       break;
     }
@@ -358,9 +352,9 @@ LayoutTexts ClassroomView::layout_texts() const {
   return t;
 }
 
-ViewLayout ClassroomView::lay_out(platform::ClassroomForm& form, Arrangement arrangement) {
+LayoutRequest ClassroomView::layout_request(const platform::ClassroomWindow& window,
+                                            Arrangement arrangement) const {
   LayoutRequest request;
-  const platform::ClassroomWindow& window = form.window;
   request.width = window.view_width();
   request.height = window.view_height();
   request.pixel_ratio = window.pixel_ratio();
@@ -371,6 +365,11 @@ ViewLayout ClassroomView::lay_out(platform::ClassroomForm& form, Arrangement arr
   request.arrangement = arrangement;
   request.guide_shown = guide_shown_;
   request.saves = window.saves_pictures();
+  return request;
+}
+
+ViewLayout ClassroomView::lay_out(platform::ClassroomForm& form, Arrangement arrangement) {
+  const LayoutRequest request = layout_request(form.window, arrangement);
   ViewLayout layout = lay_out_classroom(request);
   // The guide broken into the lines the arrangement made room for.
   if (const platform::ViewElement* g = layout.find("guide"); g && g->shown)

@@ -170,6 +170,9 @@ class ClassroomView {
       {kMoonA, "moon-a"},        {kMoonB, "moon-b"}, {kLobeA, "lobe-a"},    {kLobeB, "lobe-b"},
       {kPositions, "positions"}, {kCurve, "curve"},  {kProfile, "profile"}, {kPhase, "phase"}};
   void draw(platform::ClassroomForm& form, const platform::ViewLayout& layout, unsigned parts);
+  // What arranging `window`'s view in `arrangement` asks for.
+  LayoutRequest layout_request(const platform::ClassroomWindow& window,
+                               platform::Arrangement arrangement) const;
   // Works out the arrangement for `form`'s window and puts its parts there.
   platform::ViewLayout lay_out(platform::ClassroomForm& form, platform::Arrangement arrangement);
   void relayout();
