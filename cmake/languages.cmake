@@ -11,8 +11,8 @@ set(MOONSHADE_TS_FILES ${PROJECT_SOURCE_DIR}/i18n/moonshade_el.ts)
 file(GLOB MOONSHADE_TEXT_SOURCES CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/app/*.h ${PROJECT_SOURCE_DIR}/app/*.cpp
      ${PROJECT_SOURCE_DIR}/platform/*.h ${PROJECT_SOURCE_DIR}/platform/*.cpp
-     ${PROJECT_SOURCE_DIR}/platform/qt/*.h ${PROJECT_SOURCE_DIR}/platform/qt/*.cpp
-     ${PROJECT_SOURCE_DIR}/platform/web/*.h ${PROJECT_SOURCE_DIR}/platform/web/*.cpp)
+     ${PROJECT_SOURCE_DIR}/hosts/qt/*.h ${PROJECT_SOURCE_DIR}/hosts/qt/*.cpp
+     ${PROJECT_SOURCE_DIR}/hosts/web/*.h ${PROJECT_SOURCE_DIR}/hosts/web/*.cpp)
 set(MOONSHADE_LUPDATE_OPTIONS -tr-function-alias QT_TRANSLATE_NOOP+=MOONSHADE_TEXT
     -locations none)
 

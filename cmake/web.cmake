@@ -3,7 +3,7 @@
 # opens from file://. Made by `make web` into build-web/web/.
 
 set(web_out ${CMAKE_BINARY_DIR}/web)
-set(web_src ${PROJECT_SOURCE_DIR}/platform/web)
+set(web_src ${PROJECT_SOURCE_DIR}/hosts/web)
 
 # The program, twice from the same code: the page's script with its
 # WebAssembly beside it, and one script with the WebAssembly inside.
@@ -17,13 +17,13 @@ set(web_link_options
   --js-library ${web_src}/page_library.js)
 
 foreach(variant IN ITEMS moonshade moonshade-single)
-  add_executable(${variant} platform/web/web_main.cpp)
+  add_executable(${variant} programs/browser/main.cpp)
   target_link_libraries(${variant} PRIVATE moonshade_app moonshade_web)
   target_link_options(${variant} PRIVATE ${web_link_options})
   set_target_properties(${variant} PROPERTIES
     SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${web_out}
     LINK_DEPENDS ${web_src}/page_library.js)
-  moonshade_layer_program(${variant} platform/web)
+  moonshade_layer_program(${variant} programs/browser)
 endforeach()
 target_link_options(moonshade-single PRIVATE -sSINGLE_FILE=1)
 # Only the page made of it goes beside the others.

@@ -21,8 +21,8 @@
 #include "app/classroom_view.h"
 #include "app/glossiness_chart.h"
 #include "app/moonshade_app.h"
-#include "platform/recording/recording.h"
-#include "platform/web/web_host.h"
+#include "hosts/recording/recording.h"
+#include "hosts/web/web_host.h"
 #include "tests/support/classroom_screens.h"
 
 namespace moonshade {

@@ -17,7 +17,7 @@
 #include "app/glossiness_chart.h"
 #include "app/moon_scene.h"
 #include "app/moonshade_app.h"
-#include "platform/recording/recording.h"
+#include "hosts/recording/recording.h"
 
 namespace moonshade {
 namespace {

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/recording/recording.h"
+#include "hosts/recording/recording.h"
 
 namespace moonshade {
 namespace {

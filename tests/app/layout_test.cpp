@@ -12,7 +12,7 @@
 
 #include "app/moonshade_app.h"
 #include "app/position_diagram.h"
-#include "platform/recording/recording.h"
+#include "hosts/recording/recording.h"
 
 namespace moonshade {
 namespace {

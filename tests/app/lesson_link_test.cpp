@@ -14,7 +14,7 @@
 #include "app/classroom_texts.h"
 #include "app/command_line.h"
 #include "app/moonshade_app.h"
-#include "platform/recording/recording.h"
+#include "hosts/recording/recording.h"
 
 namespace moonshade {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/recording/recording.h"
 #include "package/init.h"
-#include "platform/recording/recording.h"
 
 namespace moonshade {
 namespace {

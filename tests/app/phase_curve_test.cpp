@@ -17,7 +17,7 @@
 #include "app/classroom_moon.h"
 #include "app/moon_mesh.h"
 #include "app/moon_scene.h"
-#include "platform/recording/recording.h"
+#include "hosts/recording/recording.h"
 
 namespace moonshade {
 namespace {

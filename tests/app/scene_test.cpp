@@ -13,7 +13,7 @@
 #include "app/moon_scene.h"
 #include "app/moonshade_app.h"
 #include "app/texts.h"
-#include "platform/recording/recording.h"
+#include "hosts/recording/recording.h"
 
 namespace moonshade {
 namespace {

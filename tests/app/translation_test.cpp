@@ -8,7 +8,7 @@
 
 #include "app/moonshade_app.h"
 #include "app/texts.h"
-#include "platform/recording/recording.h"
+#include "hosts/recording/recording.h"
 
 namespace moonshade {
 namespace {

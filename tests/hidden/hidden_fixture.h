@@ -7,8 +7,8 @@
 #include <ostream>
 #include <vector>
 
+#include "hosts/recording/recording.h"
 #include "package/package.h"
-#include "platform/recording/recording.h"
 
 namespace moonshade {
 

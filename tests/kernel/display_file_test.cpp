@@ -8,10 +8,10 @@
 #include <ostream>
 #include <string>
 
+#include "hosts/recording/recording.h"
 #include "kernel/check.h"
 #include "kernel/notices.h"
 #include "package/package.h"
-#include "platform/recording/recording.h"
 
 namespace moonshade {
 namespace {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/recording/recording.h"
 #include "package/package.h"
-#include "platform/recording/recording.h"
 
 namespace moonshade {
 namespace {

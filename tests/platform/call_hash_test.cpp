@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/recording/recording.h"
+#include "hosts/recording/recording.h"
 
 namespace moonshade::platform {
 namespace {

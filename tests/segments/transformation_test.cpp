@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/recording/recording.h"
 #include "kernel/notices.h"
 #include "package/package.h"
-#include "platform/recording/recording.h"
 
 namespace moonshade {
 namespace {

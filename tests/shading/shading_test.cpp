@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/recording/recording.h"
 #include "kernel/notices.h"
 #include "package/init.h"
 #include "package/package.h"
-#include "platform/recording/recording.h"
 
 namespace moonshade {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/recording/recording.h"
-#include "platform/web/web_host.h"
+#include "hosts/recording/recording.h"
+#include "hosts/web/web_host.h"
 
 namespace moonshade::testing_support {
 

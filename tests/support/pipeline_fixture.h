@@ -7,9 +7,9 @@
 
 #include <vector>
 
+#include "hosts/recording/recording.h"
 #include "package/init.h"
 #include "package/package.h"
-#include "platform/recording/recording.h"
 
 namespace moonshade::fixture {
 

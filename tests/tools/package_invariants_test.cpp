@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/moonshade_app.h"
+#include "hosts/recording/recording.h"
 #include "package/init.h"
-#include "platform/recording/recording.h"
 
 namespace moonshade {
 namespace {

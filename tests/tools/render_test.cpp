@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "app/moonshade_app.h"
-#include "platform/recording/recording.h"
+#include "hosts/recording/recording.h"
 
 namespace moonshade {
 namespace {

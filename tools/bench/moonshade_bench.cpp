@@ -36,12 +36,12 @@
 #include "app/moon_mesh.h"
 #include "app/moonshade_app.h"
 #include "app/phase_curve.h"
+#include "hosts/qt/qt_canvas.h"
+#include "hosts/qt/qt_host.h"
+#include "hosts/raster/pixel_canvas.h"
+#include "hosts/recording/recording.h"
 #include "package/package.h"
 #include "platform/device_mapping.h"
-#include "platform/qt/qt_canvas.h"
-#include "platform/qt/qt_host.h"
-#include "platform/raster/pixel_canvas.h"
-#include "platform/recording/recording.h"
 
 // Every heap allocation through operator new is counted, so that the
 // benchmarks can show how many the redraw makes.

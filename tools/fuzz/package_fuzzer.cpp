@@ -14,10 +14,10 @@
 #include <numbers>
 #include <vector>
 
+#include "hosts/recording/recording.h"
 #include "package/init.h"
 #include "package/package.h"
 #include "platform/canvas_state.h"
-#include "platform/recording/recording.h"
 #include "tools/fuzz/fuzz_input.h"
 #include "tools/fuzz/package_invariants.h"
 #include "tools/fuzz/package_ops.h"

@@ -15,7 +15,7 @@
 
 #include "app/moonshade_app.h"
 #include "app/texts.h"
-#include "platform/recording/recording.h"
+#include "hosts/recording/recording.h"
 #include "tools/fuzz/fuzz_input.h"
 #include "tools/fuzz/package_invariants.h"
 #include "tools/fuzz/scene_ops.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/qt_language.h"
+#include "hosts/qt/qt_language.h"
 #include "tools/render/picture_files.h"
 #include "tools/render/render_options.h"
 #include "tools/render/render_session.h"

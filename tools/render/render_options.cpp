@@ -14,8 +14,8 @@
 
 #include "app/classroom_view.h"
 #include "app/moonshade_app.h"
+#include "hosts/qt/qt_controls.h"
 #include "platform/picture_size.h"
-#include "platform/qt/qt_controls.h"
 #include "platform/windows.h"
 
 namespace moonshade::render {

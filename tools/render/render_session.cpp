@@ -17,10 +17,10 @@
 #include "app/moonshade_app.h"
 #include "app/phase_curve.h"
 #include "app/texts.h"
+#include "hosts/qt/qt_host.h"
+#include "hosts/recording/recording.h"
 #include "platform/form_with_canvas.h"
 #include "platform/forwarding_canvas.h"
-#include "platform/qt/qt_host.h"
-#include "platform/recording/recording.h"
 
 namespace moonshade::render {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/moonshade_app.h"
-#include "platform/qt/qt_host.h"
+#include "hosts/qt/qt_host.h"
 
 namespace moonshade {
 namespace {

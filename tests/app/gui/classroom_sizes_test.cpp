@@ -23,8 +23,8 @@
 
 #include "app/classroom_layout.h"
 #include "app/moonshade_app.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/qt_language.h"
+#include "hosts/qt/qt_host.h"
+#include "hosts/qt/qt_language.h"
 
 namespace moonshade {
 namespace {

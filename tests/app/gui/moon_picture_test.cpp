@@ -12,7 +12,7 @@
 
 #include "app/moonshade_app.h"
 #include "app/texts.h"
-#include "platform/qt/qt_host.h"
+#include "hosts/qt/qt_host.h"
 
 namespace moonshade {
 namespace {

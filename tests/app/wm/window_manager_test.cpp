@@ -34,8 +34,8 @@
 #include <vector>
 
 #include "app/moonshade_app.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/qt_language.h"
+#include "hosts/qt/qt_host.h"
+#include "hosts/qt/qt_language.h"
 
 namespace moonshade {
 namespace {

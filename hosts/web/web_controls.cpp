@@ -1,0 +1,129 @@
+#include "hosts/web/web_controls.h"
+
+#include <string>
+
+#include "hosts/web/page_bridge.h"
+
+namespace moonshade::platform {
+
+// ------------------------------------------------------------------ windows
+
+WebForm::WebForm(WebPage& page, const std::string& dom_id, const std::string& caption,
+                 Colour background)
+    : page_(page),
+      id_(page.make(kMsForm, -1, dom_id, caption)),
+      caption_(caption),
+      canvas_(page, id_, background),
+      hashing_(canvas_),
+      drawn_on_(page.hashes_calls() ? static_cast<Canvas&>(hashing_) : canvas_) {
+  ms_background(id_, static_cast<int>(background));
+  // Its close button hides it, as a window manager closes a desktop window.
+  page.on_input(id_, [this](int, double) { Hide(); });
+}
+
+void WebForm::place() {
+  ms_place(id_, css(left_), css(top_), css(width_), css(height_));
+  canvas_.size_may_change();
+}
+
+void WebForm::Left(int twips) {
+  left_ = twips;
+  place();
+}
+void WebForm::Top(int twips) {
+  top_ = twips;
+  place();
+}
+void WebForm::Width(int twips) {
+  width_ = std::max(twips, 0);
+  place();
+}
+void WebForm::Height(int twips) {
+  height_ = std::max(twips, 0);
+  place();
+}
+
+void WebForm::Show() {
+  visible_ = true;
+  ms_show(id_, 1);
+  canvas_.size_may_change();
+  page_.windows_changed();
+}
+
+void WebForm::Hide() {
+  visible_ = false;
+  ms_show(id_, 0);
+  page_.windows_changed();
+}
+
+void WebForm::usable(bool on) {
+  if (on == usable_) return;
+  usable_ = on;
+  ms_usable(id_, on ? 1 : 0);
+}
+
+WebLabel::WebLabel(WebPage& page, int parent, const std::string& dom_id)
+    : id_(page.make(kMsLabel, parent, dom_id)) {}
+
+void WebLabel::Caption(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  ms_text(id_, text.c_str());
+}
+
+void WebLabel::live() {
+  ms_live(id_);
+}
+
+WebTextBox::WebTextBox(WebPage& page, int parent, const std::string& dom_id)
+    : id_(page.make(kMsTextBox, parent, dom_id)) {
+  ms_show(id_, 0);
+}
+
+void WebTextBox::Visible(bool on) {
+  visible_ = on;
+  ms_show(id_, on ? 1 : 0);
+}
+
+void WebTextBox::Text(const std::string& text) {
+  text_ = text;
+  ms_text(id_, text.c_str());
+}
+
+WebButton::WebButton(WebPage& page, int parent, const std::string& dom_id,
+                     const std::string& caption)
+    : id_(page.make(kMsButton, parent, dom_id, caption)), caption_(caption) {
+  page.on_input(id_, [this](int, double) {
+    if (handler_) handler_();
+  });
+}
+
+WebScrollBar::WebScrollBar(WebPage& page, int parent, const std::string& dom_id,
+                           const BarDesign& design)
+    : id_(page.make(kMsScrollBar, parent, dom_id)), design_(design), value_(design.initial) {
+  ms_bar(id_, design.min, design.max, design.small_change, design.large_change, value_);
+  page.on_input(id_, [this](int, double value) {
+    if (std::isfinite(value)) user_sets(whole(value));
+  });
+}
+
+void WebScrollBar::Value(int value) {
+  value_ = std::clamp(value, design_.min, design_.max);
+  ms_bar(id_, design_.min, design_.max, design_.small_change, design_.large_change, value_);
+}
+
+void WebScrollBar::spoken(const std::string& name, const std::string& value) {
+  if (name == name_ && value == value_text_) return;
+  name_ = name;
+  value_text_ = value;
+  ms_bar_words(id_, name.c_str(), value.c_str());
+}
+
+void WebScrollBar::user_sets(int value) {
+  value = std::clamp(value, design_.min, design_.max);
+  if (value == value_) return;
+  Value(value);
+  if (handler_) handler_();
+}
+
+}  // namespace moonshade::platform
