@@ -8,18 +8,10 @@
 
 #include <cstdint>
 
-// What an element is.
-enum MsKind {
-  kMsForm = 0,     // a window: title bar and a drawing surface
-  kMsLabel = 1,    // text
-  kMsTextBox = 2,  // the busy notice
-  kMsButton = 3,
-  kMsScrollBar = 4,
-  kMsPicture = 5,   // a drawing surface of the classroom view
-  kMsSetting = 6,   // a slider with a number box
-  kMsChoice = 7,    // a list of options
-  kMsClassroom = 8  // the classroom view's window
-};
+// The kinds of elements, of inputs and of parts, and the DOM ids the page
+// treats in a way of its own: made from the table the page's script is made
+// from (page_names.json).
+#include "hosts/web/page_names.h"
 
 extern "C" {
 
@@ -108,8 +100,6 @@ void ms_page_texts(const char* title, const char* ok);
 int ms_page_query(char* out, int capacity);
 // Puts the page's own address with `query` (no '?') on the clipboard.
 void ms_copy_link(const char* query);
-// Whether the page's tests ask for the canvas calls to be hashed.
-int ms_hash_calls();
 // The closing screen after END: its text and its link to start again.
 void ms_close_program(const char* text, const char* start_again);
 
@@ -137,21 +127,3 @@ void ms_show_pictures(void* program);
 // readied a step further before its first opening; whether steps remain.
 int ms_prepare(void* program);
 }
-
-// What an input is.
-enum MsInput {
-  kMsClick = 0,     // a button or an action
-  kMsValue = 1,     // a scroll bar's value, a choice's option
-  kMsPosition = 2,  // a setting's slider position
-  kMsTyped = 3,     // a number typed into a setting's box
-};
-
-// The parts of a setting (title, slider, box, the words at the slider's
-// ends) and of a choice (title, box).
-enum MsPart {
-  kMsPartTitle = 0,
-  kMsPartSlider = 1,
-  kMsPartBox = 2,
-  kMsPartLow = 3,
-  kMsPartHigh = 4,
-};

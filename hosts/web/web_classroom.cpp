@@ -196,7 +196,7 @@ WebClassroomWindow::WebClassroomWindow(WebPage& page)
       save(page, id_, "save"),
       copy_link_action(page, id_, "copy-link"),
       guide_switch(page, id_, "guide-switch"),
-      moons_only(page, id_, "moons-only"),
+      moons_only(page, id_, kMsMoonsOnly),
       bright_room(page, id_, "bright-room") {
   // One user unit of a Moon is more than a pixel high, as on the desktop.
   moon_a.surface().set_span_band(1.0);
@@ -304,11 +304,6 @@ int WebClassroomWindow::element_id(std::string_view name) {
 void WebClassroomWindow::arrange(const ViewLayout& layout) {
   arranged_ = inside();
   ms_view_area(id_, layout.width, layout.height);
-  const std::pair<std::string_view, MsPart> parts[] = {{"title", kMsPartTitle},
-                                                       {"slider", kMsPartSlider},
-                                                       {"box", kMsPartBox},
-                                                       {"low", kMsPartLow},
-                                                       {"high", kMsPartHigh}};
   for (const ViewElement& e : layout.elements) {
     const std::string_view name = e.name;
     const std::size_t dot = name.find('.');
@@ -327,7 +322,7 @@ void WebClassroomWindow::arrange(const ViewLayout& layout) {
     const ViewElement* owner = layout.find(owner_name);
     const int id = element_id(owner_name);
     if (!owner || id < 0 || !owner->shown || !e.shown) continue;
-    for (const auto& [suffix, part] : parts)
+    for (const auto& [suffix, part] : kMsPartNames)
       if (suffix == part_name)
         ms_arrange_part(id, part, e.rect.x - owner->rect.x, e.rect.y - owner->rect.y, e.rect.width,
                         e.rect.height, e.font_px, e.bold ? 1 : 0);

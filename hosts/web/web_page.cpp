@@ -6,8 +6,6 @@ namespace moonshade::platform {
 
 // ------------------------------------------------------------------ page
 
-WebPage::WebPage() : hash_calls_(ms_hash_calls() != 0) {}
-
 int WebPage::make(int kind, int parent, const std::string& dom_id, const std::string& text) {
   const int id = next_id_++;
   inputs_.emplace_back();

@@ -17,9 +17,9 @@ class WebPage {
  public:
   using Input = std::function<void(int what, double value)>;
 
-  // Asks the page whether the windows' canvas calls are to be hashed (for
-  // its tests; nothing is spent on it otherwise).
-  WebPage();
+  // Whether the windows' canvas calls are to be hashed (for the page's
+  // tests; nothing is spent on it otherwise).
+  explicit WebPage(bool hash_calls = false) : hash_calls_(hash_calls) {}
   bool hashes_calls() const { return hash_calls_; }
 
   // A new element of `kind` in `parent` (-1: the page).

@@ -15,6 +15,10 @@
 #include "hosts/web/web_host.h"
 #include "platform/language.h"
 
+#ifdef MOONSHADE_PAGE_TESTING
+#include "hosts/web/page_testing.h"
+#endif
+
 namespace moonshade::platform {
 namespace {
 
@@ -27,8 +31,18 @@ Language page_language() {
   return language_named(name).value_or(Language::english);
 }
 
+// The tests' build of the page hashes the windows' canvas calls when its
+// address asks for it; the page's own build never does.
+bool hashes_calls() {
+#ifdef MOONSHADE_PAGE_TESTING
+  return ms_testing_hash_calls() != 0;
+#else
+  return false;
+#endif
+}
+
 struct WebProgram {
-  WebPage page;
+  WebPage page{hashes_calls()};
   WebHost host{page, page_language()};
   MoonshadeApp app{host};
 };
@@ -46,6 +60,7 @@ WebProgram& program(void* p) {
   return *static_cast<WebProgram*>(p);
 }
 
+#ifdef MOONSHADE_PAGE_TESTING
 // Writes `text` into `out` of `capacity` bytes, cut at a character's start
 // when too long; the length it needs, with its NUL, is returned.
 int copy_out(const std::string& text, char* out, int capacity) {
@@ -57,6 +72,7 @@ int copy_out(const std::string& text, char* out, int capacity) {
   out[n] = '\0';
   return needed;
 }
+#endif
 
 }  // namespace
 }  // namespace moonshade::platform
@@ -81,9 +97,10 @@ EMSCRIPTEN_KEEPALIVE int ms_prepare(void* p) {
   return program(p).app.prepare_classroom() ? 1 : 0;
 }
 
-// For the page's tests: the hashes of the windows' canvas calls as JSON (the
-// length needed is returned), and a fresh start for them; the message box
-// texts so far, one per line.
+#ifdef MOONSHADE_PAGE_TESTING
+// For the page's tests, in their build of the page only: the hashes of the
+// windows' canvas calls as JSON (the length needed is returned), and a fresh
+// start for them.
 EMSCRIPTEN_KEEPALIVE int ms_testing_call_hashes(void* p, char* out, int capacity) {
   return moonshade::platform::copy_out(program(p).host.call_hashes(), out, capacity);
 }
@@ -121,6 +138,7 @@ EMSCRIPTEN_KEEPALIVE void ms_bench_classroom(void* p, int count, double* ms) {
     ms[i] = emscripten_get_now() - start;
   }
 }
+#endif  // MOONSHADE_PAGE_TESTING
 
 }  // extern "C"
 

@@ -237,10 +237,6 @@ void ms_copy_link(const char* query) {
   fake_page().copied_links.push_back(query);
 }
 
-int ms_hash_calls() {
-  return fake_page().hash_calls ? 1 : 0;
-}
-
 void ms_close_program(const char*, const char*) {
   fake_page().calls.push_back("close_program");
 }

@@ -50,7 +50,6 @@ struct FakePage {
   double area_width = 0, area_height = 0;
   std::array<int, 4> view_colours{};
   std::string language = "en";
-  bool hash_calls = false;
   std::string close_label;
   // The page's title and its dialog's button.
   std::string page_title, ok_label;

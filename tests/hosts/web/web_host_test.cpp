@@ -55,11 +55,10 @@ class SameDrawing : public WebHostTest, public ::testing::WithParamInterface<Scr
 // own.
 TEST_P(SameDrawing, AsTheRecordingPlatform) {
   const Screen s = GetParam();
-  fake_page().hash_calls = true;
   fake_page().screen_width = s.width;
   fake_page().screen_height = s.height;
   fake_page().ratio = s.ratio;
-  WebPage page;
+  WebPage page(true);
   WebHost web(page, Language::english);
   MoonshadeApp web_app(web);
   platform::RecordingHost recording(s.width * platform::kTwipsPerPixel,
