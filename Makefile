@@ -21,7 +21,7 @@ CMAKE_GEN   = $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
 .PHONY: all setup build program run test test-sanitize check bench format clean install \
         package translations fuzz fuzz-build fuzz-seeds fuzz-campaign fuzz-coverage soak \
-        setup-web web web-serve bench-web
+        setup-web web web-serve bench-web lint-web
 
 all: build
 
@@ -75,9 +75,10 @@ test-sanitize: setup
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The includes follow the libraries' links (the layers), and every source
-# is formatted with the repository's .clang-format.
-check: build
+# The includes follow the libraries' links (the layers), every source is
+# formatted with the repository's .clang-format, and the page's scripts and
+# their tests pass ESLint.
+check: build lint-web
 	cmake -DLAYERS=$(BUILD)/layers.txt -DSOURCE_DIR=. -P tools/check_layers.cmake
 	@if [ -f $(WEB_BUILD)/layers.txt ]; then \
 	  cmake -DLAYERS=$(WEB_BUILD)/layers.txt -DSOURCE_DIR=. -P tools/check_layers.cmake; fi
@@ -131,10 +132,19 @@ soak: setup
 setup-web:
 	@./scripts/setup.sh --web
 
+# The page's scripts (hosts/web) and their tests (tests/web) with ESLint, as
+# tests/web's lock file pins it (setup.sh --lint installs node and it).
+lint-web:
+	@./scripts/setup.sh --lint
+	tests/web/node_modules/.bin/eslint --max-warnings 0 -c tests/web/eslint.config.mjs \
+	  'hosts/web/*.js' 'tests/web/*.mjs'
+
 # The program for the browser in $(WEB_BUILD)/web: index.html with its script,
 # WebAssembly and fonts, for any static web server, and moonshade-single.html,
-# which opens from file:// as it is. Emscripten's tools find Debian's
-# JavaScript modules (acorn) through NODE_PATH.
+# which opens from file:// as it is. Beside it, $(WEB_BUILD)/web-test: the
+# same page with the hooks its tests and benchmark read, which the page itself
+# never carries. Emscripten's tools find Debian's JavaScript modules (acorn)
+# through NODE_PATH.
 web: setup-web
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_GEN) \
 	  -DCMAKE_BUILD_TYPE=Release
@@ -142,9 +152,10 @@ web: setup-web
 
 # The page's budgets in headless chromium: a redisplay, the first picture
 # after START, the download's size gzipped, and the classroom view's
-# opening, a burst of slider changes and resizes (their longest tasks).
+# opening, a burst of slider changes and resizes (their longest tasks). On
+# the tests' page, whose hooks time them.
 bench-web: web
-	node tests/web/bench.mjs --web-dir $(WEB_BUILD)/web
+	node tests/web/bench.mjs --web-dir $(WEB_BUILD)/web-test --page-dir $(WEB_BUILD)/web
 
 # Serves the page on this machine only: http://127.0.0.1:$(WEB_PORT)/
 web-serve: web

@@ -3,8 +3,9 @@
 # some are missing; with --checks also those that check an installation and
 # the Debian package (scripts/check-install.sh); with --web those that build
 # the page and test it in a browser, and then the browser tests' node
-# packages (tests/web/node_modules) when they are not there yet. As root it
-# runs apt-get; otherwise it names what to install and fails.
+# packages (tests/web/node_modules: their browser driver and the page's
+# linter) when they are not there yet; with --lint node and those packages
+# only. As root it runs apt-get; otherwise it names what to install and fails.
 set -eu
 
 # The build: the compiler, Qt with its language tools (lupdate, lrelease),
@@ -23,7 +24,7 @@ fonts-dejavu-core fonts-dejavu-extra clang-format
 xvfb openbox xdotool libxcb1-dev
 clang libclang-rt-dev llvm locales"
 
-web=no
+node_packages=no
 for option in "$@"; do
   case "$option" in
     # The desktop entry's, the AppStream entry's and the package's checkers.
@@ -33,11 +34,17 @@ for option in "$@"; do
     # for the tests' client of the browser (puppeteer-core). A node that
     # comes with its own npm needs no npm package.
     --web)
-      web=yes
+      node_packages=yes
       PACKAGES="$PACKAGES emscripten chromium nodejs python3-fonttools"
       command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
       ;;
-    *) echo "usage: $0 [--checks] [--web]" >&2; exit 2 ;;
+    # The linter of the page's scripts (ESLint, from tests/web's lock file).
+    --lint)
+      node_packages=yes
+      PACKAGES="$PACKAGES nodejs"
+      command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
+      ;;
+    *) echo "usage: $0 [--checks] [--web] [--lint]" >&2; exit 2 ;;
   esac
 done
 
@@ -45,7 +52,7 @@ done
 # by whoever runs this; the browser is the system's, nothing is downloaded
 # besides the packages.
 web_packages() {
-  [ "$web" = yes ] || return 0
+  [ "$node_packages" = yes ] || return 0
   dir="$(dirname "$0")/../tests/web"
   # Installed already, and from the lock file as it is now.
   if [ -f "$dir/node_modules/.package-lock.json" ] &&

@@ -1,20 +1,22 @@
 // The page's toolkit for moonshade in the browser: the windows as panels
 // with a title bar and a canvas, the controls on them, the classroom view,
 // the message dialog, and the queue that hands the user's input to the
-// program one event at a time.
+// program one event at a time. The numbers and names it shares with the
+// program come from page_names.js (MoonshadeNames), made with the program's
+// header from one table.
 'use strict';
 
 (function () {
-  var KIND = { form: 0, label: 1, textBox: 2, button: 3, scrollBar: 4, picture: 5, setting: 6,
-               choice: 7, classroom: 8 };
-  var INPUT = { click: 0, value: 1, position: 2, typed: 3 };
+  var KIND = MoonshadeNames.kind;
+  var INPUT = MoonshadeNames.input;
   // The parts of a setting or a choice, as the program numbers them.
-  var PART = { title: 0, slider: 1, box: 2, low: 3, high: 4 };
+  var PART = MoonshadeNames.part;
+  // What the page does with some of the elements, by their DOM ids.
+  var ROLES = MoonshadeNames.roles;
+  var NO_ROLES = Object.freeze({});
   // How long a read-out stays unchanged before screen readers hear it.
   var SETTLED_MS = 600;
   var FONT = '"Moonshade Sans", "DejaVu Sans", sans-serif';
-  var TITLE_HEIGHT = 24;  // CSS pixels of a window's title bar
-  var BORDER = 1;
   // How far beyond a scroll bar's drawn thumb and arrows a finger still
   // takes them, in CSS pixels.
   var BAR_REACH = 8;
@@ -85,12 +87,8 @@
     this.program = 0;
     this.module = null;
     this.dialogOpen = false;
-    this.dialogTexts = [];
     this.nextZ = 10;
     this.language = pageLanguage();
-    // ?hash-calls: the windows' canvas calls are hashed, for the tests.
-    this.hashCalls = new URLSearchParams(window.location.search).has('hash-calls');
-    this.copiedLinks = [];
     document.documentElement.lang = this.language;
     // The number formats the windows use, made now: the first one the
     // browser makes loads its locale data, which would delay START's picture.
@@ -105,17 +103,10 @@
     // The page's title, in the page's language once the program has given
     // it (pageTexts); the classroom view's title stands while it is open.
     this.pageTitle = document.title;
-    this.startId = -1;
-    this.startAt = null;
-    this.firstPictureMs = null;
-    this.presentMs = 0;
-    this.lastPresentAt = 0;
-    this.readyAt = null;
-    this.preparedAt = null;
-    this.inputs = 0;
-    this.moonSurface = -1;
     this.classroom = null;
-    this.moonsOnly = -1;
+    // The elements a key presses while the classroom view is open, by the
+    // key's letter (their role's `key`).
+    this.keys = {};
     this.makeDialog();
     var self = this;
     window.addEventListener('resize', function () { self.resized(); });
@@ -201,15 +192,8 @@
         if (item[0] === 'prepare') {
           if (this.module.ccall('ms_prepare', 'number', ['number'], [this.program]))
             this.prepareWhenIdle();
-          else
-            this.preparedAt = performance.now();
           continue;
         }
-        if (item[0] === this.startId) {
-          this.startAt = performance.now();
-          this.firstPictureMs = null;
-        }
-        ++this.inputs;
         await this.module.ccall('ms_input', null, ['number', 'number', 'number', 'number'],
           [this.program, item[0], item[1], item[2]], { async: true });
         if (this.merges(item[0], item[1])) await nextFrame();
@@ -247,6 +231,7 @@
 
   MoonshadeUI.prototype.make = function (id, kind, parent, domId, text) {
     var e = { id: id, kind: kind, parent: parent };
+    var roles = Object.prototype.hasOwnProperty.call(ROLES, domId) ? ROLES[domId] : NO_ROLES;
     this.elements[id] = e;
     var self = this;
     var container = parent >= 0 ? this.elements[parent] : null;
@@ -261,7 +246,8 @@
         var title = el('div', 'ms-title', node);
         var caption = el('span', 'ms-caption', title);
         caption.textContent = text;
-        if (domId !== 'form-intro') {
+        // A fixed window stays open: it has no close button.
+        if (!roles.fixed) {
           var close = el('button', 'ms-close', title);
           close.type = 'button';
           close.textContent = '\u00d7';
@@ -276,7 +262,6 @@
         e.node = node;
         e.caption = caption;
         node.addEventListener('pointerdown', function () { self.raise(id); }, true);
-        if (domId === 'form-moon') this.moonSurface = id;
         break;
       }
       case KIND.label:
@@ -291,8 +276,7 @@
         e.node.type = 'button';
         e.node.textContent = text;
         e.node.addEventListener('click', function () { self.send(id, INPUT.click, 0); });
-        if (domId === 'intro-start') this.startId = id;
-        if (domId === 'moons-only') this.moonsOnly = id;
+        if (roles.key) this.keys[roles.key.toLowerCase()] = id;
         break;
       case KIND.scrollBar:
         this.makeScrollBar(e, holder);
@@ -337,23 +321,25 @@
   };
 
   // The address's query for the program: a lesson for the classroom view
-  // (?view=classroom&b=0.01...), less the page's own keys (the language,
-  // which the page has chosen already, and the tests' hashing).
+  // (?view=classroom&b=0.01...), less the page's own key, the language, which
+  // the page has chosen already.
   MoonshadeUI.prototype.pageQuery = function () {
     var search = window.location.search;
     var params = new URLSearchParams(search);
-    if (!params.has('lang') && !params.has('hash-calls')) return search;
+    if (!params.has('lang')) return search;
     params.delete('lang');
-    params.delete('hash-calls');
     var rest = params.toString();
     return rest ? '?' + rest : '';
   };
 
-  // The page's own address with `query`, on the clipboard; kept for the
-  // tests too (a browser without a display may refuse the clipboard).
+  // The page's own address with `query`.
+  MoonshadeUI.prototype.pageLink = function (query) {
+    return window.location.href.split('#')[0].split('?')[0] + '?' + query;
+  };
+
+  // The page's own address with `query`, on the clipboard.
   MoonshadeUI.prototype.copyLink = function (query) {
-    var link = window.location.href.split('#')[0].split('?')[0] + '?' + query;
-    this.copiedLinks.push(link);
+    var link = this.pageLink(query);
     var fallback = function () {
       var area = document.createElement('textarea');
       area.value = link;
@@ -364,7 +350,7 @@
       area.select();
       try {
         document.execCommand('copy');
-      } catch (err) {
+      } catch {
         // Nothing more to try: the notice still says what was meant.
       }
       document.body.removeChild(area);
@@ -443,9 +429,7 @@
   MoonshadeUI.prototype.background = function (id, rgb) {
     var e = this.elements[id];
     if (!e || !e.client) return;
-    var hex = '#' + ('000000' + ((rgb & 0xff) << 16 | (rgb & 0xff00) | (rgb >> 16 & 0xff))
-      .toString(16)).slice(-6);
-    e.client.style.background = hex;
+    e.client.style.background = cssColour(rgb);
   };
 
   // ------------------------------------------------------------ surfaces
@@ -470,18 +454,11 @@
   MoonshadeUI.prototype.present = function (id, heap, pointer, width, height) {
     var e = this.elements[id];
     if (!e || !e.canvas) return;
-    var began = performance.now();
     if (e.canvas.width !== width) e.canvas.width = width;
     if (e.canvas.height !== height) e.canvas.height = height;
     if (width > 0 && height > 0) {
       var bytes = new Uint8ClampedArray(heap.buffer, pointer, width * height * 4);
       e.context.putImageData(new ImageData(bytes, width, height), 0, 0);
-    }
-    this.presentMs += performance.now() - began;
-    this.lastPresentAt = performance.now();
-    if (id === this.moonSurface && this.startAt !== null && this.firstPictureMs === null) {
-      this.firstPictureMs = performance.now() - this.startAt;
-      this.startAt = null;
     }
   };
 
@@ -495,7 +472,7 @@
   // ------------------------------------------------------------ text
 
   MoonshadeUI.prototype.setFont = function (pixels) {
-    this.useFont(pixels + 'px "Moonshade Sans", "DejaVu Sans", sans-serif');
+    this.useFont(pixels + 'px ' + FONT);
   };
 
   // The browser reads a font anew at each assignment, even of the same one:
@@ -545,7 +522,7 @@
       try {
         f = new Intl.NumberFormat(this.language, { minimumFractionDigits: decimals,
           maximumFractionDigits: decimals, useGrouping: false });
-      } catch (err) {
+      } catch {
         f = new Intl.NumberFormat('en', { minimumFractionDigits: decimals,
           maximumFractionDigits: decimals, useGrouping: false });
       }
@@ -793,10 +770,10 @@
     }, SETTLED_MS);
   };
 
-  // Escape closes the view, as its close button does. M shows the Moons
-  // alone, or everything again, as a click on that switch does; not while a
-  // number is being typed. While the message dialog is open, the keys are
-  // its own.
+  // Escape closes the view, as its close button does. A button's key (its
+  // role's, as M shows the Moons alone, or everything again) does what a
+  // click on it does; not while a number is being typed. While the message
+  // dialog is open, the keys are its own.
   MoonshadeUI.prototype.classroomKey = function (ev) {
     var view = this.classroom;
     if (!view || view.node.hidden || this.dialogOpen || ev.defaultPrevented) return;
@@ -806,13 +783,25 @@
       this.send(view.id, INPUT.click, 0);
       return;
     }
-    var toggle = this.elements[this.moonsOnly];
-    if (!toggle || toggle.node.hidden) return;
-    if (ev.code !== 'KeyM' && ev.key !== 'm' && ev.key !== 'M') return;
+    var id = this.keyed(ev);
+    var button = this.elements[id];
+    if (!button || button.node.hidden || !view.node.contains(button.node)) return;
     var target = ev.target;
     if (target && target.classList && target.classList.contains('cv-number')) return;
     ev.preventDefault();
-    this.send(this.moonsOnly, INPUT.click, 0);
+    this.send(id, INPUT.click, 0);
+  };
+
+  // The element whose key was pressed: its letter typed, or the key where
+  // the letter is on an English keyboard (whatever the keyboard's
+  // language); -1 for none.
+  MoonshadeUI.prototype.keyed = function (ev) {
+    var keys = this.keys;
+    var has = function (letter) { return Object.prototype.hasOwnProperty.call(keys, letter); };
+    var typed = String(ev.key).toLowerCase();
+    if (has(typed)) return keys[typed];
+    var placed = /^Key[A-Z]$/.test(ev.code) ? ev.code.slice(3).toLowerCase() : '';
+    return has(placed) ? keys[placed] : -1;
   };
 
   // Each part goes by the name of its suffix in the program's arrangement.
@@ -1004,7 +993,6 @@
 
   MoonshadeUI.prototype.messageBox = function (message, done) {
     var d = this.dialog;
-    this.dialogTexts.push(message);
     d.text.textContent = message;
     d.done = done;
     d.before = document.activeElement;
@@ -1053,66 +1041,20 @@
     }
     var screen = document.getElementById('ms-screen');
     var ui = new MoonshadeUI(screen);
-    var ready;
-    var testing = {
-      ready: new Promise(function (resolve) { ready = resolve; }),
-      callHashes: function () {
-        var m = ui.module;
-        var need = m.ccall('ms_testing_call_hashes', 'number', ['number', 'number', 'number'],
-          [ui.program, 0, 0]);
-        var out = m._malloc(need);
-        m.ccall('ms_testing_call_hashes', 'number', ['number', 'number', 'number'],
-          [ui.program, out, need]);
-        var text = m.UTF8ToString(out);
-        m._free(out);
-        return JSON.parse(text);
-      },
-      resetCallHashes: function () {
-        ui.module.ccall('ms_testing_reset_call_hashes', null, ['number'], [ui.program]);
-      },
-      messages: function () { return ui.dialogTexts.slice(); },
-      // The links "Copy link" has copied, in order.
-      copiedLinks: function () { return ui.copiedLinks.slice(); },
-      // Nothing waits for the program, and the program is not busy.
-      get idle() { return ui.queue.length === 0 && !ui.running; },
-      get firstPictureMs() { return ui.firstPictureMs; },
-      // Milliseconds spent putting pictures on the page's canvases so far.
-      get presentMs() { return ui.presentMs; },
-      // When the last picture was put on the page (performance.now()).
-      get lastPresentAt() { return ui.lastPresentAt; },
-      // When the page was ready, and when it had readied the classroom view
-      // for its first opening (null before).
-      get readyAt() { return ui.readyAt; },
-      get preparedAt() { return ui.preparedAt; },
-      // How many inputs have reached the program.
-      get inputs() { return ui.inputs; },
-      benchRedisplay: function (n) { return bench(ui, 'ms_bench_redisplay', n); },
-      benchClassroom: function (n) { return bench(ui, 'ms_bench_classroom', n); },
-    };
-    window.moonshadeTesting = testing;
+    // Scripts that watch the page's toolkit (the tests' page has one) meet it
+    // here, before the program starts.
+    document.dispatchEvent(new CustomEvent('moonshade-page', { detail: ui }));
     try {
       if (document.fonts && document.fonts.load) {
         await Promise.all(['16px "Moonshade Sans"', 'bold 16px "Moonshade Sans"',
                            'bold italic 16px "Moonshade Sans"', '16px "Moonshade Sans Condensed"']
           .map(function (f) { return document.fonts.load(f, 'Aα'); }));
       }
-    } catch (err) {
+    } catch {
       // The browser's own sans-serif face stands in.
     }
     var module = await createMoonshade({ ui: ui });
     ui.started(module);
-    ui.readyAt = performance.now();
-    ready();
-  }
-
-  function bench(ui, name, n) {
-    var m = ui.module;
-    var count = Math.max(1, Math.min(10000, n | 0));
-    var out = m._malloc(8 * count);
-    m.ccall(name, null, ['number', 'number', 'number'], [ui.program, count, out]);
-    var times = Array.from(m.HEAPF64.subarray(out >> 3, (out >> 3) + count));
-    m._free(out);
-    return times;
   }
 
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);

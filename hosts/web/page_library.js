@@ -121,9 +121,6 @@ mergeInto(LibraryManager.library, {
   ms_copy_link: function (query) {
     Module.ui.copyLink(UTF8ToString(query));
   },
-  ms_hash_calls: function () {
-    return Module.ui.hashCalls ? 1 : 0;
-  },
   ms_close_program: function (text, startAgain) {
     Module.ui.closeProgram(UTF8ToString(text), UTF8ToString(startAgain));
   },

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the page one file that opens from file:// (from a USB stick, say):
 the style sheet with its fonts, the program built as a single script with
-its WebAssembly inside, the page's toolkit and the icon, all in the HTML.
+its WebAssembly inside, the page's own scripts and the icon, all in the HTML.
 Without the manifest and the service worker: a page from file:// cannot be
 installed, and keeps no files.
 
@@ -41,9 +41,13 @@ def main():
                                                      "image/svg+xml"),
         '<script src="moonshade.js"></script>':
             inline_script(script),
-        '<script src="moonshade_page.js"></script>':
-            inline_script(os.path.join(web, "moonshade_page.js")),
     }
+    # The page's own scripts (its toolkit, the names it shares with the
+    # program, the tests' hooks in their page), each where it was.
+    for name in re.findall(r'<script src="([A-Za-z0-9_.-]+\.js)"></script>', page):
+        if name not in ("moonshade.js", "offline.js"):
+            replacements['<script src="%s"></script>' % name] = \
+                inline_script(os.path.join(web, name))
     for line in ('<link rel="manifest" href="moonshade.webmanifest">\n',
                  '<meta name="theme-color" content="#2f4f86">\n',
                  '<script src="offline.js"></script>\n'):

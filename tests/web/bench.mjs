@@ -4,10 +4,12 @@
 // answer to its user: opened, sent a burst of slider changes, resized. Prints a table and
 // exits 1 when a budget is exceeded (2 for bad arguments or a missing page).
 //
-//   node bench.mjs [--web-dir DIR] [--chromium PATH] [--starts N]
+//   node bench.mjs [--web-dir DIR] [--page-dir PAGE] [--chromium PATH] [--starts N]
 //
-// DIR is the built page (build-web/web by default).
-import { readFileSync } from 'node:fs';
+// DIR is the built tests' page, whose hooks time the page (build-web/web-test
+// by default); PAGE the page itself, built beside it (build-web/web), whose
+// files the download's size is measured on.
+import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -42,16 +44,19 @@ const REDISPLAYS = 200;
 const CLASSROOM_CHANGES = 20;
 
 // What a browser downloaded for the page, fonts aside (the files the
-// server was asked for): each with its size and its size gzipped at level 9.
-// The icons of the installed page (icons/) apart: the page does not wait
-// for them, its service worker keeps them in the background.
-function downloadSizes(webDir, requests, icons = false) {
+// server was asked for), as the page itself has them in `pageDir`: each with
+// its size and its size gzipped at level 9. The tests' own files are not
+// the page's. The icons of the installed page (icons/) apart: the page does
+// not wait for them, its service worker keeps them in the background.
+function downloadSizes(pageDir, requests, icons = false) {
   const paths = [...new Set(requests.filter((r) => r.status === 200).map((r) => r.path))].sort();
+  const file = (p) => join(pageDir, p.endsWith('/') ? p + 'index.html' : p);
   return paths
     .filter((p) => !p.startsWith('/fonts/') && !/\.(ttf|otf|woff2?)$/i.test(p))
     .filter((p) => p.startsWith('/icons/') === icons)
+    .filter((p) => existsSync(file(p)))
     .map((p) => {
-      const bytes = readFileSync(join(webDir, p.endsWith('/') ? p + 'index.html' : p));
+      const bytes = readFileSync(file(p));
       return { name: p, bytes: bytes.length, gzipped: gzipSync(bytes, { level: 9 }).length };
     });
 }
@@ -232,11 +237,13 @@ async function main() {
   let options;
   try {
     options = parseOptions(process.argv.slice(2), {
-      'web-dir': join(here, '..', '..', 'build-web', 'web'),
+      'web-dir': join(here, '..', '..', 'build-web', 'web-test'),
+      'page-dir': join(here, '..', '..', 'build-web', 'web'),
       chromium: process.env.CHROMIUM ?? '/usr/bin/chromium',
       starts: '7',
     });
     options['web-dir'] = checkWebDir(options['web-dir']);
+    options['page-dir'] = checkWebDir(options['page-dir']);
     options.starts = Number(options.starts);
     if (!Number.isInteger(options.starts) || options.starts < 1)
       throw new Error('--starts takes a whole number above 0');
@@ -283,9 +290,9 @@ async function main() {
     await chromium.close();
     await server.close();
   }
-  const sizes = downloadSizes(options['web-dir'], server.requests);
+  const sizes = downloadSizes(options['page-dir'], server.requests);
   const gzipKB = sizes.reduce((s, r) => s + r.gzipped, 0) / 1024;
-  const iconsKB = downloadSizes(options['web-dir'], server.requests, true)
+  const iconsKB = downloadSizes(options['page-dir'], server.requests, true)
     .reduce((s, r) => s + r.gzipped, 0) / 1024;
 
   const fmt = (v) => v.toFixed(2);

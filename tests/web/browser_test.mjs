@@ -17,9 +17,10 @@
 //   node browser_test.mjs --web-dir DIR --call-hashes TOOL
 //        [--chromium PATH] [--only NAME[,NAME]] [--screenshots DIR]
 //
-// DIR is the built page (build-web/web), TOOL moonshade-call-hashes. Each
-// case runs on a fresh page and is reported by name; any failure makes the
-// exit status 1 (2 for bad arguments or a missing page).
+// DIR is the built tests' page (build-web/web-test: the page with the hooks
+// these cases read), TOOL moonshade-call-hashes. Each case runs on a fresh
+// page and is reported by name; any failure makes the exit status 1 (2 for
+// bad arguments or a missing page).
 import { spawnSync } from 'node:child_process';
 import {
   appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync,

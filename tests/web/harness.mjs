@@ -44,7 +44,7 @@ export async function loadPuppeteer() {
   } catch (e) {
     throw new Error(
       `puppeteer-core is not installed (${e.code ?? e.message}): run ` +
-        '`./scripts/setup.sh --web`, or `npm ci` in tests/web');
+        '`./scripts/setup.sh --web`, or `npm ci` in tests/web', { cause: e });
   }
 }
 
@@ -162,7 +162,11 @@ export async function waitFor(page, what, fn, arg, timeout = 30000) {
   try {
     await page.waitForFunction(fn, { timeout, polling: 'raf' }, arg);
   } catch (e) {
-    throw new Error(`timed out after ${timeout} ms waiting for ${what}`);
+    // Only a timeout is one: a page that went away, or a function that
+    // threw, says so.
+    if (e.name === 'TimeoutError')
+      throw new Error(`timed out after ${timeout} ms waiting for ${what}`, { cause: e });
+    throw new Error(`waiting for ${what} failed: ${e.message}`, { cause: e });
   }
 }
 
