@@ -16,14 +16,14 @@ set(web_link_options
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=['ms_message_box']"
   -sINCOMING_MODULE_JS_API=['ui']
-  --js-library ${web_src}/page_library.js)
+  "SHELL:--js-library ${web_src}/page_library.js")
 set(web_page_exports
   "-sEXPORTED_FUNCTIONS=['_main']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall']")
 set(web_testing_exports
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
-  --js-library ${web_src}/page_testing_library.js)
+  "SHELL:--js-library ${web_src}/page_testing_library.js")
 
 foreach(testing IN ITEMS OFF ON)
   if(testing)

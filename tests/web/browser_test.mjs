@@ -100,6 +100,12 @@ const CASES = [
         check(await isShown(page, id), `${id} is not shown on the introduction`);
       for (const name of ['moon', 'controls', 'position', 'chart', 'classroom'])
         check(!(await isShown(page, `#form-${name}`)), `#form-${name} shows before START`);
+      // The introduction stays: of all the windows, it alone has no ×.
+      const closable = await page.$$eval('section', (all) =>
+        all.filter((s) => s.querySelector(':scope > .ms-title > .ms-close')).map((s) => s.id));
+      check(JSON.stringify(closable.sort()) === JSON.stringify(
+        ['chart', 'classroom', 'controls', 'moon', 'position'].map((n) => `form-${n}`)),
+      `the windows with a ×: ${closable.join(', ')}`);
       check(!(await isShown(page, '#ms-dialog')), 'a message dialog is open after loading');
       // Errors that come a little later (a font, a late promise).
       await new Promise((r) => setTimeout(r, 500));
