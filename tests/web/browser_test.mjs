@@ -14,11 +14,12 @@
 // why it cannot run; a finger beside a bar's thumb drags it; the bars' and
 // number boxes' words for screen readers.
 //
-//   node browser_test.mjs --web-dir DIR --call-hashes TOOL
+//   node browser_test.mjs --web-dir DIR --call-hashes TOOL [--page-dir PAGE]
 //        [--chromium PATH] [--only NAME[,NAME]] [--screenshots DIR]
 //
 // DIR is the built tests' page (build-web/web-test: the page with the hooks
-// these cases read), TOOL moonshade-call-hashes. Each case runs on a fresh
+// these cases read), PAGE the page itself (by default DIR/../web, where the
+// build puts it), TOOL moonshade-call-hashes. Each case runs on a fresh
 // page and is reported by name; any failure makes the exit status 1 (2 for
 // bad arguments or a missing page).
 import { spawnSync } from 'node:child_process';
@@ -567,6 +568,30 @@ const CASES = [
       check(!(await page.$('#ms-from-folder')), 'the single-file page explains itself from file://');
       await start(page);
       checkDrawn(await canvasSummary(page, MOON_CANVAS), 'the Moon window of the single-file page');
+    },
+  },
+  {
+    // The page itself, built beside the tests' page: the same page less the
+    // hooks, which it must not need.
+    name: 'the-page-itself-runs-without-the-tests-hooks',
+    async run({ page, options }) {
+      const own = await serve(options['page-dir']);
+      try {
+        await page.goto(own.url, { waitUntil: 'load', timeout: 60000 });
+        await waitFor(page, 'the program to make START', `(${shownInPage})('#intro-start')`);
+        check(await page.evaluate(() => !('moonshadeTesting' in window)),
+          'the page itself has the tests\' hooks');
+        await start(page);
+        checkDrawn(await canvasSummary(page, MOON_CANVAS), 'the Moon of the page itself');
+        // The classroom view from a lesson's link; M shows the Moons alone.
+        await page.goto(`${own.url}?view=classroom`, { waitUntil: 'load', timeout: 60000 });
+        await waitFor(page, 'the classroom view', `(${shownInPage})('#form-classroom')`);
+        await page.keyboard.press('KeyM');
+        await waitFor(page, 'M to show the Moons alone', () => document.querySelector(
+          '#form-classroom [data-element="moons-only"]')?.getAttribute('aria-pressed') === 'true');
+      } finally {
+        await own.close();
+      }
     },
   },
   {
@@ -1515,6 +1540,8 @@ async function main() {
   try {
     options = parseOptions(process.argv.slice(2), {
       'web-dir': '',
+      // The page itself; by default the page built beside the tests' page.
+      'page-dir': '',
       'call-hashes': '',
       chromium: process.env.CHROMIUM ?? '/usr/bin/chromium',
       only: '',
@@ -1523,6 +1550,7 @@ async function main() {
     if (!options['web-dir'] || !options['call-hashes'])
       throw new Error('--web-dir DIR and --call-hashes TOOL are needed');
     options['web-dir'] = checkWebDir(options['web-dir']);
+    options['page-dir'] = checkWebDir(options['page-dir'] || join(options['web-dir'], '..', 'web'));
   } catch (e) {
     console.error(`browser tests: ${e.message}`);
     return 2;
