@@ -128,11 +128,10 @@ const std::vector<PhaseCurve::LitFacet>& PhaseCurve::lit(int phase) const {
   phase_ready_[at] = true;
   // Every facet shaded again under the Sun at this phase, in the view
   // coordinates the package shaded it in.
-  const ViewState& view = moon_.package().view;
   ShadingState s = surface_;
   const double a = std::numbers::pi * (90.0 - static_cast<double>(at)) / 180.0;
   double x = kEarthSunDistance * std::cos(a), y = 0.0, z = kEarthSunDistance * std::sin(a);
-  transform_point_3d(view, x, y, z);
+  to_view_coordinates(moon_.package(), x, y, z);
   s.light_position = {x, y, z};
   std::vector<FacetLight>& lights = lights_[at];
   std::vector<LitFacet>& lit = lit_[at];

@@ -2,7 +2,7 @@
 // that owns the setting its own state.
 #include <algorithm>
 
-#include "package/package.h"
+#include "package/operations.h"
 
 namespace moonshade {
 

@@ -89,9 +89,10 @@ void make_light(ShadingState& s, const ViewState& v);
 
 // Watches the commands of a polygon on their way down the pipeline (in view
 // coordinates, before the projection): a polygon command starts a polygon,
-// its vertices add to its normal and centre. True when the command just
-// watched completed a polygon, which is then ready for shade_intensity.
-bool shade_command(ShadingState& s, int op, double x, double y, double z);
+// its vertices add to its normal and centre. Only accumulates: true when
+// the command just watched completed a polygon, which the caller then
+// shades (nothing is emitted here).
+bool accumulate_shading_command(ShadingState& s, int op, double x, double y, double z);
 
 // The reflected intensity of the polygon just completed, at most 1; none
 // when the polygon is turned away from the viewer (it is then not shaded).

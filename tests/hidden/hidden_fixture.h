@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "package/package.h"
+#include "package/operations.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -59,7 +59,7 @@ class HiddenFixture : public ::testing::Test {
       pkg.clip.clipped[i].z = v.z;
     }
     pkg.clip.clipped_vertex_count = n;
-    enter_clipped_polygon(hidden_context(pkg), grey_index(pkg), n);
+    enter_clipped_polygon(hidden_context(pkg), grey_index(pkg), pkg.clip.clipped, n);
   }
 
   std::vector<Command> display() const {

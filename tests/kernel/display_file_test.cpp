@@ -10,7 +10,7 @@
 
 #include "kernel/check.h"
 #include "kernel/notices.h"
-#include "package/package.h"
+#include "package/operations.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {

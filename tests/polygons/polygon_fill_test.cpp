@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "kernel/notices.h"
-#include "package/package.h"
+#include "package/operations.h"
 #include "platform/forwarding_canvas.h"
 #include "platform/recording/recording.h"
 

@@ -10,7 +10,7 @@
 
 #include "kernel/check.h"
 #include "kernel/notices.h"
-#include "package/package.h"
+#include "package/operations.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -260,17 +260,17 @@ const Refusal kRefusals[] = {
     {"TransformBelowRange", [](Package& p) { build_transformation(p, -1); },
      Notice::kInvalidSegmentNameCaps},
     {"ScaleNotANumber", [](Package& p) { set_scale(p, kNaN, 2); },
-     Notice::kInvalidImageTransformation},
+     Notice::kNonFiniteScale},
     {"ScaleInfinite", [](Package& p) { set_scale(p, 2, -kInf); },
-     Notice::kInvalidImageTransformation},
+     Notice::kNonFiniteScale},
     {"TranslationInfinite", [](Package& p) { set_translation(p, kInf, 0); },
-     Notice::kInvalidImageTransformation},
+     Notice::kNonFiniteTranslation},
     {"TranslationNotANumber", [](Package& p) { set_translation(p, 0, kNaN); },
-     Notice::kInvalidImageTransformation},
+     Notice::kNonFiniteTranslation},
     {"RotationInfinite", [](Package& p) { set_rotation(p, kInf); },
-     Notice::kInvalidImageTransformation},
+     Notice::kNonFiniteRotation},
     {"RotationNotANumber", [](Package& p) { set_rotation(p, kNaN); },
-     Notice::kInvalidImageTransformation},
+     Notice::kNonFiniteRotation},
 };
 
 INSTANTIATE_TEST_SUITE_P(Messages, Refusals, ::testing::ValuesIn(kRefusals),

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kernel/notices.h"
-#include "package/package.h"
+#include "package/operations.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "package/package.h"
+#include "package/operations.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {

@@ -13,7 +13,7 @@
 
 #include "kernel/notices.h"
 #include "package/init.h"
-#include "package/package.h"
+#include "package/operations.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade {
@@ -377,22 +377,22 @@ INSTANTIATE_TEST_SUITE_P(
     Values, ShadingRefusals,
     ::testing::Values(
         ShadingRefusal{"LightAtNoPoint", [](Package& p) { set_light(p, kNaN, 0, 1, 1, 0); },
-                       Notice::kInvalidLight},
+                       Notice::kNonFiniteLightPosition},
         ShadingRefusal{"LightInfinitelyBright", [](Package& p) { set_light(p, 0, 0, 1, kInf, 0); },
-                       Notice::kInvalidLight},
+                       Notice::kNonFiniteLightIntensity},
         ShadingRefusal{"AmbientNotANumber", [](Package& p) { set_light(p, 0, 0, 1, 1, kNaN); },
-                       Notice::kInvalidLight},
+                       Notice::kNonFiniteAmbient},
         ShadingRefusal{"LightMovedToInfinity",
                        [](Package& p) { set_light_position(p, 0, -kInf, 0); },
-                       Notice::kInvalidLight},
+                       Notice::kNonFiniteLightPosition},
         ShadingRefusal{"IntensityNotANumber", [](Package& p) { set_light_intensity(p, kNaN); },
-                       Notice::kInvalidLight},
+                       Notice::kNonFiniteLightIntensity},
         ShadingRefusal{"ReflectivityNotANumber", [](Package& p) { set_surface(p, kNaN, 10, 1); },
-                       Notice::kInvalidSurface},
+                       Notice::kNonFiniteReflectivity},
         ShadingRefusal{"InfiniteGlossiness", [](Package& p) { set_surface(p, 1, 10, kInf); },
-                       Notice::kInvalidSurface},
+                       Notice::kNonFiniteGlossiness},
         ShadingRefusal{"GlossinessNotANumber", [](Package& p) { set_surface_glossiness(p, kNaN); },
-                       Notice::kInvalidSurface}),
+                       Notice::kNonFiniteGlossiness}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CounterCase {

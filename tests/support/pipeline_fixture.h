@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "package/init.h"
-#include "package/package.h"
+#include "package/operations.h"
 #include "platform/recording/recording.h"
 
 namespace moonshade::fixture {
@@ -22,7 +22,7 @@ inline void prepare_pipeline(Package& pkg, platform::Canvas& canvas) {
 // What every caller does before a polygon: each stage waits for its first
 // vertex.
 inline void expect_polygon(Package& pkg) {
-  await_new_polygon(pkg.clip);
+  await_new_polygon(pkg);
 }
 
 inline void route_at(Package& pkg, int op, double x, double y, double z = 0.0) {

@@ -36,7 +36,7 @@
 #include "app/moon_mesh.h"
 #include "app/moonshade_app.h"
 #include "app/phase_curve.h"
-#include "package/package.h"
+#include "package/operations.h"
 #include "platform/device_mapping.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_host.h"
@@ -346,7 +346,7 @@ void refresh(benchmark::State& state) {
   const AllocationCount allocations(state);
   for (auto _ : state) {
     moonshade::request_new_frame(pkg);
-    pkg.fill.polygon_counter = 1;
+    moonshade::restart_polygon_greys(pkg);
     moonshade::refresh_picture(pkg, canvas);
   }
   benchmark::DoNotOptimize(canvas.image().constBits());
@@ -367,7 +367,7 @@ void pixel_refresh(benchmark::State& state) {
   canvas.Scale(s.left, s.top, s.left + s.width, s.top + s.height);
   const auto draw = [&] {
     moonshade::request_new_frame(pkg);
-    pkg.fill.polygon_counter = 1;
+    moonshade::restart_polygon_greys(pkg);
     moonshade::refresh_picture(pkg, canvas);
     benchmark::DoNotOptimize(canvas.pixels());
   };
@@ -411,7 +411,7 @@ void refresh_scene(benchmark::State& state, Scene& scene) {
   QtCanvas& canvas = scene.moon();
   for (auto _ : state) {
     moonshade::request_new_frame(pkg);
-    pkg.fill.polygon_counter = 1;
+    moonshade::restart_polygon_greys(pkg);
     moonshade::refresh_picture(pkg, canvas);
   }
   benchmark::DoNotOptimize(canvas.image().constBits());
@@ -427,7 +427,7 @@ void worst_image_scale(benchmark::State& state) {
 void worst_full_display_file(benchmark::State& state) {
   refresh_scene(state, *g_full_file);
   state.counters["entries"] =
-      static_cast<double>(moonshade::last_stored_entry(g_full_file->pkg().display));
+      static_cast<double>(moonshade::last_stored_entry(g_full_file->pkg()));
 }
 
 // The whole redisplay on a screen one pixel wide and 8192 high, where the
