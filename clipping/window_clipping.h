@@ -81,6 +81,9 @@ void await_new_polygon(ClipState& cs);
 // Every stage forgets its previous point and its first vertex.
 void reset_stages(ClipState& cs);
 
+// The window and viewport asked for. A NaN or infinite bound is refused
+// with the notice that names it, an empty or inverted rectangle with the
+// "BAD" notice; either keeps the request as it was.
 void set_window(ClipState& cs, platform::Messages& messages, double xmin, double xmax, double ymin,
                 double ymax);
 void set_viewport(ClipState& cs, platform::Messages& messages, double xmin, double xmax,

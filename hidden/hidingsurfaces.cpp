@@ -367,8 +367,8 @@ void finish_split_polygon(const HiddenContext& ctx, const SplitWalk& w) {
   push_near_side(h, w.p, w.q, w.stest);
 }
 
-void enter_clipped_polygon(const HiddenContext& ctx, int grey_index,
-                           const ClippedVertices& polygon, int n) {
+void enter_clipped_polygon(const HiddenContext& ctx, int grey_index, const ClippedVertices& polygon,
+                           int n) {
   const ClippedVertices& v = polygon;
   if (!clipped_count_holds(ctx.messages, n)) return;
 

@@ -93,8 +93,8 @@ struct HiddenContext {
 // dropped; a front face is kept in the table while the fill is on, and
 // entered as it is otherwise. `grey_index` is the grey its shading recorded
 // (0 for none).
-void enter_clipped_polygon(const HiddenContext& ctx, int grey_index,
-                           const ClippedVertices& polygon, int n);
+void enter_clipped_polygon(const HiddenContext& ctx, int grey_index, const ClippedVertices& polygon,
+                           int n);
 // Partitions the table about the last polygon entered, paints it back to
 // front and empties it.
 void flush_polygon_table(const HiddenContext& ctx);

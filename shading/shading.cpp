@@ -67,8 +67,7 @@ inline Vec3 normalized(Vec3 v, double& length) {
 void set_surface(ShadingState& s, platform::Messages& messages, double reflectivity,
                  double refraction_index, double surface_glossiness) {
   if (!std::isfinite(reflectivity)) return notify(messages, Notice::kNonFiniteReflectivity);
-  if (!std::isfinite(refraction_index))
-    return notify(messages, Notice::kNonFiniteRefractionIndex);
+  if (!std::isfinite(refraction_index)) return notify(messages, Notice::kNonFiniteRefractionIndex);
   if (!std::isfinite(surface_glossiness)) return notify(messages, Notice::kNonFiniteGlossiness);
   s.reflectivity = reflectivity;
   s.refraction_index = refraction_index;

@@ -75,7 +75,8 @@ struct ShadingState {
 // The surface and the light asked for (new_view_3d brings the light into
 // view coordinates), whole or one part at a time: the surface's glossiness,
 // the light's position, the light's intensity. A NaN or infinite value is
-// refused with a notice and changes nothing.
+// refused with the notice that names it (checked in argument order) and
+// changes nothing.
 void set_surface(ShadingState& s, platform::Messages& messages, double reflectivity,
                  double refraction_index, double surface_glossiness);
 void set_light(ShadingState& s, platform::Messages& messages, double x, double y, double z,

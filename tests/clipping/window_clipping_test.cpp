@@ -62,7 +62,7 @@ TEST_P(RejectedRect, ShowsItsMessageAndKeepsTheRequest) {
   // A NaN or infinite bound is named as such; any other bad rectangle is bad.
   const bool finite = std::isfinite(r.xmin) && std::isfinite(r.xmax) && std::isfinite(r.ymin) &&
                       std::isfinite(r.ymax);
-  const Notice bad = !finite   ? (c.window ? Notice::kNonFiniteWindow : Notice::kNonFiniteViewport)
+  const Notice bad = !finite    ? (c.window ? Notice::kNonFiniteWindow : Notice::kNonFiniteViewport)
                      : c.window ? Notice::kBadWindow
                                 : Notice::kBadViewport;
   EXPECT_EQ(msgs.texts, std::vector<std::string>{std::string(notice_text(bad))});

@@ -426,8 +426,7 @@ void worst_image_scale(benchmark::State& state) {
 // The display file filled to its last entry with copies of the Moon.
 void worst_full_display_file(benchmark::State& state) {
   refresh_scene(state, *g_full_file);
-  state.counters["entries"] =
-      static_cast<double>(moonshade::last_stored_entry(g_full_file->pkg()));
+  state.counters["entries"] = static_cast<double>(moonshade::last_stored_entry(g_full_file->pkg()));
 }
 
 // The whole redisplay on a screen one pixel wide and 8192 high, where the
