@@ -107,14 +107,11 @@ PhaseCurve::PhaseCurve(platform::Messages& messages, const MoonDiscs& discs) : m
 
   // Each facet's normal and the direction to the observer, the same at
   // every phase; each phase's light is worked out when it is first needed.
-  ShadingState s = surface_;
   views_.resize(areas_.size());
   centres_.resize(areas_.size());
   for (std::size_t i = 0; i < areas_.size(); ++i) {
     if (!source[i]) continue;
-    s.shade_normal = source[i]->normal;
-    s.shade_centroid = source[i]->centre;
-    views_[i] = facet_view(s, pkg.view);
+    views_[i] = facet_view(pkg, *source[i]);
     centres_[i] = source[i]->centre;
   }
   lights_.resize(kLastPhase + 1);

@@ -8,6 +8,8 @@
 // NaN or infinite one with a notice that names it, and changes nothing.
 #pragma once
 
+#include <optional>
+
 #include "package/package.h"
 
 namespace moonshade {
@@ -80,6 +82,9 @@ void new_view_3d(Package& pkg);
 void to_view_coordinates(const Package& pkg, double& x, double& y, double& z);
 void to_projected(const Package& pkg, double& x, double& y, double& z);
 void to_viewport(const Package& pkg, double x, double y, double z, double& vx, double& vy);
+// A polygon the shading saw, as the package's view sees it (none when it is
+// turned away from the viewer), for shading it again under another light.
+std::optional<FacetView> facet_view(const Package& pkg, const ShadedPolygon& polygon);
 
 // ------------------------------------------------------------ segments
 

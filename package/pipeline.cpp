@@ -204,6 +204,10 @@ void to_projected(const Package& pkg, double& x, double& y, double& z) {
     project_parallel(pkg.view, x, y, z);
 }
 
+std::optional<FacetView> facet_view(const Package& pkg, const ShadedPolygon& polygon) {
+  return facet_view(polygon.normal, polygon.centre, pkg.view);
+}
+
 void to_viewport(const Package& pkg, double x, double y, double z, double& vx, double& vy) {
   to_projected(pkg, x, y, z);
   const ClipState& c = pkg.clip;

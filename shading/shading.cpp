@@ -174,12 +174,11 @@ double shadowing(double nh, double nv, double nl, double c) {
   return g > 1.0 ? 1.0 : g;
 }
 
-std::optional<FacetView> facet_view(const ShadingState& s, const ViewState& view) {
-  const Vec3& centre = s.shade_centroid;
+std::optional<FacetView> facet_view(const Vec3& normal, const Vec3& centre, const ViewState& view) {
   double length = 0.0;
 
   FacetView f;
-  f.normal = normalized(s.shade_normal, length);
+  f.normal = normalized(normal, length);
 
   Vec3 v = view.view_direction_of_projection;
   if (view.perspective) {
@@ -213,7 +212,7 @@ FacetLight facet_light(const ShadingState& s, const Vec3& centre, const FacetVie
 }
 
 std::optional<FacetLight> facet_light(const ShadingState& s, const ViewState& view) {
-  const std::optional<FacetView> seen = facet_view(s, view);
+  const std::optional<FacetView> seen = facet_view(s.shade_normal, s.shade_centroid, view);
   if (!seen) return std::nullopt;
   return facet_light(s, s.shade_centroid, *seen);
 }

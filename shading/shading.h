@@ -103,15 +103,15 @@ std::optional<double> shade_intensity(const ShadingState& s, const ViewState& v)
 // is turned away from the viewer.
 std::optional<FacetLight> facet_light(const ShadingState& s, const ViewState& v);
 
-// What facet_light needs of the polygon just completed and the viewer alone:
-// the unit normal, the unit direction to the viewer and cos e. A polygon
-// shaded under many lights works it out once; none when the polygon is
-// turned away from the viewer.
+// What facet_light needs of a polygon with this normal (of any length) and
+// centre and of the viewer alone: the unit normal, the unit direction to the
+// viewer and cos e. A polygon shaded under many lights works it out once;
+// none when the polygon is turned away from the viewer.
 struct FacetView {
   Vec3 normal, viewer;
   double nv = 0.0;
 };
-std::optional<FacetView> facet_view(const ShadingState& s, const ViewState& v);
+std::optional<FacetView> facet_view(const Vec3& normal, const Vec3& centre, const ViewState& v);
 // The light's geometry at a polygon with centre `centre`, seen as `view`,
 // for the light at s.light_position: what facet_light gives.
 FacetLight facet_light(const ShadingState& s, const Vec3& centre, const FacetView& view);

@@ -225,7 +225,8 @@ TEST_F(Shading, FacetSeenOnceThenLitGivesExactlyFacetLight) {
   new_view_3d(pkg);
   // A tilted triangle, so that no cosine is a round number.
   shade({{-1.0, -0.5, 0.3}, {1.2, -0.7, -0.2}, {0.1, 0.9, 0.4}});
-  const std::optional<FacetView> seen = facet_view(pkg.shading, pkg.view);
+  const std::optional<FacetView> seen =
+      facet_view(pkg.shading.shade_normal, pkg.shading.shade_centroid, pkg.view);
   ASSERT_TRUE(seen);
   for (const Vec3 light : {Vec3{0, 0, 10}, Vec3{3, -2, 1}, Vec3{-40, 5, -7}, Vec3{0.1, 0.2, 0.3}}) {
     pkg.shading.light_position = light;
@@ -239,7 +240,7 @@ TEST_F(Shading, FacetSeenOnceThenLitGivesExactlyFacetLight) {
     EXPECT_EQ(parts.distance, whole->distance);
   }
   shade(square(0.0, false));
-  EXPECT_FALSE(facet_view(pkg.shading, pkg.view));
+  EXPECT_FALSE(facet_view(pkg.shading.shade_normal, pkg.shading.shade_centroid, pkg.view));
   EXPECT_FALSE(facet_light(pkg.shading, pkg.view));
 }
 
