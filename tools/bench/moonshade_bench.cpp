@@ -40,6 +40,7 @@
 #include "hosts/qt/qt_host.h"
 #include "hosts/raster/pixel_canvas.h"
 #include "hosts/recording/recording.h"
+#include "package/operations.h"
 #include "package/package.h"
 #include "platform/device_mapping.h"
 
@@ -346,7 +347,7 @@ void refresh(benchmark::State& state) {
   const AllocationCount allocations(state);
   for (auto _ : state) {
     moonshade::request_new_frame(pkg);
-    pkg.fill.polygon_counter = 1;
+    moonshade::restart_polygon_greys(pkg);
     moonshade::refresh_picture(pkg, canvas);
   }
   benchmark::DoNotOptimize(canvas.image().constBits());
@@ -367,7 +368,7 @@ void pixel_refresh(benchmark::State& state) {
   canvas.Scale(s.left, s.top, s.left + s.width, s.top + s.height);
   const auto draw = [&] {
     moonshade::request_new_frame(pkg);
-    pkg.fill.polygon_counter = 1;
+    moonshade::restart_polygon_greys(pkg);
     moonshade::refresh_picture(pkg, canvas);
     benchmark::DoNotOptimize(canvas.pixels());
   };
@@ -411,7 +412,7 @@ void refresh_scene(benchmark::State& state, Scene& scene) {
   QtCanvas& canvas = scene.moon();
   for (auto _ : state) {
     moonshade::request_new_frame(pkg);
-    pkg.fill.polygon_counter = 1;
+    moonshade::restart_polygon_greys(pkg);
     moonshade::refresh_picture(pkg, canvas);
   }
   benchmark::DoNotOptimize(canvas.image().constBits());
@@ -426,8 +427,7 @@ void worst_image_scale(benchmark::State& state) {
 // The display file filled to its last entry with copies of the Moon.
 void worst_full_display_file(benchmark::State& state) {
   refresh_scene(state, *g_full_file);
-  state.counters["entries"] =
-      static_cast<double>(moonshade::last_stored_entry(g_full_file->pkg().display));
+  state.counters["entries"] = static_cast<double>(moonshade::last_stored_entry(g_full_file->pkg()));
 }
 
 // The whole redisplay on a screen one pixel wide and 8192 high, where the
