@@ -5,9 +5,11 @@
 // scale of a billion, a display file filled to its last entry, and the
 // redisplay on a screen one pixel wide and 8192 high; and the classroom
 // view's two Moons redrawn full screen, the view opened afresh on pixel
-// pictures, and the brightness curve from 0 to 200 glossiness. The last lines printed are the ratio
-// of the redisplay's median to the yardstick's, and each worst case's median as a multiple of the
-// redisplay's, from the same run.
+// pictures, and the brightness curve from 0 to 200 glossiness; and the redisplay on screens from
+// 800 x 600 to 3840 x 2160 and at pixel ratio 2, with the pixels its picture has, to show how the
+// redraw's cost grows with the picture. The last lines printed are the ratio of the redisplay's
+// median to the yardstick's, and each worst case's median as a multiple of the redisplay's, from
+// the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QScreen>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -26,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -39,6 +43,7 @@
 #include "package/package.h"
 #include "platform/device_mapping.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_host.h"
 #include "platform/raster/pixel_canvas.h"
 #include "platform/recording/recording.h"
@@ -73,14 +78,16 @@ constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 
 // The program after START, with message boxes answered at once, on the
-// screen the platform has or on one of the given size.
+// screen the platform has or on one of the given size, and the Moon's
+// picture at the screen's pixel ratio or at the given one.
 struct Scene {
   QtHost host;
   MoonshadeApp app{host};
 
-  explicit Scene(QSize screen = {}) {
+  explicit Scene(QSize screen = {}, double pixel_ratio = 0.0) {
     host.set_message_box_handler([](const std::string&) {});
     host.set_screen_size(screen);
+    if (pixel_ratio > 0.0) host.moon_form().widget().set_pixel_ratio(pixel_ratio);
     app.EISAGOGI_Form_Load();
     app.EISAGOGI_Command1_Click();
   }
@@ -437,6 +444,50 @@ void worst_narrow_screen(benchmark::State& state) {
   benchmark::DoNotOptimize(g_narrow_screen->moon().image().constBits());
 }
 
+// A screen of the scale benchmarks: its size in pixels and the pixel ratio of
+// the Moon's picture.
+struct ScreenSize {
+  const char* name;
+  int width, height;
+  double pixel_ratio;
+};
+constexpr ScreenSize kScreenSizes[] = {
+    {"800x600", 800, 600, 1.0},     {"1366x768", 1366, 768, 1.0},
+    {"1920x1080", 1920, 1080, 1.0}, {"2560x1440", 2560, 1440, 1.0},
+    {"3840x2160", 3840, 2160, 1.0}, {"1920x1080@2x", 1920, 1080, 2.0},
+};
+
+// The Moon's picture on `screen` as the layout sizes the MOON window, from
+// the screen's size alone, in device pixels.
+QSize expected_picture(const ScreenSize& screen) {
+  using moonshade::platform::pixels_to_twips;
+  using moonshade::platform::twips_to_pixels;
+  const int height = std::max(
+      1, twips_to_pixels(MoonshadeApp::moon_window_height(pixels_to_twips(screen.height))));
+  const int width =
+      std::max(1, twips_to_pixels(MoonshadeApp::moon_window_width(pixels_to_twips(height))));
+  return {static_cast<int>(std::lround(width * screen.pixel_ratio)),
+          static_cast<int>(std::lround(height * screen.pixel_ratio))};
+}
+
+// The whole redisplay on a scene of its own screen; "pixels" is the number
+// the picture has (every one is painted: the erase covers them all) and
+// "per_Mpx" the time per million of them. A picture of another size than
+// the layout gives the screen is an error, not a row.
+void redisplay_on_screen(benchmark::State& state, Scene* scene, ScreenSize screen) {
+  const QSize picture = scene->moon().image().size();
+  if (picture != expected_picture(screen)) {
+    state.SkipWithError("the Moon's picture is not the size the layout gives the screen");
+    return;
+  }
+  for (auto _ : state) scene->app.redisplay_scene();
+  benchmark::DoNotOptimize(scene->moon().image().constBits());
+  const double pixels = static_cast<double>(picture.width()) * picture.height();
+  state.counters["pixels"] = pixels;
+  state.counters["per_Mpx"] = benchmark::Counter(
+      pixels / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // The scene after START with segment 1 drawn under an image scale of a
 // billion about the Moon's centre.
 void magnify(Scene& scene) {
@@ -552,6 +603,15 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("worst_narrow_screen", worst_narrow_screen)
       ->Unit(benchmark::kMicrosecond);
+
+  std::vector<std::unique_ptr<Scene>> screens;
+  for (const ScreenSize& screen : kScreenSizes) {
+    screens.push_back(
+        std::make_unique<Scene>(QSize(screen.width, screen.height), screen.pixel_ratio));
+    benchmark::RegisterBenchmark((std::string("redisplay_screen/") + screen.name).c_str(),
+                                 redisplay_on_screen, screens.back().get(), screen)
+        ->Unit(benchmark::kMicrosecond);
+  }
 
   ClassroomScene classroom;
   g_classroom = &classroom;
