@@ -457,31 +457,51 @@ constexpr ScreenSize kScreenSizes[] = {
     {"3840x2160", 3840, 2160, 1.0}, {"1920x1080@2x", 1920, 1080, 2.0},
 };
 
-// The Moon's picture on `screen` as the layout sizes the MOON window, from
-// the screen's size alone, in device pixels.
-QSize expected_picture(const ScreenSize& screen) {
+// The MOON window's outer size on `screen` as the layout gives it, from the
+// screen's size alone, in pixels.
+QSize layout_window(const ScreenSize& screen) {
   using moonshade::platform::pixels_to_twips;
   using moonshade::platform::twips_to_pixels;
   const int height = std::max(
       1, twips_to_pixels(MoonshadeApp::moon_window_height(pixels_to_twips(screen.height))));
   const int width =
       std::max(1, twips_to_pixels(MoonshadeApp::moon_window_width(pixels_to_twips(height))));
-  return {static_cast<int>(std::lround(width * screen.pixel_ratio)),
-          static_cast<int>(std::lround(height * screen.pixel_ratio))};
+  return {width, height};
+}
+
+// What is wrong with the scene's Moon window for `screen`, or nothing: the
+// window must have the size the layout gives the screen, and its picture
+// the window's client area at the screen's pixel ratio.
+std::string wrong_size(Scene& scene, const ScreenSize& screen) {
+  using moonshade::platform::twips_to_pixels;
+  const auto text = [](QSize s) {
+    return std::to_string(s.width()) + "x" + std::to_string(s.height());
+  };
+  moonshade::platform::QtForm& form = scene.host.moon_form();
+  const QSize window(twips_to_pixels(form.Width()), twips_to_pixels(form.Height()));
+  if (window != layout_window(screen))
+    return "the MOON window is " + text(window) + ", the layout gives " +
+           text(layout_window(screen));
+  const QSize client = form.widget().size();
+  const QSize picture = scene.moon().image().size();
+  const QSize expected(static_cast<int>(std::lround(client.width() * screen.pixel_ratio)),
+                       static_cast<int>(std::lround(client.height() * screen.pixel_ratio)));
+  if (picture != expected)
+    return "the Moon's picture is " + text(picture) + ", its window at the ratio " + text(expected);
+  return {};
 }
 
 // The whole redisplay on a scene of its own screen; "pixels" is the number
 // the picture has (every one is painted: the erase covers them all) and
-// "per_Mpx" the time per million of them. A picture of another size than
-// the layout gives the screen is an error, not a row.
+// "per_Mpx" the real time per million of them. A window or picture of another
+// size than the layout and the ratio give is an error, not a row.
 void redisplay_on_screen(benchmark::State& state, Scene* scene, ScreenSize screen) {
-  const QSize picture = scene->moon().image().size();
-  if (picture != expected_picture(screen)) {
-    state.SkipWithError("the Moon's picture is not the size the layout gives the screen");
+  if (const std::string error = wrong_size(*scene, screen); !error.empty()) {
+    state.SkipWithError(error.c_str());
     return;
   }
   for (auto _ : state) scene->app.redisplay_scene();
-  benchmark::DoNotOptimize(scene->moon().image().constBits());
+  const QSize picture = scene->moon().image().size();
   const double pixels = static_cast<double>(picture.width()) * picture.height();
   state.counters["pixels"] = pixels;
   state.counters["per_Mpx"] = benchmark::Counter(
@@ -610,6 +630,7 @@ int main(int argc, char** argv) {
         std::make_unique<Scene>(QSize(screen.width, screen.height), screen.pixel_ratio));
     benchmark::RegisterBenchmark((std::string("redisplay_screen/") + screen.name).c_str(),
                                  redisplay_on_screen, screens.back().get(), screen)
+        ->UseRealTime()
         ->Unit(benchmark::kMicrosecond);
   }
 
