@@ -240,7 +240,7 @@ def yardstick_lines(base_runs, tree_runs, base_label, tree_label):
     return lines
 
 
-def markdown(comparisons, base_runs, tree_runs, base_label, tree_label, context):
+def markdown(comparisons, base_runs, tree_runs, base_label, tree_label, context, repetitions):
     """The README's generated part: the comparison table, the yardstick
     ratios, and the table of the benchmarks that count the pixels they paint
     (the time per megapixel)."""
@@ -256,7 +256,7 @@ def markdown(comparisons, base_runs, tree_runs, base_label, tree_label, context)
             machine += f", {date}"
     out.append(f"Medians of {pairs} runs of each build{machine}, run alternately "
                f"(`make bench-compare BASE={base_label}`; each run's figure is the "
-               f"median of its repetitions). {criterion_text(pairs)}")
+               f"median of its {repetitions} repetitions). {criterion_text(pairs)}")
     out.append("")
     out.append(f"| benchmark | base `{base_label}` | tree `{tree_label}` | tree / base | difference |")
     out.append("|---|---|---|---|---|")
@@ -339,7 +339,7 @@ def command_compare(args):
     if args.markdown:
         with open(args.markdown, "w", encoding="utf-8") as f:
             f.write(markdown(comparisons, base_runs, tree_runs, args.base_label,
-                             args.tree_label, context))
+                             args.tree_label, context, args.repetitions))
         print(f"Markdown table: {args.markdown} (make bench-readme puts it into README.md)")
     return 0
 

@@ -501,6 +501,7 @@ void redisplay_on_screen(benchmark::State& state, Scene* scene, ScreenSize scree
     return;
   }
   for (auto _ : state) scene->app.redisplay_scene();
+  benchmark::DoNotOptimize(scene->moon().image().constBits());
   const QSize picture = scene->moon().image().size();
   const double pixels = static_cast<double>(picture.width()) * picture.height();
   state.counters["pixels"] = pixels;
