@@ -99,7 +99,8 @@ bench: setup
 # ratio, and whether the difference is beyond the run-to-run spread
 # (scripts/bench_compare.py explains how it decides). The base's sources are
 # exported into $(COMPARE_BUILD)/base-source and built in $(COMPARE_BUILD)/base
-# (with ccache when it is there); the README's table is written to
+# (with ccache when it is there). FILTER is taken as written, $ included; the
+# README's table is written to
 # $(COMPARE_BUILD)/bench-compare.md, which `make bench-readme` puts into
 # README.md.
 CCACHE_LAUNCHER = $$(command -v ccache >/dev/null 2>&1 && echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
@@ -125,7 +126,7 @@ bench-compare: setup
 	  --tree $(BENCH_BUILD)/tools/moonshade-bench \
 	  --base-label "$$(git rev-parse --short "$(BASE)^{commit}")" \
 	  --tree-label "$$(git rev-parse --short HEAD)$$(git diff --quiet HEAD -- || echo +changes)" \
-	  --pairs $(PAIRS) --repetitions $(REPETITIONS) --filter '$(FILTER)' \
+	  --pairs $(PAIRS) --repetitions $(REPETITIONS) --filter '$(value FILTER)' \
 	  --work $(COMPARE_BUILD)/runs --markdown $(COMPARE_BUILD)/bench-compare.md
 
 # The table of the last `make bench-compare` into README.md's Performance

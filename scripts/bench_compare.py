@@ -59,6 +59,9 @@ class RunFigure:
     nanoseconds and the medians of its counters."""
     ns: float
     counters: dict = field(default_factory=dict)
+    # Where the benchmark was registered: its family's index, then its
+    # place in the family.
+    order: tuple = (0, 0)
 
 
 def figures_from_json(document):
@@ -66,7 +69,7 @@ def figures_from_json(document):
     document): the median of the repetitions when they are there, otherwise
     the run's own "median" aggregate, otherwise its single run. Failed runs
     are left out."""
-    repetitions, aggregates = {}, {}
+    repetitions, aggregates, order = {}, {}, {}
     for entry in document.get("benchmarks", []):
         if entry.get("error_occurred"):
             continue
@@ -75,16 +78,17 @@ def figures_from_json(document):
         counters = {k: v for k, v in entry.items()
                     if k not in _STANDARD_KEYS and isinstance(v, (int, float))
                     and not isinstance(v, bool)}
+        order[name] = (entry.get("family_index", 0), entry.get("per_family_instance_index", 0))
         if entry.get("run_type", "iteration") == "iteration":
             repetitions.setdefault(name, []).append((ns, counters))
         elif entry.get("aggregate_name") == "median":
-            aggregates[name] = RunFigure(ns, counters)
+            aggregates[name] = RunFigure(ns, counters, order[name])
     figures = {}
     for name, runs in repetitions.items():
         counter_names = set().union(*(c.keys() for _, c in runs))
         figures[name] = RunFigure(
             median([ns for ns, _ in runs]),
-            {k: median([c[k] for _, c in runs if k in c]) for k in counter_names})
+            {k: median([c[k] for _, c in runs if k in c]) for k in counter_names}, order[name])
     for name, figure in aggregates.items():
         figures.setdefault(name, figure)
     return figures
@@ -139,15 +143,18 @@ class Comparison:
 
 
 def compare(base_runs, tree_runs):
-    """The comparisons of every benchmark either side ran, in the order the
-    runs met them (the base's first). base_runs and tree_runs are lists of
-    {name: RunFigure}, one per run."""
+    """The comparisons of every benchmark either side ran: the tree's in the
+    order they are registered in, then those only the base has in its order.
+    base_runs and tree_runs are lists of {name: RunFigure}, one per run (the
+    repetitions of a run may come in any order)."""
     names = []
-    for runs in (base_runs, tree_runs):
+    for runs in (tree_runs, base_runs):
+        seen = {}
         for run in runs:
-            for name in run:
+            for name, figure in run.items():
                 if name not in names:
-                    names.append(name)
+                    seen.setdefault(name, figure.order)
+        names += sorted(seen, key=lambda name: seen[name])
     comparisons = []
     for name in names:
         tree_figures = [run[name] for run in tree_runs if name in run]
@@ -302,7 +309,8 @@ def run_benchmarks(executable, filter_regex, repetitions, out_path, log_path):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     with open(log_path, "w", encoding="utf-8") as log:
         subprocess.run(command, stdout=log, stderr=subprocess.STDOUT, env=env, check=True)
-    if not os.path.exists(out_path):
+    # A filter that matches none of its benchmarks leaves the file empty.
+    if not os.path.exists(out_path) or os.path.getsize(out_path) == 0:
         return {}, {}
     with open(out_path, encoding="utf-8") as f:
         document = json.load(f)

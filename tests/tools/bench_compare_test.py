@@ -125,7 +125,6 @@ class CompareTest(unittest.TestCase):
 
     def test_rows(self):
         rows = {c.name: c for c in bc.compare(self.base, self.tree)}
-        self.assertEqual(list(rows), ["redisplay", "qt_yardstick", "redisplay_screen/800x600"])
         cases = {
             "redisplay": (410.0, 305.0, 305.0 / 410.0, "faster, beyond spread"),
             "qt_yardstick": (495.0, 495.0, 1.0, "within spread"),
@@ -142,6 +141,22 @@ class CompareTest(unittest.TestCase):
                     self.assertAlmostEqual(c.ratio(), ratio)
                 self.assertEqual(c.verdict(), verdict)
         self.assertEqual(rows["redisplay_screen/800x600"].tree_counters, {"pixels": 500_000.0})
+
+    def test_order_of_registration_tree_first(self):
+        # Random interleaving reports the benchmarks in any order; the rows
+        # follow the tree's registration, then what only the base has.
+        tree = bc.figures_from_json({"benchmarks": [
+            dict(entry("qt_yardstick", 1.0), family_index=4),
+            dict(entry("screen/b", 1.0), family_index=8, per_family_instance_index=1),
+            dict(entry("redisplay", 1.0), family_index=0),
+            dict(entry("screen/a", 1.0), family_index=8, per_family_instance_index=0)]})
+        base = bc.figures_from_json({"benchmarks": [
+            dict(entry("gone_later", 1.0), family_index=9),
+            dict(entry("qt_yardstick", 1.0), family_index=3),
+            dict(entry("gone", 1.0), family_index=1)]})
+        self.assertEqual([c.name for c in bc.compare([base], [tree])],
+                         ["redisplay", "qt_yardstick", "screen/a", "screen/b", "gone",
+                          "gone_later"])
 
     def test_yardstick_ratio_per_side(self):
         middle, ratios = bc.ratio_of(self.base, "redisplay", "qt_yardstick")
