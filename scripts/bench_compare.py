@@ -11,6 +11,9 @@ ranges of run figures do not overlap: every tree run faster than every base
 run, or every one slower. Were the two builds the same, the chance of that is
 2 / C(2n, n) for n pairs: 1/3 at 2 pairs, 1/10 at 3, 3% at 4, 0.8% at 5.
 
+`compare --reuse-runs` reads the JSON files an earlier compare left in its
+--work folder instead of running again.
+
 `readme` puts the table that `compare --markdown` wrote between the marker
 comments of README.md's Performance section.
 
@@ -247,20 +250,34 @@ def yardstick_lines(base_runs, tree_runs, base_label, tree_label):
     return lines
 
 
-def markdown(comparisons, base_runs, tree_runs, base_label, tree_label, context, repetitions):
+def machine_text(contexts):
+    """The machine and the date as the runs' JSON describes them, and the
+    range of the one-minute load averages when the runs started (other work
+    on the machine shows there)."""
+    contexts = [c for c in contexts if c]
+    if not contexts:
+        return ""
+    last = contexts[-1]
+    text = ""
+    cpus, mhz = last.get("num_cpus"), last.get("mhz_per_cpu")
+    if cpus and mhz:
+        text += f" on {cpus} processors at {mhz} MHz"
+    date = last.get("date", "")[:10]
+    if date:
+        text += f", {date}"
+    loads = [c["load_avg"][0] for c in contexts if c.get("load_avg")]
+    if loads:
+        text += f", load average {min(loads):.1f} to {max(loads):.1f} as the runs started"
+    return text
+
+
+def markdown(comparisons, base_runs, tree_runs, base_label, tree_label, contexts, repetitions):
     """The README's generated part: the comparison table, the yardstick
     ratios, and the table of the benchmarks that count the pixels they paint
-    (the time per megapixel)."""
+    (the time per megapixel). contexts are the runs' JSON contexts."""
     pairs = max(len(base_runs), len(tree_runs))
     out = []
-    machine = ""
-    if context:
-        cpus, mhz = context.get("num_cpus"), context.get("mhz_per_cpu")
-        if cpus and mhz:
-            machine = f" on {cpus} processors at {mhz} MHz"
-        date = context.get("date", "")[:10]
-        if date:
-            machine += f", {date}"
+    machine = machine_text(contexts)
     out.append(f"Medians of {pairs} runs of each build{machine}, run alternately "
                f"(`make bench-compare BASE={base_label}`; each run's figure is the "
                f"median of its {repetitions} repetitions). {criterion_text(pairs)}")
@@ -309,7 +326,13 @@ def run_benchmarks(executable, filter_regex, repetitions, out_path, log_path):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     with open(log_path, "w", encoding="utf-8") as log:
         subprocess.run(command, stdout=log, stderr=subprocess.STDOUT, env=env, check=True)
-    # A filter that matches none of its benchmarks leaves the file empty.
+    return read_run(out_path)
+
+
+def read_run(out_path):
+    """The figures and the context of a run's JSON file; none when it is
+    missing or empty, as a filter that matches none of its benchmarks
+    leaves it."""
     if not os.path.exists(out_path) or os.path.getsize(out_path) == 0:
         return {}, {}
     with open(out_path, encoding="utf-8") as f:
@@ -319,7 +342,7 @@ def run_benchmarks(executable, filter_regex, repetitions, out_path, log_path):
 
 def command_compare(args):
     os.makedirs(args.work, exist_ok=True)
-    base_runs, tree_runs, context = [], [], {}
+    base_runs, tree_runs, contexts = [], [], []
     for pair in range(args.pairs):
         # Base first in even pairs, tree first in odd ones.
         order = [("base", args.base), ("tree", args.tree)]
@@ -327,12 +350,14 @@ def command_compare(args):
             order.reverse()
         for side, executable in order:
             stem = os.path.join(args.work, f"{side}-{pair + 1}")
-            print(f"pair {pair + 1}/{args.pairs}: {side} ...", flush=True)
-            figures, run_context = run_benchmarks(executable, args.filter, args.repetitions,
+            if args.reuse_runs:
+                figures, context = read_run(stem + ".json")
+            else:
+                print(f"pair {pair + 1}/{args.pairs}: {side} ...", flush=True)
+                figures, context = run_benchmarks(executable, args.filter, args.repetitions,
                                                   stem + ".json", stem + ".log")
             (base_runs if side == "base" else tree_runs).append(figures)
-            if side == "tree" and run_context:
-                context = run_context
+            contexts.append(context)
     comparisons = compare(base_runs, tree_runs)
     print()
     print(f"{args.pairs} pairs of runs, {args.repetitions} repetitions each; "
@@ -344,10 +369,13 @@ def command_compare(args):
         print(line)
     print()
     print(criterion_text(args.pairs))
+    machine = machine_text(contexts)
+    if machine:
+        print(f"Runs{machine}.")
     if args.markdown:
         with open(args.markdown, "w", encoding="utf-8") as f:
             f.write(markdown(comparisons, base_runs, tree_runs, args.base_label,
-                             args.tree_label, context, args.repetitions))
+                             args.tree_label, contexts, args.repetitions))
         print(f"Markdown table: {args.markdown} (make bench-readme puts it into README.md)")
     return 0
 
@@ -377,6 +405,8 @@ def main(argv):
     run.add_argument("--filter", default="", help="a --benchmark_filter regular expression")
     run.add_argument("--work", required=True, help="folder for the runs' JSON and logs")
     run.add_argument("--markdown", help="write the README's table to this file")
+    run.add_argument("--reuse-runs", action="store_true",
+                     help="read the runs an earlier compare left in --work instead of running")
     readme = commands.add_parser("readme", help="put a --markdown table into README.md")
     readme.add_argument("--markdown", required=True)
     readme.add_argument("--readme", required=True)

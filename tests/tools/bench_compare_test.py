@@ -196,9 +196,13 @@ class MarkdownTest(unittest.TestCase):
                     redisplay_screen__3840x2160=2_000_000.0)] * 2
         tree[0]["redisplay_screen/3840x2160"].counters = {"pixels": 1_600_000.0}
         text = bc.markdown(bc.compare(base, tree), base, tree, "bd80b91", "abc1234+changes",
-                           {"num_cpus": 2, "mhz_per_cpu": 2100, "date": "2026-12-14T15:00:00"}, 9)
+                           [{"num_cpus": 2, "mhz_per_cpu": 2100, "date": "2026-12-14T15:00:00",
+                             "load_avg": [3.46, 2.0, 1.0]}, {}, {"load_avg": [1.04, 5.0, 5.0]},
+                            {"num_cpus": 2, "mhz_per_cpu": 2100, "date": "2026-12-14T15:10:00",
+                             "load_avg": [2.5, 2.0, 1.0]}], 9)
         for expected in [
-                "Medians of 2 runs of each build on 2 processors at 2100 MHz, 2026-12-14",
+                "Medians of 2 runs of each build on 2 processors at 2100 MHz, 2026-12-14, "
+                "load average 1.0 to 3.5 as the runs started,",
                 "each run's figure is the median of its 9 repetitions",
                 "| benchmark | base `bd80b91` | tree `abc1234+changes` | tree / base | difference |",
                 "| `redisplay` | 400 µs | 200 µs | 0.500 | faster, beyond spread |",
@@ -212,7 +216,7 @@ class MarkdownTest(unittest.TestCase):
     def test_no_pixel_table_without_a_pixels_counter(self):
         runs = [run(redisplay=1.0)]
         self.assertNotIn("per megapixel", bc.markdown(bc.compare(runs, runs), runs, runs,
-                                                      "b", "t", {}, 1))
+                                                      "b", "t", [], 1))
 
 
 class ReadmeTest(unittest.TestCase):
