@@ -292,13 +292,20 @@ def markdown(comparisons, base_runs, tree_runs, base_label, tree_label, contexts
         out.append(f"- {line}")
     scaled = [c for c in comparisons if c.tree and c.tree_counters.get("pixels")]
     if scaled:
+        # Each row's pixels and time as multiples of the smallest picture's:
+        # a cost that grows no faster than the pixels has the second no
+        # larger than the first.
+        smallest = min(scaled, key=lambda c: c.tree_counters["pixels"])
         out.append("")
-        out.append("| benchmark (tree) | pixels painted | median | per megapixel |")
-        out.append("|---|---|---|---|")
+        out.append("| benchmark (tree) | pixels painted | median | per megapixel | "
+                   "pixels, time × smallest |")
+        out.append("|---|---|---|---|---|")
         for c in scaled:
             pixels = c.tree_counters["pixels"]
             out.append(f"| `{c.name}` | {pixels:,.0f} | {format_time(c.tree_median())} | "
-                       f"{format_time(c.tree_median() / (pixels / 1e6))} |")
+                       f"{format_time(c.tree_median() / (pixels / 1e6))} | "
+                       f"{pixels / smallest.tree_counters['pixels']:.2f}, "
+                       f"{c.tree_median() / smallest.tree_median():.2f} |")
     return "\n".join(out) + "\n"
 
 

@@ -193,8 +193,10 @@ class MarkdownTest(unittest.TestCase):
     def test_tables(self):
         base = [run(redisplay=400_000.0, qt_yardstick=500_000.0)] * 2
         tree = [run(redisplay=200_000.0, qt_yardstick=500_000.0,
-                    redisplay_screen__3840x2160=2_000_000.0)] * 2
+                    redisplay_screen__3840x2160=2_000_000.0,
+                    redisplay_screen__800x600=1_000_000.0)] * 2
         tree[0]["redisplay_screen/3840x2160"].counters = {"pixels": 1_600_000.0}
+        tree[0]["redisplay_screen/800x600"].counters = {"pixels": 100_000.0}
         text = bc.markdown(bc.compare(base, tree), base, tree, "bd80b91", "abc1234+changes",
                            [{"num_cpus": 2, "mhz_per_cpu": 2100, "date": "2026-12-14T15:00:00",
                              "load_avg": [3.46, 2.0, 1.0]}, {}, {"load_avg": [1.04, 5.0, 5.0]},
@@ -209,7 +211,8 @@ class MarkdownTest(unittest.TestCase):
                 "| `qt_yardstick` | 500 µs | 500 µs | 1.000 | within spread |",
                 "| `redisplay_screen/3840x2160` | - | 2.00 ms | - | tree only |",
                 "- redisplay / qt_yardstick, tree `abc1234+changes`: 0.400",
-                "| `redisplay_screen/3840x2160` | 1,600,000 | 2.00 ms | 1.25 ms |"]:
+                "| `redisplay_screen/3840x2160` | 1,600,000 | 2.00 ms | 1.25 ms | 16.00, 2.00 |",
+                "| `redisplay_screen/800x600` | 100,000 | 1.00 ms | 10.0 ms | 1.00, 1.00 |"]:
             with self.subTest(expected):
                 self.assertIn(expected, text)
 
