@@ -208,6 +208,10 @@ def format_ratio(ratio):
     return "-" if ratio is None else f"{ratio:.3f}"
 
 
+def plural(count, noun):
+    return f"{count} {noun}" + ("" if count == 1 else "s")
+
+
 def criterion_text(pairs):
     """The criterion in words, with its chance of a false alarm at `pairs`."""
     text = ("A difference is beyond the spread when the ranges of the two sides' "
@@ -278,9 +282,9 @@ def markdown(comparisons, base_runs, tree_runs, base_label, tree_label, contexts
     pairs = max(len(base_runs), len(tree_runs))
     out = []
     machine = machine_text(contexts)
-    out.append(f"Medians of {pairs} runs of each build{machine}, run alternately "
+    out.append(f"Medians of {plural(pairs, 'run')} of each build{machine}, run alternately "
                f"(`make bench-compare BASE={base_label}`; each run's figure is the "
-               f"median of its {repetitions} repetitions). {criterion_text(pairs)}")
+               f"median of its {plural(repetitions, 'repetition')}). {criterion_text(pairs)}")
     out.append("")
     out.append(f"| benchmark | base `{base_label}` | tree `{tree_label}` | tree / base | difference |")
     out.append("|---|---|---|---|---|")
@@ -367,8 +371,8 @@ def command_compare(args):
             contexts.append(context)
     comparisons = compare(base_runs, tree_runs)
     print()
-    print(f"{args.pairs} pairs of runs, {args.repetitions} repetitions each; "
-          "figures are medians of the runs' medians of real time.")
+    print(f"{plural(args.pairs, 'pair')} of runs, {plural(args.repetitions, 'repetition')} "
+          "each; figures are medians of the runs' medians of real time.")
     for line in console_table(comparisons, args.base_label, args.tree_label):
         print(line)
     print()
