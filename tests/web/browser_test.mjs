@@ -101,12 +101,17 @@ const CASES = [
         check(await isShown(page, id), `${id} is not shown on the introduction`);
       for (const name of ['moon', 'controls', 'position', 'chart', 'classroom'])
         check(!(await isShown(page, `#form-${name}`)), `#form-${name} shows before START`);
-      // The introduction stays: of all the windows, it alone has no ×.
-      const closable = await page.$$eval('section', (all) =>
-        all.filter((s) => s.querySelector(':scope > .ms-title > .ms-close')).map((s) => s.id));
-      check(JSON.stringify(closable.sort()) === JSON.stringify(
-        ['chart', 'classroom', 'controls', 'moon', 'position'].map((n) => `form-${n}`)),
-      `the windows with a ×: ${closable.join(', ')}`);
+      // The introduction stays: of all the windows, it alone has no ×. The
+      // classroom view is built while the page is idle, so it may not be
+      // on the page yet; when it is, it has one.
+      const windows = await page.$$eval('section.ms-form, section.ms-classroom', (all) => all.map((s) => ({
+        id: s.id, closable: !!s.querySelector(':scope > .ms-title > .ms-close'),
+      })));
+      const unclosable = windows.filter((w) => !w.closable).map((w) => w.id);
+      check(JSON.stringify(unclosable) === JSON.stringify(['form-intro']),
+        `the windows without a ×: ${unclosable.join(', ')}`);
+      for (const name of ['moon', 'controls', 'position', 'chart'])
+        check(windows.some((w) => w.id === `form-${name}`), `#form-${name} is not on the page`);
       check(!(await isShown(page, '#ms-dialog')), 'a message dialog is open after loading');
       // Errors that come a little later (a font, a late promise).
       await new Promise((r) => setTimeout(r, 500));
