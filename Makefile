@@ -4,6 +4,12 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-release
+# `make bench-compare BASE=<commit>`: the base's build and the runs' files,
+# the pairs of runs, each run's repetitions, and a --benchmark_filter regex.
+COMPARE_BUILD ?= build-compare
+PAIRS      ?= 5
+REPETITIONS ?= 5
+FILTER     ?=
 # Where `make install` puts the program, and the scratch root it installs
 # into instead of / when set (an absolute path).
 PREFIX     ?= /usr/local
@@ -21,7 +27,7 @@ CMAKE_GEN   = $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
 .PHONY: all setup build program run test test-sanitize check bench format clean install \
         package translations fuzz fuzz-build fuzz-seeds fuzz-campaign fuzz-coverage soak \
-        setup-web web web-serve bench-web
+        setup-web web web-serve bench-web bench-compare bench-readme
 
 all: build
 
@@ -87,6 +93,47 @@ bench: setup
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DMOONSHADE_BENCHMARKS=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target moonshade-bench
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/tools/moonshade-bench
+
+# The benchmarks of commit BASE and of this working tree, both in Release,
+# run alternately PAIRS times: each benchmark's median on both sides, their
+# ratio, and whether the difference is beyond the run-to-run spread
+# (scripts/bench_compare.py explains how it decides). The base's sources are
+# exported into $(COMPARE_BUILD)/base-source and built in $(COMPARE_BUILD)/base
+# (with ccache when it is there). FILTER is taken as written, $ included; the
+# README's table is written to
+# $(COMPARE_BUILD)/bench-compare.md, which `make bench-readme` puts into
+# README.md.
+CCACHE_LAUNCHER = $$(command -v ccache >/dev/null 2>&1 && echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
+bench-compare: setup
+	@test -n "$(BASE)" || { echo "usage: make bench-compare BASE=<commit> [PAIRS=5] [REPETITIONS=5] [FILTER=regex]" >&2; exit 1; }
+	@commit=$$(git rev-parse --verify --quiet "$(BASE)^{commit}") || \
+	  { echo "bench-compare: $(BASE) is not a commit" >&2; exit 1; }; \
+	if [ "$$(cat $(COMPARE_BUILD)/base-commit 2>/dev/null)" != "$$commit" ]; then \
+	  echo "bench-compare: exporting $$commit into $(COMPARE_BUILD)/base-source"; \
+	  rm -rf $(COMPARE_BUILD)/base-source $(COMPARE_BUILD)/base && \
+	  mkdir -p $(COMPARE_BUILD)/base-source && \
+	  git archive "$$commit" | tar -x -m -C $(COMPARE_BUILD)/base-source && \
+	  echo "$$commit" > $(COMPARE_BUILD)/base-commit; \
+	fi
+	cmake -S $(COMPARE_BUILD)/base-source -B $(COMPARE_BUILD)/base $(CMAKE_GEN) \
+	  -DCMAKE_BUILD_TYPE=Release -DMOONSHADE_BENCHMARKS=ON $(CCACHE_LAUNCHER)
+	cmake --build $(COMPARE_BUILD)/base -j $(JOBS) --target moonshade-bench
+	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DMOONSHADE_BENCHMARKS=ON \
+	  $(CCACHE_LAUNCHER)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target moonshade-bench
+	/usr/bin/python3 scripts/bench_compare.py compare \
+	  --base $(COMPARE_BUILD)/base/tools/moonshade-bench \
+	  --tree $(BENCH_BUILD)/tools/moonshade-bench \
+	  --base-label "$$(git rev-parse --short "$(BASE)^{commit}")" \
+	  --tree-label "$$(git rev-parse --short HEAD)$$(git diff --quiet HEAD -- || echo +changes)" \
+	  --pairs $(PAIRS) --repetitions $(REPETITIONS) --filter '$(value FILTER)' \
+	  --work $(COMPARE_BUILD)/runs --markdown $(COMPARE_BUILD)/bench-compare.md
+
+# The table of the last `make bench-compare` into README.md's Performance
+# section, between its marker comments.
+bench-readme:
+	/usr/bin/python3 scripts/bench_compare.py readme --markdown $(COMPARE_BUILD)/bench-compare.md \
+	  --readme README.md
 
 # Fuzzing (clang's libFuzzer, no Qt): each harness for FUZZ_SECONDS on its
 # working corpus ($(FUZZ_BUILD)/corpus, outside git) and its seeds
@@ -155,4 +202,5 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) $(WEB_BUILD) \
+	  $(COMPARE_BUILD)

@@ -10,19 +10,6 @@ namespace moonshade {
 
 namespace {
 
-// A point on the viewport of a picture of the package: through the viewing
-// transformation, the projection and the window-to-viewport mapping.
-void to_viewport(const Package& pkg, double x, double y, double z, double& vx, double& vy) {
-  transform_point_3d(pkg.view, x, y, z);
-  if (pkg.view.perspective)
-    project_perspective(pkg.view, x, y, z);
-  else
-    project_parallel(pkg.view, x, y, z);
-  const ClipState& c = pkg.clip;
-  vx = (x - c.current_window.xmin) * c.viewport_scale_x + c.current_viewport.xmin;
-  vy = (y - c.current_window.ymin) * c.viewport_scale_y + c.current_viewport.ymin;
-}
-
 bool inside(const DrawnFacet& f, double x, double y) {
   bool in = false;
   const std::size_t n = f.xs.size();

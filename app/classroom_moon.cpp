@@ -120,7 +120,7 @@ void ClassroomMoon::build(platform::Canvas& canvas, const DiscExtent& window,
   apply_settings(pkg_, kSceneSettings);
   init_package(pkg_, canvas);
   set_polygon_fill(pkg_, true);
-  await_new_polygon(pkg_.clip);
+  await_new_polygon(pkg_);
   set_window(pkg_, window.xmin, window.xmax, window.ymin, window.ymax);
   place_sun(pkg_, setting.angle, setting.seen_from);
   set_up_view_and_light(pkg_, glossiness_from_bar(setting.glossiness),

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/moon_scene.h"
-#include "package/package.h"
+#include "package/operations.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 

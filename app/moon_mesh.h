@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "package/package.h"
+#include "package/operations.h"
 
 namespace moonshade {
 
@@ -54,7 +54,7 @@ void build_moon_mesh_with(Package& pkg, EnterFacet&& enter) {
   for (int band = 0; band < kMoonBands; ++band) {
     for (int sector = 0; sector < kMoonSectors; ++sector) {
       const MoonFacet facet = moon_facet(angles, band, sector);
-      await_new_polygon(pkg.clip);
+      await_new_polygon(pkg);
       enter(pkg, facet.xs.data(), facet.ys.data(), facet.zs.data(), facet.n);
       record_last_grey(pkg);
     }

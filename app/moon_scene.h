@@ -3,7 +3,7 @@
 // the Sun's place, and the largest grey of a picture.
 #pragma once
 
-#include "package/package.h"
+#include "package/operations.h"
 
 namespace moonshade {
 

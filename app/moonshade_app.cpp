@@ -239,7 +239,7 @@ void MoonshadeApp::prepare_package(platform::Canvas& moon) {
   lay_out_windows();
   init_package(pkg, moon);
   set_polygon_fill(pkg, true);
-  await_new_polygon(pkg.clip);
+  await_new_polygon(pkg);
 }
 
 void MoonshadeApp::draw_moon(platform::Canvas& moon) {

@@ -8,7 +8,7 @@
 
 #include "app/classroom_view.h"
 #include "app/lesson_link.h"
-#include "package/package.h"
+#include "package/operations.h"
 #include "platform/windows.h"
 
 namespace moonshade {

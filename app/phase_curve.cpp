@@ -107,14 +107,11 @@ PhaseCurve::PhaseCurve(platform::Messages& messages, const MoonDiscs& discs) : m
 
   // Each facet's normal and the direction to the observer, the same at
   // every phase; each phase's light is worked out when it is first needed.
-  ShadingState s = surface_;
   views_.resize(areas_.size());
   centres_.resize(areas_.size());
   for (std::size_t i = 0; i < areas_.size(); ++i) {
     if (!source[i]) continue;
-    s.shade_normal = source[i]->normal;
-    s.shade_centroid = source[i]->centre;
-    views_[i] = facet_view(s, pkg.view);
+    views_[i] = facet_view(pkg, *source[i]);
     centres_[i] = source[i]->centre;
   }
   lights_.resize(kLastPhase + 1);
@@ -128,11 +125,10 @@ const std::vector<PhaseCurve::LitFacet>& PhaseCurve::lit(int phase) const {
   phase_ready_[at] = true;
   // Every facet shaded again under the Sun at this phase, in the view
   // coordinates the package shaded it in.
-  const ViewState& view = moon_.package().view;
   ShadingState s = surface_;
   const double a = std::numbers::pi * (90.0 - static_cast<double>(at)) / 180.0;
   double x = kEarthSunDistance * std::cos(a), y = 0.0, z = kEarthSunDistance * std::sin(a);
-  transform_point_3d(view, x, y, z);
+  to_view_coordinates(moon_.package(), x, y, z);
   s.light_position = {x, y, z};
   std::vector<FacetLight>& lights = lights_[at];
   std::vector<LitFacet>& lit = lit_[at];

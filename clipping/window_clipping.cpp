@@ -227,20 +227,25 @@ void reset_stages(ClipState& cs) {
 
 // ---------------------------------------------------------------- window
 
+namespace {
+
+bool all_finite(double xmin, double xmax, double ymin, double ymax) {
+  return std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(ymin) && std::isfinite(ymax);
+}
+
+}  // namespace
+
 void set_window(ClipState& cs, platform::Messages& messages, double xmin, double xmax, double ymin,
                 double ymax) {
-  // Written so that NaN and infinite bounds are refused too.
-  if (!std::isfinite(xmin) || !std::isfinite(xmax) || !std::isfinite(ymin) ||
-      !std::isfinite(ymax) || !(xmin < xmax) || !(ymin < ymax))
-    return notify(messages, Notice::kBadWindow);
+  if (!all_finite(xmin, xmax, ymin, ymax)) return notify(messages, Notice::kNonFiniteWindow);
+  if (!(xmin < xmax) || !(ymin < ymax)) return notify(messages, Notice::kBadWindow);
   cs.window_request = {xmin, xmax, ymin, ymax};
 }
 
 void set_viewport(ClipState& cs, platform::Messages& messages, double xmin, double xmax,
                   double ymin, double ymax) {
-  if (!std::isfinite(xmin) || !std::isfinite(xmax) || !std::isfinite(ymin) ||
-      !std::isfinite(ymax) || !(xmin < xmax) || !(ymin < ymax))
-    return notify(messages, Notice::kBadViewport);
+  if (!all_finite(xmin, xmax, ymin, ymax)) return notify(messages, Notice::kNonFiniteViewport);
+  if (!(xmin < xmax) || !(ymin < ymax)) return notify(messages, Notice::kBadViewport);
   cs.viewport_request = {xmin, xmax, ymin, ymax};
 }
 
@@ -267,11 +272,12 @@ bool clipped_count_holds(platform::Messages& messages, int n) {
   return false;
 }
 
-void enter_clipped_polygon_as_is(const ClipState& cs, const DisplayOutput& out, int n) {
+void enter_clipped_polygon_as_is(const ClipState& cs, const DisplayOutput& out,
+                                 const ClippedVertices& polygon, int n) {
   if (!clipped_count_holds(out.messages, n)) return;
-  window_to_viewport_enter(cs, out, n, cs.clipped[n].x, cs.clipped[n].y);
+  window_to_viewport_enter(cs, out, n, polygon[n].x, polygon[n].y);
   for (int i = 1; i <= n; ++i)
-    window_to_viewport_enter(cs, out, cs.clipped[i].op, cs.clipped[i].x, cs.clipped[i].y);
+    window_to_viewport_enter(cs, out, polygon[i].op, polygon[i].x, polygon[i].y);
 }
 
 }  // namespace moonshade

@@ -48,6 +48,9 @@ struct StageMemory {
   PolygonVertex first;
 };
 
+// A clipped polygon's vertices, entries 1..n.
+using ClippedVertices = OneBased<PolygonVertex, kClippedPolygonCapacity>;
+
 struct ClipState {
   Rect window_request, viewport_request, current_window, current_viewport;
   double viewport_scale_x = 1.0;
@@ -63,7 +66,7 @@ struct ClipState {
   bool polygon_clipping_active = false;
   int vertices_remaining = 0;
   // The clipped polygon, entries 1..clipped_vertex_count.
-  OneBased<PolygonVertex, kClippedPolygonCapacity> clipped;
+  ClippedVertices clipped;
   int clipped_vertex_count = 0;
   // Set when the current polygon produced more vertices than the buffer holds.
   bool clipped_overflow = false;
@@ -78,6 +81,9 @@ void await_new_polygon(ClipState& cs);
 // Every stage forgets its previous point and its first vertex.
 void reset_stages(ClipState& cs);
 
+// The window and viewport asked for. A NaN or infinite bound is refused
+// with the notice that names it, an empty or inverted rectangle with the
+// "BAD" notice; either keeps the request as it was.
 void set_window(ClipState& cs, platform::Messages& messages, double xmin, double xmax, double ymin,
                 double ymax);
 void set_viewport(ClipState& cs, platform::Messages& messages, double xmin, double xmax,
@@ -113,8 +119,10 @@ int clip_command(const ClipContext& ctx, int op, double x, double y, double z);
 // count is past the buffer).
 bool clipped_count_holds(platform::Messages& messages, int n);
 
-// Enters clipped polygon vertices 1..n as they are: the polygon command at
-// the last vertex, then every vertex; the depths are dropped.
-void enter_clipped_polygon_as_is(const ClipState& cs, const DisplayOutput& out, int n);
+// Enters vertices 1..n of a clipped polygon as they are, mapped through the
+// window and viewport of `cs`: the polygon command at the last vertex, then
+// every vertex; the depths are dropped.
+void enter_clipped_polygon_as_is(const ClipState& cs, const DisplayOutput& out,
+                                 const ClippedVertices& polygon, int n);
 
 }  // namespace moonshade

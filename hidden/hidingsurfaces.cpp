@@ -78,14 +78,14 @@ bool stored_vertices(const HiddenState& h, int q, int& first, int& last) {
 
 // Adds a clipped polygon of n vertices, with the plane a x + b y + c z + d,
 // to the table and its vertices to the vertex buffer.
-void add_polygon_to_table(const HiddenContext& ctx, int grey_index, int n, double a, double b,
-                          double c) {
+void add_polygon_to_table(const HiddenContext& ctx, int grey_index, const ClippedVertices& polygon,
+                          int n, double a, double b, double c) {
   HiddenState& h = ctx.hidden;
   if (h.polygon_free_index >= h.max_polygons || h.polygon_free_index > kPolygonTableSize)
     return notify(ctx.messages, Notice::kPolygonTableOverflow);
   const int k = h.polygon_free_index;
   PolygonEntry& entry = h.polygons[k];
-  const PolygonVertex& first_vertex = ctx.clip.clipped[1];
+  const PolygonVertex& first_vertex = polygon[1];
   entry.start = h.vertex_free_index;
   entry.count = n;
   entry.style_code = h.current_style_code;
@@ -103,7 +103,7 @@ void add_polygon_to_table(const HiddenContext& ctx, int grey_index, int n, doubl
       notify(ctx.messages, Notice::kVertexBufferOverflow);
       break;
     }
-    h.vertices[h.vertex_free_index++] = ctx.clip.clipped[i];
+    h.vertices[h.vertex_free_index++] = polygon[i];
   }
 
   // A polygon cut short by a full buffer keeps only the vertices stored for
@@ -367,8 +367,9 @@ void finish_split_polygon(const HiddenContext& ctx, const SplitWalk& w) {
   push_near_side(h, w.p, w.q, w.stest);
 }
 
-void enter_clipped_polygon(const HiddenContext& ctx, int grey_index, int n) {
-  const OneBased<PolygonVertex, kClippedPolygonCapacity>& v = ctx.clip.clipped;
+void enter_clipped_polygon(const HiddenContext& ctx, int grey_index, const ClippedVertices& polygon,
+                           int n) {
+  const ClippedVertices& v = polygon;
   if (!clipped_count_holds(ctx.messages, n)) return;
 
   // Newell sums of the plane normal.
@@ -383,10 +384,10 @@ void enter_clipped_polygon(const HiddenContext& ctx, int grey_index, int n) {
   if (!(c > 0.0)) return;
 
   if (ctx.fill.polygon_fill_on) {
-    add_polygon_to_table(ctx, grey_index, n, a, b, c);
+    add_polygon_to_table(ctx, grey_index, polygon, n, a, b, c);
     return;
   }
-  enter_clipped_polygon_as_is(ctx.clip, ctx.out, n);
+  enter_clipped_polygon_as_is(ctx.clip, ctx.out, polygon, n);
 }
 
 void flush_polygon_table(const HiddenContext& ctx) {

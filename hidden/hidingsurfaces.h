@@ -75,8 +75,8 @@ struct HiddenState {
   int current_style_code = opcode::kFirstStyle;
 };
 
-// What hidden-surface removal works with besides its own state: the clipped
-// polygon and the window-to-viewport mapping, the fill's switch and greys,
+// What hidden-surface removal works with besides its own state: the
+// window-to-viewport mapping, the fill's switch and greys,
 // where the painted polygons go, the way back into the pipeline for their
 // colours and styles, and the plane tolerance.
 struct HiddenContext {
@@ -89,10 +89,12 @@ struct HiddenContext {
   double epsilon;
 };
 
-// A clipped polygon of n vertices arrives: a back face is dropped; a front
-// face is kept in the table while the fill is on, and entered as it is
-// otherwise. `grey_index` is the grey its shading recorded (0 for none).
-void enter_clipped_polygon(const HiddenContext& ctx, int grey_index, int n);
+// A clipped polygon, vertices 1..n of `polygon`, arrives: a back face is
+// dropped; a front face is kept in the table while the fill is on, and
+// entered as it is otherwise. `grey_index` is the grey its shading recorded
+// (0 for none).
+void enter_clipped_polygon(const HiddenContext& ctx, int grey_index, const ClippedVertices& polygon,
+                           int n);
 // Partitions the table about the last polygon entered, paints it back to
 // front and empties it.
 void flush_polygon_table(const HiddenContext& ctx);

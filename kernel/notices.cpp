@@ -51,12 +51,29 @@ constexpr NoticeText kNotices[] = {
     {Notice::kVertexBufferOverflow, "D BUFFER OVERFLOW"},
     {Notice::kSplitBufferOverflow, "split buffer overflow"},
     {Notice::kPolygonSplit, "naI"},
+    {Notice::kNonFiniteVertex, "polygon vertex not finite"},
+    {Notice::kNonFiniteTranslation, "translation not finite"},
+    {Notice::kNonFiniteScale, "scale not finite"},
+    {Notice::kNonFiniteRotation, "rotation angle not finite"},
+    {Notice::kNonFiniteWindow, "window bound not finite"},
+    {Notice::kNonFiniteViewport, "viewport bound not finite"},
+    {Notice::kNonFiniteViewPlaneNormal, "view plane normal not finite"},
+    {Notice::kNonFiniteViewUp, "view up direction not finite"},
+    {Notice::kNonFiniteDirectionOfProjection, "direction of projection not finite"},
+    {Notice::kNonFiniteFrontDistance, "front distance not finite"},
+    {Notice::kNonFiniteBackDistance, "back distance not finite"},
+    {Notice::kNonFiniteLightPosition, "light position not finite"},
+    {Notice::kNonFiniteLightIntensity, "light intensity not finite"},
+    {Notice::kNonFiniteAmbient, "ambient light not finite"},
+    {Notice::kNonFiniteReflectivity, "reflectivity not finite"},
+    {Notice::kNonFiniteRefractionIndex, "refraction index not finite"},
+    {Notice::kNonFiniteGlossiness, "glossiness not finite"},
 };
 
 constexpr bool in_enumeration_order() {
   for (std::size_t i = 0; i < std::size(kNotices); ++i)
     if (static_cast<std::size_t>(kNotices[i].notice) != i) return false;
-  return std::size(kNotices) == static_cast<std::size_t>(Notice::kPolygonSplit) + 1;
+  return std::size(kNotices) == static_cast<std::size_t>(Notice::kNonFiniteGlossiness) + 1;
 }
 static_assert(in_enumeration_order(), "one row per notice, in the enumeration's order");
 

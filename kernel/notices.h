@@ -51,7 +51,25 @@ enum class Notice {
   kPolygonTableOverflow,
   kVertexBufferOverflow,
   kSplitBufferOverflow,
-  kPolygonSplit,  // the last: the table in notices.cpp follows this order
+  kPolygonSplit,
+  // A NaN or infinite argument, each named
+  kNonFiniteVertex,
+  kNonFiniteTranslation,
+  kNonFiniteScale,
+  kNonFiniteRotation,
+  kNonFiniteWindow,
+  kNonFiniteViewport,
+  kNonFiniteViewPlaneNormal,
+  kNonFiniteViewUp,
+  kNonFiniteDirectionOfProjection,
+  kNonFiniteFrontDistance,
+  kNonFiniteBackDistance,
+  kNonFiniteLightPosition,
+  kNonFiniteLightIntensity,
+  kNonFiniteAmbient,
+  kNonFiniteReflectivity,
+  kNonFiniteRefractionIndex,
+  kNonFiniteGlossiness,  // the last: the table in notices.cpp follows this order
 };
 
 std::string_view notice_text(Notice notice);

@@ -2,7 +2,7 @@
 // its own defaults, so one call to init_package prepares everything.
 #pragma once
 
-#include "package/package.h"
+#include "package/operations.h"
 #include "platform/canvas.h"
 
 namespace moonshade {

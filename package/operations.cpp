@@ -1,8 +1,8 @@
 // The package's operations on segments and settings: each hands the module
 // that owns the setting its own state.
-#include <algorithm>
+#include "package/operations.h"
 
-#include "package/package.h"
+#include <algorithm>
 
 namespace moonshade {
 

@@ -5,11 +5,15 @@
 #include <cstdint>
 
 #include "kernel/opcodes.h"
-#include "package/package.h"
+#include "package/operations.h"
 
 namespace moonshade {
 
 namespace {
+
+bool all_finite(double x, double y, double z) {
+  return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
+}
 
 // The polygon just watched by the shading is complete: its intensity sets
 // the level of a style and a colour command, routed back down the
@@ -38,10 +42,10 @@ void shade_completed_polygon(Package& pkg) {
 void place_clipped_polygon(Package& pkg, int n) {
   if (pkg.hidden.hidden_surface_on) {
     const int grey_index = pkg.shading.shading_on ? pkg.shading.last_record_index : 0;
-    enter_clipped_polygon(hidden_context(pkg), grey_index, n);
+    enter_clipped_polygon(hidden_context(pkg), grey_index, pkg.clip.clipped, n);
     return;
   }
-  enter_clipped_polygon_as_is(pkg.clip, display_output(pkg), n);
+  enter_clipped_polygon_as_is(pkg.clip, display_output(pkg), pkg.clip.clipped, n);
 }
 
 }  // namespace
@@ -63,7 +67,7 @@ void route_command(Package& pkg, int op) {
   double y = pkg.primitives.pen_y;
   double z = pkg.primitives.pen_z;
   transform_point_3d(pkg.view, x, y, z);
-  if (pkg.shading.shading_on && shade_command(pkg.shading, op, x, y, z))
+  if (pkg.shading.shading_on && accumulate_shading_command(pkg.shading, op, x, y, z))
     shade_completed_polygon(pkg);
   if (pkg.view.perspective)
     project_perspective(pkg.view, x, y, z);
@@ -74,7 +78,12 @@ void route_command(Package& pkg, int op) {
 }
 
 void shade_command(Package& pkg, int op, double x, double y, double z) {
-  if (shade_command(pkg.shading, op, x, y, z)) shade_completed_polygon(pkg);
+  if (!all_finite(x, y, z)) return notify(pkg.messages, Notice::kInvalidPoint);
+  if (accumulate_shading_command(pkg.shading, op, x, y, z)) shade_completed_polygon(pkg);
+}
+
+void await_new_polygon(Package& pkg) {
+  await_new_polygon(pkg.clip);
 }
 
 void set_colour_index(Package& pkg, int n) {
@@ -86,8 +95,7 @@ void set_line_style(Package& pkg, int n) {
 }
 
 void line_abs_3d(Package& pkg, double x, double y, double z) {
-  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
-    return notify(pkg.messages, Notice::kInvalidPoint);
+  if (!all_finite(x, y, z)) return notify(pkg.messages, Notice::kInvalidPoint);
   pkg.primitives.pen_x = x;
   pkg.primitives.pen_y = y;
   pkg.primitives.pen_z = z;
@@ -97,8 +105,7 @@ void line_abs_3d(Package& pkg, double x, double y, double z) {
 void polygon_abs_3d(Package& pkg, const double* xs, const double* ys, const double* zs, int n) {
   if (n < opcode::kFirstPolygon) return notify(pkg.messages, Notice::kBadPolygon);
   for (int i = 1; i <= n; ++i) {
-    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]) || !std::isfinite(zs[i]))
-      return notify(pkg.messages, Notice::kBadPolygon);
+    if (!all_finite(xs[i], ys[i], zs[i])) return notify(pkg.messages, Notice::kNonFiniteVertex);
   }
   // The polygon command carries the vertex count and sits at the last
   // vertex; the vertices follow as lines.
@@ -110,6 +117,7 @@ void polygon_abs_3d(Package& pkg, const double* xs, const double* ys, const doub
 }
 
 void enter_command(Package& pkg, int op, double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return notify(pkg.messages, Notice::kInvalidPoint);
   display_output(pkg).enter(op, x, y);
 }
 
@@ -119,6 +127,10 @@ Command fetch_command(const Package& pkg, int n) {
 
 Command fetch_transformed(const Package& pkg, int n) {
   return transformed_command(pkg.display, pkg.transform.image_matrix, n);
+}
+
+int last_stored_entry(const Package& pkg) {
+  return last_stored_entry(pkg.display);
 }
 
 void interpret_display_file(Package& pkg, Canvas& canvas, int start, int count) {
@@ -178,6 +190,29 @@ void new_view_3d(Package& pkg) {
   pkg.clip.depth = depth_clip_planes(pkg.view);
   make_window_viewport_mapping(pkg.clip);
   make_light(pkg.shading, pkg.view);
+}
+
+void to_view_coordinates(const Package& pkg, double& x, double& y, double& z) {
+  transform_point_3d(pkg.view, x, y, z);
+}
+
+void to_projected(const Package& pkg, double& x, double& y, double& z) {
+  transform_point_3d(pkg.view, x, y, z);
+  if (pkg.view.perspective)
+    project_perspective(pkg.view, x, y, z);
+  else
+    project_parallel(pkg.view, x, y, z);
+}
+
+std::optional<FacetView> facet_view(const Package& pkg, const ShadedPolygon& polygon) {
+  return facet_view(polygon.normal, polygon.centre, pkg.view);
+}
+
+void to_viewport(const Package& pkg, double x, double y, double z, double& vx, double& vy) {
+  to_projected(pkg, x, y, z);
+  const ClipState& c = pkg.clip;
+  vx = (x - c.current_window.xmin) * c.viewport_scale_x + c.current_viewport.xmin;
+  vy = (y - c.current_window.ymin) * c.viewport_scale_y + c.current_viewport.ymin;
 }
 
 }  // namespace moonshade

@@ -11,7 +11,7 @@ namespace moonshade {
 void set_translation(SegmentState& segs, DisplayFileState& df, platform::Messages& messages,
                      double tx, double ty) {
   if (!std::isfinite(tx) || !std::isfinite(ty))
-    return notify(messages, Notice::kInvalidImageTransformation);
+    return notify(messages, Notice::kNonFiniteTranslation);
   SegmentRow& current = segs.segment_table[0];
   current.tx = tx;
   current.ty = ty;
@@ -20,8 +20,7 @@ void set_translation(SegmentState& segs, DisplayFileState& df, platform::Message
 
 void set_scale(SegmentState& segs, DisplayFileState& df, platform::Messages& messages, double sx,
                double sy) {
-  if (!std::isfinite(sx) || !std::isfinite(sy))
-    return notify(messages, Notice::kInvalidImageTransformation);
+  if (!std::isfinite(sx) || !std::isfinite(sy)) return notify(messages, Notice::kNonFiniteScale);
   SegmentRow& current = segs.segment_table[0];
   current.sx = sx;
   current.sy = sy;
@@ -30,7 +29,7 @@ void set_scale(SegmentState& segs, DisplayFileState& df, platform::Messages& mes
 
 void set_rotation(SegmentState& segs, DisplayFileState& df, platform::Messages& messages,
                   double angle) {
-  if (!std::isfinite(angle)) return notify(messages, Notice::kInvalidImageTransformation);
+  if (!std::isfinite(angle)) return notify(messages, Notice::kNonFiniteRotation);
   segs.segment_table[0].angle = angle;
   request_new_frame(df);
 }

@@ -39,8 +39,9 @@ inline Command transformed_command(const DisplayFileState& df, const ImageMatrix
 }
 
 // The current image transformation (row 0 of the segment table); each
-// change asks for a new frame. A NaN or infinite value is refused with a
-// notice and changes nothing.
+// change asks for a new frame. A NaN or infinite value is refused with the
+// notice that names it (translation, scale, rotation angle) and changes
+// nothing.
 void set_translation(SegmentState& segs, DisplayFileState& df, platform::Messages& messages,
                      double tx, double ty);
 void set_scale(SegmentState& segs, DisplayFileState& df, platform::Messages& messages, double sx,

@@ -66,8 +66,9 @@ inline Vec3 normalized(Vec3 v, double& length) {
 
 void set_surface(ShadingState& s, platform::Messages& messages, double reflectivity,
                  double refraction_index, double surface_glossiness) {
-  if (!all_finite({reflectivity, refraction_index, surface_glossiness}))
-    return notify(messages, Notice::kInvalidSurface);
+  if (!std::isfinite(reflectivity)) return notify(messages, Notice::kNonFiniteReflectivity);
+  if (!std::isfinite(refraction_index)) return notify(messages, Notice::kNonFiniteRefractionIndex);
+  if (!std::isfinite(surface_glossiness)) return notify(messages, Notice::kNonFiniteGlossiness);
   s.reflectivity = reflectivity;
   s.refraction_index = refraction_index;
   s.surface_glossiness = surface_glossiness;
@@ -75,7 +76,9 @@ void set_surface(ShadingState& s, platform::Messages& messages, double reflectiv
 
 void set_light(ShadingState& s, platform::Messages& messages, double x, double y, double z,
                double intensity, double ambient) {
-  if (!all_finite({x, y, z, intensity, ambient})) return notify(messages, Notice::kInvalidLight);
+  if (!all_finite({x, y, z})) return notify(messages, Notice::kNonFiniteLightPosition);
+  if (!std::isfinite(intensity)) return notify(messages, Notice::kNonFiniteLightIntensity);
+  if (!std::isfinite(ambient)) return notify(messages, Notice::kNonFiniteAmbient);
   LightRequest& request = s.light_request;
   request.x = x;
   request.y = y;
@@ -86,20 +89,20 @@ void set_light(ShadingState& s, platform::Messages& messages, double x, double y
 
 void set_surface_glossiness(ShadingState& s, platform::Messages& messages,
                             double surface_glossiness) {
-  if (!std::isfinite(surface_glossiness)) return notify(messages, Notice::kInvalidSurface);
+  if (!std::isfinite(surface_glossiness)) return notify(messages, Notice::kNonFiniteGlossiness);
   s.surface_glossiness = surface_glossiness;
 }
 
 void set_light_position(ShadingState& s, platform::Messages& messages, double x, double y,
                         double z) {
-  if (!all_finite({x, y, z})) return notify(messages, Notice::kInvalidLight);
+  if (!all_finite({x, y, z})) return notify(messages, Notice::kNonFiniteLightPosition);
   s.light_request.x = x;
   s.light_request.y = y;
   s.light_request.z = z;
 }
 
 void set_light_intensity(ShadingState& s, platform::Messages& messages, double intensity) {
-  if (!std::isfinite(intensity)) return notify(messages, Notice::kInvalidLight);
+  if (!std::isfinite(intensity)) return notify(messages, Notice::kNonFiniteLightIntensity);
   s.light_request.intensity = intensity;
 }
 
@@ -110,7 +113,7 @@ void make_light(ShadingState& s, const ViewState& v) {
   transform_point_3d(v, s.light_position.x, s.light_position.y, s.light_position.z);
 }
 
-bool shade_command(ShadingState& s, int op, double x, double y, double z) {
+bool accumulate_shading_command(ShadingState& s, int op, double x, double y, double z) {
   if (opcode::is_polygon(op)) {
     // A polygon is announced; its point is the last vertex, where the first
     // edge starts.
@@ -171,12 +174,11 @@ double shadowing(double nh, double nv, double nl, double c) {
   return g > 1.0 ? 1.0 : g;
 }
 
-std::optional<FacetView> facet_view(const ShadingState& s, const ViewState& view) {
-  const Vec3& centre = s.shade_centroid;
+std::optional<FacetView> facet_view(const Vec3& normal, const Vec3& centre, const ViewState& view) {
   double length = 0.0;
 
   FacetView f;
-  f.normal = normalized(s.shade_normal, length);
+  f.normal = normalized(normal, length);
 
   Vec3 v = view.view_direction_of_projection;
   if (view.perspective) {
@@ -210,7 +212,7 @@ FacetLight facet_light(const ShadingState& s, const Vec3& centre, const FacetVie
 }
 
 std::optional<FacetLight> facet_light(const ShadingState& s, const ViewState& view) {
-  const std::optional<FacetView> seen = facet_view(s, view);
+  const std::optional<FacetView> seen = facet_view(s.shade_normal, s.shade_centroid, view);
   if (!seen) return std::nullopt;
   return facet_light(s, s.shade_centroid, *seen);
 }

@@ -75,7 +75,8 @@ struct ShadingState {
 // The surface and the light asked for (new_view_3d brings the light into
 // view coordinates), whole or one part at a time: the surface's glossiness,
 // the light's position, the light's intensity. A NaN or infinite value is
-// refused with a notice and changes nothing.
+// refused with the notice that names it (checked in argument order) and
+// changes nothing.
 void set_surface(ShadingState& s, platform::Messages& messages, double reflectivity,
                  double refraction_index, double surface_glossiness);
 void set_light(ShadingState& s, platform::Messages& messages, double x, double y, double z,
@@ -89,9 +90,10 @@ void make_light(ShadingState& s, const ViewState& v);
 
 // Watches the commands of a polygon on their way down the pipeline (in view
 // coordinates, before the projection): a polygon command starts a polygon,
-// its vertices add to its normal and centre. True when the command just
-// watched completed a polygon, which is then ready for shade_intensity.
-bool shade_command(ShadingState& s, int op, double x, double y, double z);
+// its vertices add to its normal and centre. Only accumulates: true when
+// the command just watched completed a polygon, which the caller then
+// shades (nothing is emitted here).
+bool accumulate_shading_command(ShadingState& s, int op, double x, double y, double z);
 
 // The reflected intensity of the polygon just completed, at most 1; none
 // when the polygon is turned away from the viewer (it is then not shaded).
@@ -101,15 +103,15 @@ std::optional<double> shade_intensity(const ShadingState& s, const ViewState& v)
 // is turned away from the viewer.
 std::optional<FacetLight> facet_light(const ShadingState& s, const ViewState& v);
 
-// What facet_light needs of the polygon just completed and the viewer alone:
-// the unit normal, the unit direction to the viewer and cos e. A polygon
-// shaded under many lights works it out once; none when the polygon is
-// turned away from the viewer.
+// What facet_light needs of a polygon with this normal (of any length) and
+// centre and of the viewer alone: the unit normal, the unit direction to the
+// viewer and cos e. A polygon shaded under many lights works it out once;
+// none when the polygon is turned away from the viewer.
 struct FacetView {
   Vec3 normal, viewer;
   double nv = 0.0;
 };
-std::optional<FacetView> facet_view(const ShadingState& s, const ViewState& v);
+std::optional<FacetView> facet_view(const Vec3& normal, const Vec3& centre, const ViewState& v);
 // The light's geometry at a polygon with centre `centre`, seen as `view`,
 // for the light at s.light_position: what facet_light gives.
 FacetLight facet_light(const ShadingState& s, const Vec3& centre, const FacetView& view);

@@ -15,10 +15,9 @@ bool all_finite(double x, double y, double z) {
 }
 
 // A direction is usable when the sum of its absolute components reaches
-// the tolerance; non-finite components never are (they would poison the
-// matrix).
+// the tolerance (its components are finite, checked before).
 bool usable_direction(const ViewState& v, double x, double y, double z) {
-  return all_finite(x, y, z) && std::fabs(x) + std::fabs(y) + std::fabs(z) >= v.view_epsilon;
+  return std::fabs(x) + std::fabs(y) + std::fabs(z) >= v.view_epsilon;
 }
 
 }  // namespace
@@ -33,9 +32,9 @@ void set_view_reference_point(ViewState& v, platform::Messages& messages, double
 
 void set_view_plane_normal(ViewState& v, platform::Messages& messages, double a, double b,
                            double c) {
+  if (!all_finite(a, b, c)) return notify(messages, Notice::kNonFiniteViewPlaneNormal);
   const double length = std::sqrt(a * a + b * b + c * c);
-  if (!all_finite(a, b, c) || !(length >= v.view_epsilon))
-    return notify(messages, Notice::kInvalidViewPlaneNormal);
+  if (!(length >= v.view_epsilon)) return notify(messages, Notice::kInvalidViewPlaneNormal);
   v.view_plane_normal = {a / length, b / length, c / length};
 }
 
@@ -45,11 +44,13 @@ void set_view_distance(ViewState& v, platform::Messages& messages, double d) {
 }
 
 void set_view_up(ViewState& v, platform::Messages& messages, double x, double y, double z) {
+  if (!all_finite(x, y, z)) return notify(messages, Notice::kNonFiniteViewUp);
   if (!usable_direction(v, x, y, z)) return notify(messages, Notice::kNoViewUp);
   v.view_up = {x, y, z};
 }
 
 void set_parallel(ViewState& v, platform::Messages& messages, double x, double y, double z) {
+  if (!all_finite(x, y, z)) return notify(messages, Notice::kNonFiniteDirectionOfProjection);
   if (!usable_direction(v, x, y, z)) return notify(messages, Notice::kNoDirectionOfProjection);
   v.direction_of_projection = {x, y, z};
   v.perspective = false;
@@ -62,9 +63,9 @@ void set_perspective(ViewState& v, platform::Messages& messages, double x, doubl
 }
 
 void set_view_depth(ViewState& v, platform::Messages& messages, double front, double back) {
-  // Written so that a NaN or infinite depth is refused as well.
-  if (!std::isfinite(front) || !std::isfinite(back) || !(front <= back))
-    return notify(messages, Notice::kFrontBehindBack);
+  if (!std::isfinite(front)) return notify(messages, Notice::kNonFiniteFrontDistance);
+  if (!std::isfinite(back)) return notify(messages, Notice::kNonFiniteBackDistance);
+  if (!(front <= back)) return notify(messages, Notice::kFrontBehindBack);
   v.front_distance = front;
   v.back_distance = back;
 }

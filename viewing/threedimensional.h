@@ -49,7 +49,8 @@ struct DepthPlanes {
 };
 
 // The view parameters. Each refuses a bad value with a notice and keeps the
-// old one; a NaN or infinite value is always a bad one.
+// old one; a NaN or infinite value is always a bad one, and its notice names
+// the parameter (the front and back distances each their own).
 void set_view_reference_point(ViewState& v, platform::Messages& messages, double x, double y,
                               double z);
 void set_view_plane_normal(ViewState& v, platform::Messages& messages, double a, double b,

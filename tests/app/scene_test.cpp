@@ -238,12 +238,12 @@ TEST_F(Scene, StartRequestsTheSunAtTwoDegreesWithIntensity500AndAdoptsIt) {
   EXPECT_EQ(pkg.shading.light_intensity, 500.0);
   EXPECT_EQ(pkg.shading.ambient_fraction, 0.0);
   double x = r.x, y = r.y, z = r.z;
-  transform_point_3d(pkg.view, x, y, z);
+  to_view_coordinates(pkg, x, y, z);
   EXPECT_EQ(pkg.shading.light_position.x, x);
   EXPECT_EQ(pkg.shading.light_position.y, y);
   EXPECT_EQ(pkg.shading.light_position.z, z);
   double cx = 0, cy = 0, cz = 0;
-  transform_point_3d(pkg.view, cx, cy, cz);
+  to_view_coordinates(pkg, cx, cy, cz);
   EXPECT_NEAR(std::hypot(x - cx, y - cy, z - cz), kSunDistance, 1e-12);
 }
 
@@ -382,7 +382,7 @@ TEST_P(SunPlaces, TheAngleBarMovesTheSunAndItsLightIsAdopted) {
   EXPECT_EQ(r.y, 0.0);
   EXPECT_NEAR(r.z, GetParam().z, 0.005);
   double x = r.x, y = r.y, z = r.z;
-  transform_point_3d(pkg.view, x, y, z);
+  to_view_coordinates(pkg, x, y, z);
   EXPECT_EQ(pkg.shading.light_position.x, x);
   EXPECT_EQ(pkg.shading.light_position.y, y);
   EXPECT_EQ(pkg.shading.light_position.z, z);

@@ -59,7 +59,12 @@ TEST_P(RejectedRect, ShowsItsMessageAndKeepsTheRequest) {
   else
     set_viewport(pkg, r.xmin, r.xmax, r.ymin, r.ymax);
 
-  const Notice bad = c.window ? Notice::kBadWindow : Notice::kBadViewport;
+  // A NaN or infinite bound is named as such; any other bad rectangle is bad.
+  const bool finite = std::isfinite(r.xmin) && std::isfinite(r.xmax) && std::isfinite(r.ymin) &&
+                      std::isfinite(r.ymax);
+  const Notice bad = !finite    ? (c.window ? Notice::kNonFiniteWindow : Notice::kNonFiniteViewport)
+                     : c.window ? Notice::kBadWindow
+                                : Notice::kBadViewport;
   EXPECT_EQ(msgs.texts, std::vector<std::string>{std::string(notice_text(bad))});
   const Rect& w = pkg.clip.window_request;
   const Rect& v = pkg.clip.viewport_request;
@@ -324,9 +329,9 @@ TEST_P(ClippedCountDeathTest, StopsACheckedBuildAndEntersNothingOtherwise) {
 
   const auto step = [&] {
     if (c.hidden)
-      enter_clipped_polygon(hidden_context(pkg), 0, c.n);
+      enter_clipped_polygon(hidden_context(pkg), 0, pkg.clip.clipped, c.n);
     else
-      enter_clipped_polygon_as_is(pkg.clip, display_output(pkg), c.n);
+      enter_clipped_polygon_as_is(pkg.clip, display_output(pkg), pkg.clip.clipped, c.n);
   };
   if (kChecked) {
     EXPECT_DEATH(step(), "check failed: n >= 3");

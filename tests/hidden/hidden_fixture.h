@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hosts/recording/recording.h"
+#include "package/operations.h"
 #include "package/package.h"
 
 namespace moonshade {
@@ -59,7 +60,7 @@ class HiddenFixture : public ::testing::Test {
       pkg.clip.clipped[i].z = v.z;
     }
     pkg.clip.clipped_vertex_count = n;
-    enter_clipped_polygon(hidden_context(pkg), grey_index(pkg), n);
+    enter_clipped_polygon(hidden_context(pkg), grey_index(pkg), pkg.clip.clipped, n);
   }
 
   std::vector<Command> display() const {

@@ -264,7 +264,7 @@ TEST_F(Partition, ConvexSolidIsPaintedInEntryOrderWithoutMessages) {
       reference.clip.clipped[i].y = pkg.clip.clipped[i].y;
       reference.clip.clipped[i].z = pkg.clip.clipped[i].z;
     }
-    enter_clipped_polygon(hidden_context(reference), grey_index(reference),
+    enter_clipped_polygon(hidden_context(reference), grey_index(reference), reference.clip.clipped,
                           static_cast<int>(facet.size()));
   }
   flush_polygon_table(hidden_context(pkg));

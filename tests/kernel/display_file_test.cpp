@@ -11,6 +11,7 @@
 #include "hosts/recording/recording.h"
 #include "kernel/check.h"
 #include "kernel/notices.h"
+#include "package/operations.h"
 #include "package/package.h"
 
 namespace moonshade {

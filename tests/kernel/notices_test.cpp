@@ -88,6 +88,40 @@ std::string_view shown_words(Notice notice) {
       return "split buffer overflow";
     case Notice::kPolygonSplit:
       return "naI";
+    case Notice::kNonFiniteVertex:
+      return "polygon vertex not finite";
+    case Notice::kNonFiniteTranslation:
+      return "translation not finite";
+    case Notice::kNonFiniteScale:
+      return "scale not finite";
+    case Notice::kNonFiniteRotation:
+      return "rotation angle not finite";
+    case Notice::kNonFiniteWindow:
+      return "window bound not finite";
+    case Notice::kNonFiniteViewport:
+      return "viewport bound not finite";
+    case Notice::kNonFiniteViewPlaneNormal:
+      return "view plane normal not finite";
+    case Notice::kNonFiniteViewUp:
+      return "view up direction not finite";
+    case Notice::kNonFiniteDirectionOfProjection:
+      return "direction of projection not finite";
+    case Notice::kNonFiniteFrontDistance:
+      return "front distance not finite";
+    case Notice::kNonFiniteBackDistance:
+      return "back distance not finite";
+    case Notice::kNonFiniteLightPosition:
+      return "light position not finite";
+    case Notice::kNonFiniteLightIntensity:
+      return "light intensity not finite";
+    case Notice::kNonFiniteAmbient:
+      return "ambient light not finite";
+    case Notice::kNonFiniteReflectivity:
+      return "reflectivity not finite";
+    case Notice::kNonFiniteRefractionIndex:
+      return "refraction index not finite";
+    case Notice::kNonFiniteGlossiness:
+      return "glossiness not finite";
   }
   return {};
 }
@@ -96,7 +130,7 @@ std::string_view shown_words(Notice notice) {
 std::vector<Notice> all_notices() {
   std::vector<Notice> all;
   for (int n = static_cast<int>(Notice::kDisplayFileFull);
-       n <= static_cast<int>(Notice::kPolygonSplit); ++n)
+       n <= static_cast<int>(Notice::kNonFiniteGlossiness); ++n)
     all.push_back(static_cast<Notice>(n));
   return all;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "hosts/recording/recording.h"
+#include "package/operations.h"
 #include "package/package.h"
 
 namespace moonshade {
@@ -288,7 +289,7 @@ TEST_F(AfterInit, CurrentLightIsTheDefaultRequestInViewingCoordinates) {
 
 TEST_F(AfterInit, ViewingTransformationIsTheIdentity) {
   double x = 0.3, y = -0.4, z = 0.5;
-  transform_point_3d(pkg.view, x, y, z);
+  to_view_coordinates(pkg, x, y, z);
   EXPECT_DOUBLE_EQ(x, 0.3);
   EXPECT_DOUBLE_EQ(y, -0.4);
   EXPECT_DOUBLE_EQ(z, 0.5);

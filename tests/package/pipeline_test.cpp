@@ -94,8 +94,7 @@ TEST_F(PrimitivesTest, PointIsTransformedThenProjectedAndThePenIsKept) {
   set_parallel(pkg, -1, 0, 1);
   new_view_3d(pkg);
   double x = 0.5, y = 0.25, z = 0.25;
-  transform_point_3d(pkg.view, x, y, z);
-  project_parallel(pkg.view, x, y, z);
+  to_projected(pkg, x, y, z);
   ASSERT_GT(x, 0);
   ASSERT_LT(x, 1);
 
@@ -111,8 +110,7 @@ TEST_F(PrimitivesTest, PerspectiveProjectsTheTransformedPoint) {
   set_perspective(pkg, 0, 0, 3);           // centre 2 in front of it
   new_view_3d(pkg);
   double x = 0.4, y = 0.8, z = -1;
-  transform_point_3d(pkg.view, x, y, z);
-  project_perspective(pkg.view, x, y, z);
+  to_projected(pkg, x, y, z);
 
   route_at(pkg, 1, 0.4, 0.8, -1);
   expect_entries(pkg, 1, {Entry{1, x, y}});

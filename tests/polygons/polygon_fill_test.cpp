@@ -12,7 +12,7 @@
 
 #include "hosts/recording/recording.h"
 #include "kernel/notices.h"
-#include "package/package.h"
+#include "package/operations.h"
 #include "platform/forwarding_canvas.h"
 
 namespace moonshade {

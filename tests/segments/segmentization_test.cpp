@@ -11,6 +11,7 @@
 #include "hosts/recording/recording.h"
 #include "kernel/check.h"
 #include "kernel/notices.h"
+#include "package/operations.h"
 #include "package/package.h"
 
 namespace moonshade {
@@ -259,18 +260,14 @@ const Refusal kRefusals[] = {
      Notice::kInvalidSegmentNameCaps},
     {"TransformBelowRange", [](Package& p) { build_transformation(p, -1); },
      Notice::kInvalidSegmentNameCaps},
-    {"ScaleNotANumber", [](Package& p) { set_scale(p, kNaN, 2); },
-     Notice::kInvalidImageTransformation},
-    {"ScaleInfinite", [](Package& p) { set_scale(p, 2, -kInf); },
-     Notice::kInvalidImageTransformation},
+    {"ScaleNotANumber", [](Package& p) { set_scale(p, kNaN, 2); }, Notice::kNonFiniteScale},
+    {"ScaleInfinite", [](Package& p) { set_scale(p, 2, -kInf); }, Notice::kNonFiniteScale},
     {"TranslationInfinite", [](Package& p) { set_translation(p, kInf, 0); },
-     Notice::kInvalidImageTransformation},
+     Notice::kNonFiniteTranslation},
     {"TranslationNotANumber", [](Package& p) { set_translation(p, 0, kNaN); },
-     Notice::kInvalidImageTransformation},
-    {"RotationInfinite", [](Package& p) { set_rotation(p, kInf); },
-     Notice::kInvalidImageTransformation},
-    {"RotationNotANumber", [](Package& p) { set_rotation(p, kNaN); },
-     Notice::kInvalidImageTransformation},
+     Notice::kNonFiniteTranslation},
+    {"RotationInfinite", [](Package& p) { set_rotation(p, kInf); }, Notice::kNonFiniteRotation},
+    {"RotationNotANumber", [](Package& p) { set_rotation(p, kNaN); }, Notice::kNonFiniteRotation},
 };
 
 INSTANTIATE_TEST_SUITE_P(Messages, Refusals, ::testing::ValuesIn(kRefusals),

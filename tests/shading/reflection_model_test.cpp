@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hosts/recording/recording.h"
+#include "package/operations.h"
 #include "package/package.h"
 
 namespace moonshade {

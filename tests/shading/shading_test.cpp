@@ -14,6 +14,7 @@
 #include "hosts/recording/recording.h"
 #include "kernel/notices.h"
 #include "package/init.h"
+#include "package/operations.h"
 #include "package/package.h"
 
 namespace moonshade {
@@ -225,7 +226,8 @@ TEST_F(Shading, FacetSeenOnceThenLitGivesExactlyFacetLight) {
   new_view_3d(pkg);
   // A tilted triangle, so that no cosine is a round number.
   shade({{-1.0, -0.5, 0.3}, {1.2, -0.7, -0.2}, {0.1, 0.9, 0.4}});
-  const std::optional<FacetView> seen = facet_view(pkg.shading, pkg.view);
+  const std::optional<FacetView> seen =
+      facet_view(pkg.shading.shade_normal, pkg.shading.shade_centroid, pkg.view);
   ASSERT_TRUE(seen);
   for (const Vec3 light : {Vec3{0, 0, 10}, Vec3{3, -2, 1}, Vec3{-40, 5, -7}, Vec3{0.1, 0.2, 0.3}}) {
     pkg.shading.light_position = light;
@@ -239,7 +241,7 @@ TEST_F(Shading, FacetSeenOnceThenLitGivesExactlyFacetLight) {
     EXPECT_EQ(parts.distance, whole->distance);
   }
   shade(square(0.0, false));
-  EXPECT_FALSE(facet_view(pkg.shading, pkg.view));
+  EXPECT_FALSE(facet_view(pkg.shading.shade_normal, pkg.shading.shade_centroid, pkg.view));
   EXPECT_FALSE(facet_light(pkg.shading, pkg.view));
 }
 
@@ -377,22 +379,22 @@ INSTANTIATE_TEST_SUITE_P(
     Values, ShadingRefusals,
     ::testing::Values(
         ShadingRefusal{"LightAtNoPoint", [](Package& p) { set_light(p, kNaN, 0, 1, 1, 0); },
-                       Notice::kInvalidLight},
+                       Notice::kNonFiniteLightPosition},
         ShadingRefusal{"LightInfinitelyBright", [](Package& p) { set_light(p, 0, 0, 1, kInf, 0); },
-                       Notice::kInvalidLight},
+                       Notice::kNonFiniteLightIntensity},
         ShadingRefusal{"AmbientNotANumber", [](Package& p) { set_light(p, 0, 0, 1, 1, kNaN); },
-                       Notice::kInvalidLight},
+                       Notice::kNonFiniteAmbient},
         ShadingRefusal{"LightMovedToInfinity",
                        [](Package& p) { set_light_position(p, 0, -kInf, 0); },
-                       Notice::kInvalidLight},
+                       Notice::kNonFiniteLightPosition},
         ShadingRefusal{"IntensityNotANumber", [](Package& p) { set_light_intensity(p, kNaN); },
-                       Notice::kInvalidLight},
+                       Notice::kNonFiniteLightIntensity},
         ShadingRefusal{"ReflectivityNotANumber", [](Package& p) { set_surface(p, kNaN, 10, 1); },
-                       Notice::kInvalidSurface},
+                       Notice::kNonFiniteReflectivity},
         ShadingRefusal{"InfiniteGlossiness", [](Package& p) { set_surface(p, 1, 10, kInf); },
-                       Notice::kInvalidSurface},
+                       Notice::kNonFiniteGlossiness},
         ShadingRefusal{"GlossinessNotANumber", [](Package& p) { set_surface_glossiness(p, kNaN); },
-                       Notice::kInvalidSurface}),
+                       Notice::kNonFiniteGlossiness}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CounterCase {

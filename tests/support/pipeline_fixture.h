@@ -9,6 +9,7 @@
 
 #include "hosts/recording/recording.h"
 #include "package/init.h"
+#include "package/operations.h"
 #include "package/package.h"
 
 namespace moonshade::fixture {
@@ -22,7 +23,7 @@ inline void prepare_pipeline(Package& pkg, platform::Canvas& canvas) {
 // What every caller does before a polygon: each stage waits for its first
 // vertex.
 inline void expect_polygon(Package& pkg) {
-  await_new_polygon(pkg.clip);
+  await_new_polygon(pkg);
 }
 
 inline void route_at(Package& pkg, int op, double x, double y, double z = 0.0) {

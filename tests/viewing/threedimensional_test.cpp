@@ -123,18 +123,18 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCall{"zero_normal", [](Package& p) { set_view_plane_normal(p, 0, 0, 0); },
                      Notice::kInvalidViewPlaneNormal},
         RejectedCall{"nan_normal", [](Package& p) { set_view_plane_normal(p, kNaN, 0, 1); },
-                     Notice::kInvalidViewPlaneNormal},
+                     Notice::kNonFiniteViewPlaneNormal},
         RejectedCall{"zero_up", [](Package& p) { set_view_up(p, 0, 0, 0); }, Notice::kNoViewUp},
         RejectedCall{"tiny_up", [](Package& p) { set_view_up(p, 3e-11, -3e-11, 3e-11); },
                      Notice::kNoViewUp},
         RejectedCall{"zero_direction", [](Package& p) { set_parallel(p, 0, 0, 0); },
                      Notice::kNoDirectionOfProjection},
         RejectedCall{"infinite_direction", [](Package& p) { set_parallel(p, kInf, 0, 1); },
-                     Notice::kNoDirectionOfProjection},
+                     Notice::kNonFiniteDirectionOfProjection},
         RejectedCall{"front_behind_back", [](Package& p) { set_view_depth(p, 5, 4); },
                      Notice::kFrontBehindBack},
         RejectedCall{"nan_depth", [](Package& p) { set_view_depth(p, kNaN, 4); },
-                     Notice::kFrontBehindBack},
+                     Notice::kNonFiniteFrontDistance},
         RejectedCall{"two_vertex_polygon",
                      [](Package& p) { polygon_abs_3d(p, kPolygonXs, kPolygonYs, kPolygonZs, 2); },
                      Notice::kBadPolygon},
@@ -143,14 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
                        const double xs[] = {0, 0.1, kInf, 0.3}, ys[] = {0, 0.1, 0.2, 0.1};
                        polygon_abs_3d(p, xs, ys, kPolygonZs4, 3);
                      },
-                     Notice::kBadPolygon},
+                     Notice::kNonFiniteVertex},
         RejectedCall{"polygon_with_a_nan_last_vertex",
                      [](Package& p) {
                        const double xs[] = {0, 0.1, 0.2, 0.3}, ys[] = {0, 0.1, 0.2, 0.1};
                        const double zs[] = {0, 0, 0, kNaN};
                        polygon_abs_3d(p, xs, ys, zs, 3);
                      },
-                     Notice::kBadPolygon},
+                     Notice::kNonFiniteVertex},
         RejectedCall{"nan_reference_point",
                      [](Package& p) { set_view_reference_point(p, 0, kNaN, 0); },
                      Notice::kInvalidViewReferencePoint},

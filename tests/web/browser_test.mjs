@@ -630,7 +630,7 @@ const CASES = [
         appendFileSync(join(dir, 'moonshade.css'), '\n/* the next build */\n');
         const worker = readFileSync(join(dir, 'sw.js'), 'utf8');
         const files = JSON.parse(worker.match(/const FILES = (\[[^\]]*\]);/)[1]);
-        const source = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'platform', 'web');
+        const source = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'hosts', 'web');
         const made = spawnSync('python3', [join(source, 'service_worker.py'), dir,
           join(source, 'sw.js.in'), join(dir, 'sw.js'), ...files.map((f) => join(dir, f))],
           { encoding: 'utf8' });

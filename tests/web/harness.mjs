@@ -96,7 +96,12 @@ export async function serve(root) {
   return {
     url: `http://127.0.0.1:${port}/`,
     requests,
-    close: () => new Promise((ok) => server.close(ok)),
+    // Closed at once: the browser's idle and speculative connections would
+    // otherwise hold the server open until their timeouts.
+    close: () => new Promise((ok) => {
+      server.close(ok);
+      server.closeAllConnections();
+    }),
   };
 }
 

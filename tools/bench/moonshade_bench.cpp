@@ -5,9 +5,11 @@
 // scale of a billion, a display file filled to its last entry, and the
 // redisplay on a screen one pixel wide and 8192 high; and the classroom
 // view's two Moons redrawn full screen, the view opened afresh on pixel
-// pictures, and the brightness curve from 0 to 200 glossiness. The last lines printed are the ratio
-// of the redisplay's median to the yardstick's, and each worst case's median as a multiple of the
-// redisplay's, from the same run.
+// pictures, and the brightness curve from 0 to 200 glossiness; and the redisplay on screens from
+// 800 x 600 to 3840 x 2160 and at pixel ratio 2, with the pixels its picture has, to show how the
+// redraw's cost grows with the picture. The last lines printed are the ratio of the redisplay's
+// median to the yardstick's, and each worst case's median as a multiple of the redisplay's, from
+// the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QScreen>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -26,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -37,9 +41,11 @@
 #include "app/moonshade_app.h"
 #include "app/phase_curve.h"
 #include "hosts/qt/qt_canvas.h"
+#include "hosts/qt/qt_controls.h"
 #include "hosts/qt/qt_host.h"
 #include "hosts/raster/pixel_canvas.h"
 #include "hosts/recording/recording.h"
+#include "package/operations.h"
 #include "package/package.h"
 #include "platform/device_mapping.h"
 
@@ -73,14 +79,16 @@ constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 
 // The program after START, with message boxes answered at once, on the
-// screen the platform has or on one of the given size.
+// screen the platform has or on one of the given size, and the Moon's
+// picture at the screen's pixel ratio or at the given one.
 struct Scene {
   QtHost host;
   MoonshadeApp app{host};
 
-  explicit Scene(QSize screen = {}) {
+  explicit Scene(QSize screen = {}, double pixel_ratio = 0.0) {
     host.set_message_box_handler([](const std::string&) {});
     host.set_screen_size(screen);
+    if (pixel_ratio > 0.0) host.moon_form().widget().set_pixel_ratio(pixel_ratio);
     app.EISAGOGI_Form_Load();
     app.EISAGOGI_Command1_Click();
   }
@@ -346,7 +354,7 @@ void refresh(benchmark::State& state) {
   const AllocationCount allocations(state);
   for (auto _ : state) {
     moonshade::request_new_frame(pkg);
-    pkg.fill.polygon_counter = 1;
+    moonshade::restart_polygon_greys(pkg);
     moonshade::refresh_picture(pkg, canvas);
   }
   benchmark::DoNotOptimize(canvas.image().constBits());
@@ -367,7 +375,7 @@ void pixel_refresh(benchmark::State& state) {
   canvas.Scale(s.left, s.top, s.left + s.width, s.top + s.height);
   const auto draw = [&] {
     moonshade::request_new_frame(pkg);
-    pkg.fill.polygon_counter = 1;
+    moonshade::restart_polygon_greys(pkg);
     moonshade::refresh_picture(pkg, canvas);
     benchmark::DoNotOptimize(canvas.pixels());
   };
@@ -411,7 +419,7 @@ void refresh_scene(benchmark::State& state, Scene& scene) {
   QtCanvas& canvas = scene.moon();
   for (auto _ : state) {
     moonshade::request_new_frame(pkg);
-    pkg.fill.polygon_counter = 1;
+    moonshade::restart_polygon_greys(pkg);
     moonshade::refresh_picture(pkg, canvas);
   }
   benchmark::DoNotOptimize(canvas.image().constBits());
@@ -426,8 +434,7 @@ void worst_image_scale(benchmark::State& state) {
 // The display file filled to its last entry with copies of the Moon.
 void worst_full_display_file(benchmark::State& state) {
   refresh_scene(state, *g_full_file);
-  state.counters["entries"] =
-      static_cast<double>(moonshade::last_stored_entry(g_full_file->pkg().display));
+  state.counters["entries"] = static_cast<double>(moonshade::last_stored_entry(g_full_file->pkg()));
 }
 
 // The whole redisplay on a screen one pixel wide and 8192 high, where the
@@ -435,6 +442,71 @@ void worst_full_display_file(benchmark::State& state) {
 void worst_narrow_screen(benchmark::State& state) {
   for (auto _ : state) g_narrow_screen->app.redisplay_scene();
   benchmark::DoNotOptimize(g_narrow_screen->moon().image().constBits());
+}
+
+// A screen of the scale benchmarks: its size in pixels and the pixel ratio of
+// the Moon's picture.
+struct ScreenSize {
+  const char* name;
+  int width, height;
+  double pixel_ratio;
+};
+constexpr ScreenSize kScreenSizes[] = {
+    {"800x600", 800, 600, 1.0},     {"1366x768", 1366, 768, 1.0},
+    {"1920x1080", 1920, 1080, 1.0}, {"2560x1440", 2560, 1440, 1.0},
+    {"3840x2160", 3840, 2160, 1.0}, {"1920x1080@2x", 1920, 1080, 2.0},
+};
+
+// The MOON window's outer size on `screen` as the layout gives it, from the
+// screen's size alone, in pixels.
+QSize layout_window(const ScreenSize& screen) {
+  using moonshade::platform::pixels_to_twips;
+  using moonshade::platform::twips_to_pixels;
+  const int height = std::max(
+      1, twips_to_pixels(MoonshadeApp::moon_window_height(pixels_to_twips(screen.height))));
+  const int width =
+      std::max(1, twips_to_pixels(MoonshadeApp::moon_window_width(pixels_to_twips(height))));
+  return {width, height};
+}
+
+// What is wrong with the scene's Moon window for `screen`, or nothing: the
+// window must have the size the layout gives the screen, and its picture
+// the window's client area at the screen's pixel ratio.
+std::string wrong_size(Scene& scene, const ScreenSize& screen) {
+  using moonshade::platform::twips_to_pixels;
+  const auto text = [](QSize s) {
+    return std::to_string(s.width()) + "x" + std::to_string(s.height());
+  };
+  moonshade::platform::QtForm& form = scene.host.moon_form();
+  const QSize window(twips_to_pixels(form.Width()), twips_to_pixels(form.Height()));
+  if (window != layout_window(screen))
+    return "the MOON window is " + text(window) + ", the layout gives " +
+           text(layout_window(screen));
+  const QSize client = form.widget().size();
+  const QSize picture = scene.moon().image().size();
+  const QSize expected(static_cast<int>(std::lround(client.width() * screen.pixel_ratio)),
+                       static_cast<int>(std::lround(client.height() * screen.pixel_ratio)));
+  if (picture != expected)
+    return "the Moon's picture is " + text(picture) + ", its window at the ratio " + text(expected);
+  return {};
+}
+
+// The whole redisplay on a scene of its own screen; "pixels" is the number
+// the picture has (every one is painted: the erase covers them all) and
+// "per_Mpx" the real time per million of them. A window or picture of another
+// size than the layout and the ratio give is an error, not a row.
+void redisplay_on_screen(benchmark::State& state, Scene* scene, ScreenSize screen) {
+  if (const std::string error = wrong_size(*scene, screen); !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) scene->app.redisplay_scene();
+  benchmark::DoNotOptimize(scene->moon().image().constBits());
+  const QSize picture = scene->moon().image().size();
+  const double pixels = static_cast<double>(picture.width()) * picture.height();
+  state.counters["pixels"] = pixels;
+  state.counters["per_Mpx"] = benchmark::Counter(
+      pixels / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The scene after START with segment 1 drawn under an image scale of a
@@ -552,6 +624,16 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("worst_narrow_screen", worst_narrow_screen)
       ->Unit(benchmark::kMicrosecond);
+
+  std::vector<std::unique_ptr<Scene>> screens;
+  for (const ScreenSize& screen : kScreenSizes) {
+    screens.push_back(
+        std::make_unique<Scene>(QSize(screen.width, screen.height), screen.pixel_ratio));
+    benchmark::RegisterBenchmark((std::string("redisplay_screen/") + screen.name).c_str(),
+                                 redisplay_on_screen, screens.back().get(), screen)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+  }
 
   ClassroomScene classroom;
   g_classroom = &classroom;

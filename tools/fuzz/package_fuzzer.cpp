@@ -16,7 +16,7 @@
 
 #include "hosts/recording/recording.h"
 #include "package/init.h"
-#include "package/package.h"
+#include "package/operations.h"
 #include "platform/canvas_state.h"
 #include "tools/fuzz/fuzz_input.h"
 #include "tools/fuzz/package_invariants.h"
@@ -94,7 +94,7 @@ struct Session {
   // A polygon sent the way a program sends one: the stages wait for its
   // first vertex, then its vertices 1..n go down the pipeline.
   void polygon(std::vector<double>& xs, std::vector<double>& ys, std::vector<double>& zs, int n) {
-    await_new_polygon(pkg.clip);
+    await_new_polygon(pkg);
     polygon_abs_3d(pkg, xs.data(), ys.data(), zs.data(), n);
   }
 
@@ -418,7 +418,7 @@ struct Session {
         return "fetch_command";
       }
       case PackageOp::kAwaitPolygon:
-        await_new_polygon(pkg.clip);
+        await_new_polygon(pkg);
         return "await_new_polygon";
       case PackageOp::kCanvasRows:
         // No taller than the tallest window the program lays out: the fill's

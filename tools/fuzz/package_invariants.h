@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "package/package.h"
+#include "package/operations.h"
 
 namespace moonshade::fuzz {
 

@@ -145,7 +145,7 @@ QJsonObject report(RenderHost& host, const MoonshadeApp& app,
   json["intensities"] = intensities;
 
   QJsonArray display_file;
-  const int last_entry = last_stored_entry(pkg.display);
+  const int last_entry = last_stored_entry(pkg);
   for (int n = 1; n <= last_entry; ++n) {
     const Command c = fetch_command(pkg, n);
     display_file.append(QJsonArray{c.op, c.x, c.y});
