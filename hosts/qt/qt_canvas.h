@@ -1,18 +1,19 @@
 // The Qt drawing surface: a widget that keeps its picture in an image of
 // the client area's device pixels and paints that image whenever the window
 // needs repainting, so a drawing survives being covered, moved or minimised.
+// The picture is drawn by the shared engine (hosts/raster/raster_canvas.h)
+// straight into the image's pixels; Qt supplies only the text's masks.
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
-#include <QPainter>
-#include <QPen>
 #include <QWidget>
-#include <memory>
+#include <map>
+#include <string>
+#include <utility>
 
-#include "hosts/raster/raster.h"
-#include "platform/canvas_state.h"
-#include "platform/device_mapping.h"
+#include "hosts/raster/raster_canvas.h"
 
 namespace moonshade::platform {
 
@@ -20,19 +21,25 @@ namespace moonshade::platform {
 // unpack_colour gives them.
 QRgb to_qrgb(Colour colour);
 
-class QtCanvas : public QWidget, public StatefulCanvas {
+// Qt's text engine behind a canvas's Print and TextWidth: DejaVu Sans at a
+// pixel size, anti-aliased in grey. A text's mask is kept for the next
+// pictures, as the charts print the same labels every time.
+class QtTextRaster : public TextRaster {
+ public:
+  double advance(const std::string& text, double pixel_size) override;
+  const Mask& mask(const std::string& text, double pixel_size) override;
+  // The face Print prints in, at `pixel_size` rounded to whole pixels.
+  static QFont font(double pixel_size);
+
+ private:
+  std::map<std::pair<std::string, int>, Mask> masks_;
+  std::map<std::pair<std::string, int>, double> advances_;
+};
+
+class QtCanvas : public QWidget, public RasterCanvas {
  public:
   explicit QtCanvas(QColor background, QWidget* parent = nullptr);
   ~QtCanvas() override;
-
-  // A horizontal line drawn at DrawWidth 1 covers the pixel rows of a band
-  // `user_units` high centred on its y (at least one row), so that spans one
-  // user unit apart leave no background rows between them. Such lines that
-  // follow one another one band apart in one colour, as a polygon fill's
-  // spans do, are drawn together as the shape they sample (SpanBand), once
-  // the next drawing, a look at the picture or a repaint comes. 0 turns the
-  // band off: such a line then covers the one row its y falls in.
-  void set_span_band(double user_units);
 
   // Keeps the picture at `ratio` device pixels a widget pixel instead of the
   // window's own ratio, e.g. a picture for print at twice the pixels in each
@@ -50,57 +57,25 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   void set_text_pixels(double pixels) { text_pixels_ = pixels; }
   // The size printed text has now, in device pixels.
   int text_pixel_size() const;
-  QColor background() const { return background_; }
+  QColor background() const { return QColor(to_qrgb(background_colour())); }
   // The colour Cls clears to, from the next Cls on.
-  void set_background(QColor colour) { background_ = colour; }
-
-  void Cls() override;
-  void Line(float x1, float y1, float x2, float y2) override;
-  void Line(float x1, float y1, float x2, float y2, Colour colour) override;
-  void Circle(float x, float y, float radius, Colour colour) override;
-  void Print(const std::string& text) override;
-  // The image's rows, and beyond its edges as far as a span drawn there
-  // still changes a pixel: one row, and with a band four bands, since how a
-  // band joins the spans before and after it depends on the two on either
-  // side.
-  ShownRows shown_rows() override;
-  float TextWidth(const std::string& text) override;
+  void set_background(QColor colour);
 
  protected:
-  // The spans kept so far are drawn, already in device pixels, and the
-  // mapping follows the new scale.
-  void scale_changed() override;
   // Every event may come with a new screen or pixel ratio: the ratio is read
   // again before the next drawing.
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // The image's pixels, detached from any copy of the image.
+  PixelRows rows() override;
+  // Makes the image match the client area, keeping what was drawn.
+  void before_drawing() override;
+  double text_pixel_size_now() const override { return text_pixel_size(); }
+  void drawn() override;
 
  private:
-  // Makes the image match the client area, keeping what was drawn.
-  void ensure_image();
-  // The painter on the image, begun on first use and kept until the image
-  // is shown, resized or replaced.
-  QPainter& painter();
-  void end_painter();
-  void schedule_update();
-  // User units to device pixels of the image (mapping_) and the band's half
-  // height in pixel rows (0 without a band), after a change of the band, the
-  // scale or the image's size.
-  void update_mapping();
-  // The face and size Print prints in.
-  QFont print_font() const;
-  void draw_line(float x1, float y1, float x2, float y2, Colour colour);
-  // The image's pixels for the shared writers (hosts/raster/raster.h).
-  PixelRows pixel_rows();
-  void draw_span(double x1, double x2, double y, QRgb rgb);
-  // Draws the spans kept and forgets them.
-  void flush_run();
-
-  QColor background_;
+  QtTextRaster text_;
   QImage image_;
-  // The image's size, kept apart so that the many small drawings of a
-  // refresh need not ask the image each time.
-  int image_width_ = 0, image_height_ = 0;
   // The window's device pixel ratio (or the one set instead, when
   // pixel_ratio_set_ is above 0), read once between two events, and the
   // widget size the image was last matched to.
@@ -108,19 +83,9 @@ class QtCanvas : public QWidget, public StatefulCanvas {
   qreal pixel_ratio_ = 1.0;
   bool pixel_ratio_known_ = false;
   int matched_width_ = -1, matched_height_ = -1;
-  std::unique_ptr<QPainter> painter_;
-  // The pen last set on the painter for lines, while it is still set.
-  bool line_pen_set_ = false;
-  QRgb line_pen_rgb_ = 0;
-  int line_pen_width_ = 0;
-  int line_pen_style_ = 0;
   bool update_pending_ = false;
-  double span_band_ = 0.0;
   double text_points_ = 10.0;
   double text_pixels_ = 0.0;
-  DeviceMapping mapping_;
-  // Spans of the band not drawn yet, in device pixels.
-  SpanRuns spans_;
 };
 
 }  // namespace moonshade::platform

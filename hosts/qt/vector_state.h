@@ -3,8 +3,9 @@
 // use. On some x86 processors every later instruction on the narrow
 // registers, which the graphics package and the canvas use throughout, then
 // runs several times slower until that state is cleared: a refresh after
-// the canvas is erased took twice as long. The Qt platform clears it where
-// control comes back from Qt's drawing to our own code.
+// Qt had erased the canvas took twice as long. The canvases' pictures are
+// now drawn by our own code (hosts/raster), so only the controls clear it,
+// where a handler starts after Qt has painted the windows.
 #pragma once
 
 namespace moonshade::platform {

@@ -268,22 +268,27 @@ void draw_ring(const PixelRows& rows, double cx, double cy, double radius, int w
 }
 
 void blend_mask(const PixelRows& rows, int left, int top, int mask_width, int mask_height,
-                const std::uint8_t* coverage, RgbBytes colour) {
+                const std::uint8_t* coverage, std::uint32_t pixel) {
   if (mask_width <= 0 || mask_height <= 0 || coverage == nullptr) return;
   const long long c0 = std::max<long long>(left, 0);
   const long long c1 = std::min<long long>(static_cast<long long>(left) + mask_width, rows.width);
   const long long r0 = std::max<long long>(top, 0);
   const long long r1 = std::min<long long>(static_cast<long long>(top) + mask_height, rows.height);
-  const std::uint8_t source[3] = {colour.r, colour.g, colour.b};
+  std::uint8_t source[4];
+  std::memcpy(source, &pixel, 4);
   for (long long r = r0; r < r1; ++r) {
     std::uint32_t* line = rows.row(static_cast<int>(r));
     const std::uint8_t* cover = coverage + (r - top) * mask_width;
     for (long long c = c0; c < c1; ++c) {
       const unsigned a = cover[c - left];
       if (a == 0) continue;
+      if (a == 255) {
+        line[c] = pixel;
+        continue;
+      }
       std::uint8_t bytes[4];
       std::memcpy(bytes, &line[c], 4);
-      for (int k = 0; k < 3; ++k)
+      for (int k = 0; k < 4; ++k)
         bytes[k] = static_cast<std::uint8_t>((bytes[k] * (255u - a) + source[k] * a + 127u) / 255u);
       std::memcpy(&line[c], bytes, 4);
     }

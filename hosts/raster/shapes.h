@@ -40,10 +40,11 @@ void draw_disc(const PixelRows& rows, double cx, double cy, double radius, std::
 void draw_ring(const PixelRows& rows, double cx, double cy, double radius, int width,
                std::span<const double> pattern, std::uint32_t pixel);
 
-// `colour` blended over the pixels through `coverage` (0..255, `mask_width`
-// x `mask_height`, row-major), its top-left pixel at (left, top). The pixel
-// bytes are taken as R, G, B, A in memory; A is kept.
+// `pixel` blended over the pixels through `coverage` (0..255, `mask_width`
+// x `mask_height`, row-major), its top-left pixel at (left, top): each of a
+// pixel's four bytes moves towards the same byte of `pixel` by the coverage,
+// so the blend holds in any byte order, and opaque pixels stay opaque.
 void blend_mask(const PixelRows& rows, int left, int top, int mask_width, int mask_height,
-                const std::uint8_t* coverage, RgbBytes colour);
+                const std::uint8_t* coverage, std::uint32_t pixel);
 
 }  // namespace moonshade::platform
