@@ -50,6 +50,22 @@ bool BoundedValue::user_pages(int count) {
   return user_moves(static_cast<long long>(count) * large_);
 }
 
+void BoundedValue::user_grabs() {
+  dragging_ = true;
+  grabbed_at_ = value_;
+}
+
+void BoundedValue::user_drags_to(int value) {
+  if (!dragging_) user_grabs();
+  set(value);
+}
+
+bool BoundedValue::user_lets_go() {
+  if (!dragging_) return false;
+  dragging_ = false;
+  return value_ != grabbed_at_;
+}
+
 // ------------------------------------------------------------ spoken text
 
 std::string spoken_value(std::string_view label, std::string_view number, std::string_view unit,

@@ -47,10 +47,17 @@ class BoundedValue {
   // The user moves it by `count` small or large steps (negative: down).
   bool user_steps(int count);
   bool user_pages(int count);
+  // A drag of the thumb: the value follows it (kept in range), and letting
+  // go is one change when the value is not the one it was grabbed at.
+  void user_grabs();
+  void user_drags_to(int value);
+  bool user_lets_go();
 
  private:
   bool user_moves(long long by);
   int min_ = 0, max_ = 0, small_ = 1, large_ = 1, value_ = 0;
+  bool dragging_ = false;
+  int grabbed_at_ = 0;
 };
 
 // The value in words as a screen reader speaks it: "glossiness 0.01,

@@ -212,10 +212,18 @@ QtScrollBar::QtScrollBar(const BarDesign& design, QWidget* parent)
   setInvertedControls(false);
   connect(this, &QAbstractSlider::valueChanged, this, [this](int) {
     // Steps of a drag are reported once, when the thumb is let go.
-    if (setting_ || isSliderDown()) return;
-    user_moved();
+    if (setting_) return;
+    // Steps of a drag move the value; letting go is the change.
+    if (isSliderDown())
+      model_.value.user_drags_to(value());
+    else
+      user_moved(model_.value.user_sets(value()));
   });
-  connect(this, &QAbstractSlider::sliderReleased, this, [this] { user_moved(); });
+  connect(this, &QAbstractSlider::sliderPressed, this, [this] { model_.value.user_grabs(); });
+  connect(this, &QAbstractSlider::sliderReleased, this, [this] {
+    model_.value.user_drags_to(value());
+    user_moved(model_.value.user_lets_go());
+  });
 }
 
 void QtScrollBar::paintEvent(QPaintEvent* event) {
@@ -240,8 +248,8 @@ void QtScrollBar::spoken(const std::string& name, const std::string& value) {
   setAccessibleDescription(QString::fromStdString(value));
 }
 
-void QtScrollBar::user_moved() {
-  if (!model_.value.user_sets(value()) || pending_) return;
+void QtScrollBar::user_moved(bool changed) {
+  if (!changed || pending_) return;
   pending_ = true;
   QMetaObject::invokeMethod(
       this,

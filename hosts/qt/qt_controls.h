@@ -137,7 +137,6 @@ class QtButton : public QPushButton, public Button {
 class QtScrollBar : public QScrollBar, public ScrollBar {
  public:
   QtScrollBar(const BarDesign& design, QWidget* parent);
-  // The value last reported: during a drag, where the thumb was grabbed.
   int Value() const override { return model_.value.value(); }
   void Value(int new_value) override;
   int Min() const override { return model_.value.min(); }
@@ -151,8 +150,8 @@ class QtScrollBar : public QScrollBar, public ScrollBar {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The user has put the bar at its value now.
-  void user_moved();
+  // Runs the handler, from the event loop, when the user's move was a change.
+  void user_moved(bool changed);
   BarModel model_;
   std::function<void()> handler_;
   bool setting_ = false;  // a programmatic change is under way

@@ -34,6 +34,19 @@ TEST(BoundedValue, KeepsItsRangeAndReportsOnlyChanges) {
   EXPECT_EQ(empty.value(), 7);
 }
 
+TEST(BoundedValue, ADragIsOneChangeWhenLetGoElsewhere) {
+  BoundedValue v(0, 200, 1, 20, 5);
+  v.user_grabs();
+  for (int at : {20, 400, 80}) v.user_drags_to(at);
+  EXPECT_EQ(v.value(), 80);  // the value follows the thumb, kept in range
+  EXPECT_TRUE(v.user_lets_go());
+  EXPECT_FALSE(v.user_lets_go());  // once
+  v.user_grabs();
+  v.user_drags_to(120);
+  v.user_drags_to(80);
+  EXPECT_FALSE(v.user_lets_go());  // back where it was grabbed
+}
+
 TEST(BoundedValue, TakesABarsDesign) {
   const BoundedValue v(BarDesign{10, 100, 10, 1, 150});
   EXPECT_EQ(v.min(), 10);
