@@ -9,6 +9,7 @@
 #include "app/classroom_texts.h"
 #include "app/lesson_link.h"
 #include "app/moon_scene.h"
+#include "platform/controls.h"
 
 namespace moonshade {
 
@@ -76,22 +77,24 @@ std::string ClassroomView::value_words(SettingKind kind, int value) const {
                                    : value <= 20  ? tc::kSmoothWord
                                    : value <= 100 ? tc::kMediumWord
                                                   : tc::kRough;
-      return translate(tc::kGlossinessValue) + " " + number(value / 100.0, "0.00") + ", " +
-             translate(word);
+      return platform::spoken_value(translate(tc::kGlossinessValue), number(value / 100.0, "0.00"),
+                                    {}, translate(word));
     }
     case SettingKind::kIntensity: {
       const platform::Text& word = value <= 30   ? tc::kDim
                                    : value <= 70 ? tc::kMediumWord
                                                  : tc::kBright;
-      return translate(tc::kIntensityValue) + " " + number(value * 10.0, "0") + ", " +
-             translate(word);
+      return platform::spoken_value(translate(tc::kIntensityValue), number(value * 10.0, "0"), {},
+                                    translate(word));
     }
     case SettingKind::kAngle:
       // With the phase angle the Sun makes there, seen from where the Moons
       // are seen from.
-      return translate(tc::kAngleValue) + " " + number(value, "0") + tc::kDegreeUnit + ", " +
-             translate(tc::kPhaseAxis) + " " +
-             number(std::round(phase_angle(settings_.seen_from, value)), "0") + tc::kDegreeUnit;
+      return platform::spoken_value(
+          translate(tc::kAngleValue), number(value, "0"), tc::kDegreeUnit,
+          platform::spoken_value(translate(tc::kPhaseAxis),
+                                 number(std::round(phase_angle(settings_.seen_from, value)), "0"),
+                                 tc::kDegreeUnit));
   }
   return {};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "app/glossiness_chart.h"
 #include "app/moon_mesh.h"
@@ -10,6 +11,7 @@
 #include "app/position_diagram.h"
 #include "app/texts.h"
 #include "package/init.h"
+#include "platform/controls.h"
 
 namespace moonshade {
 
@@ -137,13 +139,15 @@ void MoonshadeApp::rithmisi_Form_Load() {
 
 void MoonshadeApp::speak_bars(const platform::ControlsForm& panel) {
   const auto speak = [](platform::ScrollBar& bar, const std::string& name,
-                        const std::string& value) { bar.spoken(name, name + " " + value); };
+                        const std::string& number, std::string_view unit = {}) {
+    bar.spoken(name, platform::spoken_value(name, number, unit));
+  };
   speak(panel.apostash, read_out_name(host_.translate(texts::kIntensity)),
         host_.format_number(intensity_from_bar(panel.apostash.Value()), "0"));
   speak(panel.glossiness, read_out_name(host_.translate(texts::kGlossiness)),
         host_.format_number(glossiness_from_bar(panel.glossiness.Value()), "0.00"));
   speak(panel.zthesis, read_out_name(host_.translate(texts::kAngle)),
-        host_.format_number(panel.zthesis.Value(), "0") + texts::kDegree);
+        host_.format_number(panel.zthesis.Value(), "0"), texts::kDegree);
 }
 
 void MoonshadeApp::show_glossiness(const platform::ControlsForm& panel, double k) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/controls.h"
 #include "platform/windows.h"
 
 namespace moonshade::platform {
@@ -86,53 +87,11 @@ class Picture {
   virtual void description(const std::string& text) = 0;
 };
 
-// How a value runs on its slider: one slider position per step from `min`
-// up to `fine_until`, then one per `coarse_step` steps up to `max` (which
-// always has a position of its own). The number box shows value * `shown`
-// with `decimals` decimals and takes any step.
-struct SettingDesign {
-  int min, max, fine_until, coarse_step;
-  double shown;
-  int decimals;
-};
-
-// The number of slider positions, the position a value takes (the nearest
-// one below it between two coarse positions) and the value at a position.
-int slider_positions(const SettingDesign& d);
-int slider_position(const SettingDesign& d, int value);
-int value_at_position(const SettingDesign& d, int position);
-
 // The words a setting shows: its title, the unit after the number, the
 // words at the slider's two ends and a one-sentence tooltip; `name` is what a
 // screen reader calls it ("Moon B surface").
 struct SettingTexts {
   std::string title, unit, low_end, high_end, tooltip, name;
-};
-
-// A setting's value and the rule every host follows: a value from the user
-// or the program is kept within the design's range, and a user's change runs
-// the handler only when the value has changed.
-class SettingValue {
- public:
-  void design(const SettingDesign& design);
-  const SettingDesign& design() const { return design_; }
-  int value() const { return value_; }
-  // The program sets it (kept in range).
-  void set(int value);
-  // The user sets it; true when the value has changed.
-  bool user_sets(int value);
-  // The user moves the slider to `position`, or types the number `shown`
-  // (value * design.shown) into the box: a number that is not finite changes
-  // nothing.
-  bool user_slides_to(int position);
-  bool user_types(double shown);
-  // The slider's position and the number the box shows.
-  int position() const { return slider_position(design_, value_); }
-  double shown() const { return value_ * design_.shown; }
-
- private:
-  SettingDesign design_{0, 0, 0, 1, 1.0, 0};
-  int value_ = 0;
 };
 
 // A value set with a slider and a number box, both showing it.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/controls.h"
 #include "platform/messages.h"
 #include "platform/text.h"
 
@@ -96,9 +97,6 @@ struct IntroductionForm {
 // range, its steps for a click on the track and on an arrow, and its value
 // when the panel opens; and the text of the box shown while a picture is
 // being computed.
-struct BarDesign {
-  int min, max, large_change, small_change, initial;
-};
 inline constexpr BarDesign kIntensityBar{10, 100, 10, 1, 50};
 inline constexpr BarDesign kGlossinessBar{0, 200, 20, 1, 5};
 inline constexpr BarDesign kAngleBar{-70, 70, 1, 1, 2};

@@ -165,7 +165,7 @@ QtSetting::QtSetting(QWidget* parent)
 
 void QtSetting::describe(const SettingDesign& design, const SettingTexts& texts) {
   value_.design(design);
-  name_ = texts.name;
+  value_.spoken.name(texts.name);
   setting_ = true;
   slider_->setRange(0, slider_positions(design) - 1);
   slider_->setSingleStep(1);
@@ -192,7 +192,10 @@ void QtSetting::Value(int value) {
 }
 
 void QtSetting::value_text(const std::string& text) {
-  const QString name = qs(name_ + ": " + text);
+  // Compared with each part's accessible name, which describe() may have
+  // set back to the name alone.
+  value_.spoken.words(text);
+  const QString name = qs(value_.spoken.both());
   for (QWidget* w : {static_cast<QWidget*>(slider_), static_cast<QWidget*>(box_)}) {
     if (w->accessibleName() == name) continue;
     w->setAccessibleName(name);
@@ -217,28 +220,25 @@ void QtSetting::user_changed(bool changed) {
 QtChoice::QtChoice(QWidget* parent)
     : QWidget(parent), title_(plain_label(this)), box_(new QComboBox(this)) {
   title_->setBuddy(box_);
-  connect(box_, &QComboBox::currentIndexChanged, this, [this] {
-    if (!setting_ && handler_) handler_();
+  connect(box_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (!setting_ && value_.user_chooses(index) && handler_) handler_();
   });
 }
 
-int QtChoice::Value() const {
-  return box_->currentIndex();
-}
-
 void QtChoice::Value(int value) {
+  value_.set(value);
   setting_ = true;
-  box_->setCurrentIndex(value);
+  box_->setCurrentIndex(value_.chosen());
   setting_ = false;
 }
 
 void QtChoice::describe(const std::string& title, const std::vector<std::string>& options,
                         const std::string& tooltip) {
+  value_.describe(title, options, tooltip);
   setting_ = true;
-  const int current = box_->currentIndex();
   box_->clear();
   for (const std::string& option : options) box_->addItem(qs(option));
-  box_->setCurrentIndex(std::max(0, current));
+  box_->setCurrentIndex(value_.chosen());
   setting_ = false;
   title_->setText(qs(title));
   setToolTip(qs(tooltip));
@@ -249,11 +249,12 @@ void QtChoice::describe(const std::string& title, const std::vector<std::string>
 QtAction::QtAction(QWidget* parent) : QPushButton(parent) {
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QPushButton::clicked, this, [this] {
-    if (handler_) handler_();
+    if (state_.user_clicks() && handler_) handler_();
   });
 }
 
 void QtAction::texts(const std::string& caption, const std::string& tooltip) {
+  state_.texts(caption, tooltip);
   setText(qs(caption));
   setToolTip(qs(tooltip));
 }
@@ -262,13 +263,22 @@ QtToggle::QtToggle(QWidget* parent) : QPushButton(parent) {
   setCheckable(true);
   setFocusPolicy(Qt::StrongFocus);
   // Only the user's clicks (and the keys that click) run the handler; On()
-  // changes the state without.
+  // changes the state without. The button has already changed its look; the
+  // model says whether it is on.
   connect(this, &QPushButton::clicked, this, [this] {
-    if (handler_) handler_();
+    const bool counted = state_.user_clicks();
+    setChecked(state_.pressed());
+    if (counted && handler_) handler_();
   });
 }
 
+void QtToggle::On(bool on) {
+  state_.press(on);
+  setChecked(state_.pressed());
+}
+
 void QtToggle::texts(const std::string& caption, const std::string& tooltip) {
+  state_.texts(caption, tooltip);
   setText(qs(caption));
   setToolTip(qs(tooltip));
 }

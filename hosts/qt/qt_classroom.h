@@ -72,8 +72,11 @@ class QtSetting : public QWidget, public Setting {
   void value_text(const std::string& text) override;
   // Greys the title, slider, box and ends together: a disabled widget takes
   // no focus, no pointer and tells screen readers it is unavailable.
-  bool Enabled() const override { return isEnabled(); }
-  void Enabled(bool enabled) override { setEnabled(enabled); }
+  bool Enabled() const override { return value_.enabled(); }
+  void Enabled(bool enabled) override {
+    value_.enable(enabled);
+    setEnabled(enabled);
+  }
   void set_announce(Announce announce) { announce_ = std::move(announce); }
 
   QLabel& title() { return *title_; }
@@ -87,7 +90,6 @@ class QtSetting : public QWidget, public Setting {
   void user_changed(bool changed);
 
   SettingValue value_;
-  std::string name_;
   bool setting_ = false;
   QLabel* title_;
   QSlider* slider_;
@@ -101,7 +103,7 @@ class QtSetting : public QWidget, public Setting {
 class QtChoice : public QWidget, public Choice {
  public:
   explicit QtChoice(QWidget* parent);
-  int Value() const override;
+  int Value() const override { return value_.chosen(); }
   void Value(int value) override;
   void describe(const std::string& title, const std::vector<std::string>& options,
                 const std::string& tooltip) override;
@@ -110,6 +112,7 @@ class QtChoice : public QWidget, public Choice {
   QComboBox& box() { return *box_; }
 
  private:
+  ChoiceValue value_;
   QLabel* title_;
   QComboBox* box_;
   bool setting_ = false;
@@ -123,6 +126,7 @@ class QtAction : public QPushButton, public Action {
   void on_click(std::function<void()> handler) override { handler_ = std::move(handler); }
 
  private:
+  ActionState state_;
   std::function<void()> handler_;
 };
 
@@ -130,12 +134,13 @@ class QtAction : public QPushButton, public Action {
 class QtToggle : public QPushButton, public Toggle {
  public:
   explicit QtToggle(QWidget* parent);
-  bool On() const override { return isChecked(); }
-  void On(bool on) override { setChecked(on); }
+  bool On() const override { return state_.pressed(); }
+  void On(bool on) override;
   void texts(const std::string& caption, const std::string& tooltip) override;
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
 
  private:
+  ActionState state_{true};
   std::function<void()> handler_;
 };
 

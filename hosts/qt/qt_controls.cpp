@@ -198,12 +198,13 @@ void QtButton::keyPressEvent(QKeyEvent* event) {
 }
 
 QtScrollBar::QtScrollBar(const BarDesign& design, QWidget* parent)
-    : QScrollBar(Qt::Horizontal, parent) {
+    : QScrollBar(Qt::Horizontal, parent), model_(design) {
+  const BoundedValue& v = model_.value;
   setting_ = true;
-  setRange(design.min, design.max);
-  setPageStep(design.large_change);
-  setSingleStep(design.small_change);
-  setValue(design.initial);
+  setRange(v.min(), v.max());
+  setPageStep(v.large_step());
+  setSingleStep(v.small_step());
+  setValue(v.value());
   setting_ = false;
   // Scroll bars take the keyboard focus so the arrow keys work; left and
   // down lower the value, right and up raise it.
@@ -211,12 +212,17 @@ QtScrollBar::QtScrollBar(const BarDesign& design, QWidget* parent)
   setInvertedControls(false);
   connect(this, &QAbstractSlider::valueChanged, this, [this](int) {
     // Steps of a drag are reported once, when the thumb is let go.
-    if (setting_ || isSliderDown()) return;
-    user_changed();
+    if (setting_) return;
+    // Steps of a drag move the value; letting go is the change.
+    if (isSliderDown())
+      model_.value.user_drags_to(value());
+    else
+      user_moved(model_.value.user_sets(value()));
   });
-  connect(this, &QAbstractSlider::sliderPressed, this, [this] { value_at_press_ = value(); });
+  connect(this, &QAbstractSlider::sliderPressed, this, [this] { model_.value.user_grabs(); });
   connect(this, &QAbstractSlider::sliderReleased, this, [this] {
-    if (value() != value_at_press_) user_changed();
+    model_.value.user_drags_to(value());
+    user_moved(model_.value.user_lets_go());
   });
 }
 
@@ -230,13 +236,20 @@ void QtScrollBar::paintEvent(QPaintEvent* event) {
 }
 
 void QtScrollBar::Value(int new_value) {
+  model_.value.set(new_value);
   setting_ = true;
-  setValue(new_value);
+  setValue(model_.value.value());
   setting_ = false;
 }
 
-void QtScrollBar::user_changed() {
-  if (pending_) return;
+void QtScrollBar::spoken(const std::string& name, const std::string& value) {
+  if (!model_.spoken.tell(name, value)) return;
+  setAccessibleName(QString::fromStdString(name));
+  setAccessibleDescription(QString::fromStdString(value));
+}
+
+void QtScrollBar::user_moved(bool changed) {
+  if (!changed || pending_) return;
   pending_ = true;
   QMetaObject::invokeMethod(
       this,

@@ -130,15 +130,19 @@ class QtButton : public QPushButton, public Button {
 // the end of a drag of the thumb (not at every step of the drag). It runs
 // from the event loop, after the input event that caused it, with any
 // auto-repeat of a held arrow stopped, so a modal box in the handler cannot
-// be followed by further steps.
+// be followed by further steps. Its value is its model's
+// (platform/controls.h): the bar tells the model where the user has put it,
+// and the model says whether that is a change. Screen readers hear the bar's
+// name and its value in words.
 class QtScrollBar : public QScrollBar, public ScrollBar {
  public:
   QtScrollBar(const BarDesign& design, QWidget* parent);
-  int Value() const override { return value(); }
+  int Value() const override { return model_.value.value(); }
   void Value(int new_value) override;
-  int Min() const override { return minimum(); }
-  int Max() const override { return maximum(); }
+  int Min() const override { return model_.value.min(); }
+  int Max() const override { return model_.value.max(); }
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
+  void spoken(const std::string& name, const std::string& value) override;
 
  protected:
   // A bar with the keyboard is outlined in the highlight colour, so that the
@@ -146,11 +150,12 @@ class QtScrollBar : public QScrollBar, public ScrollBar {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void user_changed();
+  // Runs the handler, from the event loop, when the user's move was a change.
+  void user_moved(bool changed);
+  BarModel model_;
   std::function<void()> handler_;
-  bool setting_ = false;    // a programmatic change is under way
-  bool pending_ = false;    // a handler run is queued
-  int value_at_press_ = 0;  // the value when the thumb was grabbed
+  bool setting_ = false;  // a programmatic change is under way
+  bool pending_ = false;  // a handler run is queued
 };
 
 }  // namespace moonshade::platform

@@ -44,14 +44,6 @@ void RecordingTextBox::Visible(bool on) {
   visibility_log.push_back(on);
 }
 
-void RecordingScrollBar::user_sets(int value) {
-  if (value < min_) value = min_;
-  if (value > max_) value = max_;
-  if (value == value_) return;
-  value_ = value;
-  if (handler_) handler_();
-}
-
 RecordingHost::RecordingHost(int screen_width_twips, int screen_height_twips)
     : screen_w(screen_width_twips), screen_h(screen_height_twips) {
   text1.Text(kBusyText.source);
@@ -63,19 +55,6 @@ std::string RecordingHost::format_number(double value, std::string_view pattern)
 
 IntroductionForm RecordingHost::EISAGOGI() {
   return {intro, intro_label1, intro_label2, start, classroom_button};
-}
-
-void RecordingSetting::user_slides_to(int position) {
-  if (enabled_ && value_.user_slides_to(position) && handler_) handler_();
-}
-
-void RecordingSetting::user_types(int value) {
-  if (enabled_ && value_.user_sets(value) && handler_) handler_();
-}
-
-void RecordingToggle::click() {
-  on_ = !on_;
-  if (handler_) handler_();
 }
 
 double fixed_text_width(const std::string& text, double pixels, bool bold, double advance) {
@@ -109,12 +88,6 @@ ClassroomForm RecordingClassroom::form() {
           guide_switch, moons_only,
           bright_room,  guide,
           notices,      [this](ClassroomPainter p) { painter = std::move(p); }};
-}
-
-void RecordingChoice::user_chooses(int value) {
-  if (value == value_ || value < 0 || value >= static_cast<int>(options.size())) return;
-  value_ = value;
-  if (handler_) handler_();
 }
 
 ControlsForm RecordingHost::rithmisi() {

@@ -167,28 +167,36 @@ class RecordingTextBox : public TextBox {
   std::string text_;
 };
 
+// Its value and words are the shared model's (platform/controls.h), as on
+// every host.
 class RecordingScrollBar : public ScrollBar {
  public:
-  explicit RecordingScrollBar(const BarDesign& design)
-      : min_(design.min), max_(design.max), value_(design.initial) {}
-  int Value() const override { return value_; }
-  void Value(int value) override { value_ = value; }
-  int Min() const override { return min_; }
-  int Max() const override { return max_; }
+  explicit RecordingScrollBar(const BarDesign& design) : model_(design) {}
+  int Value() const override { return model_.value.value(); }
+  void Value(int value) override { model_.value.set(value); }
+  int Min() const override { return model_.value.min(); }
+  int Max() const override { return model_.value.max(); }
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
   void spoken(const std::string& name, const std::string& value) override {
-    spoken_name = name;
-    spoken_value = value;
+    model_.spoken.tell(name, value);
   }
-  // The user moves the bar to `value` (kept within range); the change
-  // handler runs when the value changed.
-  void user_sets(int value);
+  // The user moves the bar to `value` (kept within range), gives it a number
+  // (as a page reports one), or moves it by arrows or clicks on the track;
+  // the change handler runs when the value changed.
+  void user_sets(int value) { changed(model_.value.user_sets(value)); }
+  void user_gives(double value) { changed(model_.value.user_gives(value)); }
+  void user_steps(int count) { changed(model_.value.user_steps(count)); }
+  void user_pages(int count) { changed(model_.value.user_pages(count)); }
 
   // What a screen reader was last told of the bar.
-  std::string spoken_name, spoken_value;
+  const std::string& spoken_name() const { return model_.spoken.name(); }
+  const std::string& spoken_value() const { return model_.spoken.words(); }
 
  private:
-  int min_, max_, value_;
+  void changed(bool changed) {
+    if (changed && handler_) handler_();
+  }
+  BarModel model_;
   std::function<void()> handler_;
 };
 
@@ -239,83 +247,91 @@ class RecordingSetting : public Setting {
   int Value() const override { return value_.value(); }
   void Value(int value) override { value_.set(value); }
   void describe(const SettingDesign& d, const SettingTexts& t) override {
-    design = d;
     shown = t;
     value_.design(d);
+    value_.spoken.name(t.name);
   }
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
-  void value_text(const std::string& text) override { spoken = text; }
-  bool Enabled() const override { return enabled_; }
-  void Enabled(bool enabled) override { enabled_ = enabled; }
-  // The user moves the slider to `position`; the handler runs when the value
-  // changed, as it does at every step of a drag. A disabled setting is out of
-  // reach: nothing changes.
-  void user_slides_to(int position);
-  // The user types `value` steps into the number box (kept within range).
-  void user_types(int value);
-  SettingDesign design{0, 0, 0, 1, 1.0, 0};
+  void value_text(const std::string& text) override { value_.spoken.words(text); }
+  bool Enabled() const override { return value_.enabled(); }
+  void Enabled(bool enabled) override { value_.enable(enabled); }
+  // The user moves the slider to `position`, or by `count` positions or
+  // large steps; the handler runs when the value changed, as it does at
+  // every step of a drag. A disabled setting is out of reach: nothing
+  // changes.
+  void user_slides_to(int position) { changed(value_.user_slides_to(position)); }
+  void user_steps(int count) { changed(value_.user_steps(count)); }
+  void user_pages(int count) { changed(value_.user_pages(count)); }
+  // The user types `value` steps into the number box (kept within range), or
+  // the number `shown` as the box shows it (value * design.shown).
+  void user_types(int value) { changed(value_.user_sets(value)); }
+  void user_types_shown(double shown) { changed(value_.user_types(shown)); }
+  const SettingDesign& design() const { return value_.design(); }
   SettingTexts shown;
   // What a screen reader speaks for its value.
-  std::string spoken;
+  const std::string& spoken() const { return value_.spoken.words(); }
 
  private:
+  void changed(bool changed) {
+    if (changed && handler_) handler_();
+  }
   SettingValue value_;
-  bool enabled_ = true;
   std::function<void()> handler_;
 };
 
 class RecordingChoice : public Choice {
  public:
-  int Value() const override { return value_; }
-  void Value(int value) override { value_ = value; }
+  int Value() const override { return value_.chosen(); }
+  void Value(int value) override { value_.set(value); }
   void describe(const std::string& t, const std::vector<std::string>& o,
                 const std::string& tip) override {
-    title = t;
-    options = o;
-    tooltip = tip;
+    value_.describe(t, o, tip);
   }
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
-  // The user picks option `value`; the handler runs when it changed.
-  void user_chooses(int value);
-  std::string title, tooltip;
-  std::vector<std::string> options;
+  // The user picks option `value` (kept among the options); the handler runs
+  // when it changed.
+  void user_chooses(int value) {
+    if (value_.user_chooses(value) && handler_) handler_();
+  }
+  const std::string& title() const { return value_.title(); }
+  const std::string& tooltip() const { return value_.tooltip(); }
+  const std::vector<std::string>& options() const { return value_.options(); }
 
  private:
-  int value_ = 0;
+  ChoiceValue value_;
   std::function<void()> handler_;
 };
 
 class RecordingAction : public Action {
  public:
-  void texts(const std::string& c, const std::string& t) override {
-    caption = c;
-    tooltip = t;
-  }
+  void texts(const std::string& c, const std::string& t) override { state_.texts(c, t); }
   void on_click(std::function<void()> handler) override { handler_ = std::move(handler); }
   void click() {
-    if (handler_) handler_();
+    if (state_.user_clicks() && handler_) handler_();
   }
-  std::string caption, tooltip;
+  const std::string& caption() const { return state_.caption(); }
+  const std::string& tooltip() const { return state_.tooltip(); }
 
  private:
+  ActionState state_;
   std::function<void()> handler_;
 };
 
 class RecordingToggle : public Toggle {
  public:
-  bool On() const override { return on_; }
-  void On(bool on) override { on_ = on; }
-  void texts(const std::string& c, const std::string& t) override {
-    caption = c;
-    tooltip = t;
-  }
+  bool On() const override { return state_.pressed(); }
+  void On(bool on) override { state_.press(on); }
+  void texts(const std::string& c, const std::string& t) override { state_.texts(c, t); }
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
   // The user presses it.
-  void click();
-  std::string caption, tooltip;
+  void click() {
+    if (state_.user_clicks() && handler_) handler_();
+  }
+  const std::string& caption() const { return state_.caption(); }
+  const std::string& tooltip() const { return state_.tooltip(); }
 
  private:
-  bool on_ = false;
+  ActionState state_{true};
   std::function<void()> handler_;
 };
 

@@ -51,11 +51,7 @@ WebSetting::WebSetting(WebPage& page, int parent, const std::string& dom_id)
     : id_(page.make(kMsSetting, parent, dom_id)) {
   page.on_input(id_, [this](int what, double value) {
     // A disabled setting's parts take no input; one that arrives all the
-    // same changes nothing.
-    if (!enabled_) {
-      show_value();
-      return;
-    }
+    // same changes nothing (the model refuses it).
     bool changed = false;
     if (std::isfinite(value) && what == kMsPosition)
       changed = value_.user_slides_to(whole(value));
@@ -70,7 +66,7 @@ WebSetting::WebSetting(WebPage& page, int parent, const std::string& dom_id)
 
 void WebSetting::describe(const SettingDesign& design, const SettingTexts& texts) {
   value_.design(design);
-  name_ = texts.name;
+  value_.spoken.name(texts.name);
   ms_setting(id_, texts.title.c_str(), texts.name.c_str(), texts.unit.c_str(),
              texts.low_end.c_str(), texts.high_end.c_str(), slider_positions(design),
              design.min * design.shown, design.max * design.shown, design.shown, design.decimals);
@@ -79,9 +75,7 @@ void WebSetting::describe(const SettingDesign& design, const SettingTexts& texts
 }
 
 void WebSetting::Enabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  ms_enabled(id_, enabled ? 1 : 0);
+  if (value_.enable(enabled)) ms_enabled(id_, enabled ? 1 : 0);
 }
 
 void WebSetting::Value(int value) {
@@ -90,9 +84,7 @@ void WebSetting::Value(int value) {
 }
 
 void WebSetting::value_text(const std::string& text) {
-  if (text == spoken_) return;
-  spoken_ = text;
-  ms_value_text(id_, text.c_str());
+  if (value_.spoken.words(text)) ms_value_text(id_, text.c_str());
 }
 
 void WebSetting::show_value() {
@@ -102,44 +94,39 @@ void WebSetting::show_value() {
 WebChoice::WebChoice(WebPage& page, int parent, const std::string& dom_id)
     : id_(page.make(kMsChoice, parent, dom_id)) {
   page.on_input(id_, [this](int, double value) {
-    const int count = static_cast<int>(std::count(options_.begin(), options_.end(), '\n')) + 1;
-    if (!std::isfinite(value)) return;
-    const int chosen = static_cast<int>(std::lround(std::clamp(value, 0.0, count - 1.0)));
-    if (chosen == value_) return;
-    value_ = chosen;
-    if (handler_) handler_();
+    if (value_.user_gives(value) && handler_) handler_();
   });
 }
 
 void WebChoice::describe(const std::string& title, const std::vector<std::string>& options,
                          const std::string& tooltip) {
-  title_ = title;
-  options_.clear();
-  for (std::size_t i = 0; i < options.size(); ++i) {
-    if (i > 0) options_ += '\n';
-    options_ += options[i];
-  }
+  value_.describe(title, options, tooltip);
   show();
   ms_tooltip(id_, tooltip.c_str());
 }
 
 void WebChoice::Value(int value) {
-  value_ = value;
+  value_.set(value);
   show();
 }
 
 void WebChoice::show() {
-  ms_choice(id_, title_.c_str(), options_.c_str(), value_);
+  // One option a line.
+  std::string options;
+  const std::vector<std::string>& all = value_.options();
+  for (std::size_t i = 0; i < all.size(); ++i) options += (i > 0 ? "\n" : "") + all[i];
+  ms_choice(id_, value_.title().c_str(), options.c_str(), value_.chosen());
 }
 
 WebAction::WebAction(WebPage& page, int parent, const std::string& dom_id)
     : id_(page.make(kMsButton, parent, dom_id)) {
   page.on_input(id_, [this](int, double) {
-    if (handler_) handler_();
+    if (state_.user_clicks() && handler_) handler_();
   });
 }
 
 void WebAction::texts(const std::string& caption, const std::string& tooltip) {
+  state_.texts(caption, tooltip);
   ms_text(id_, caption.c_str());
   ms_tooltip(id_, tooltip.c_str());
 }
@@ -148,17 +135,19 @@ WebToggle::WebToggle(WebPage& page, int parent, const std::string& dom_id)
     : id_(page.make(kMsButton, parent, dom_id)) {
   ms_pressed(id_, 0);
   page.on_input(id_, [this](int, double) {
-    On(!on_);
+    if (!state_.user_clicks()) return;
+    ms_pressed(id_, state_.pressed() ? 1 : 0);
     if (handler_) handler_();
   });
 }
 
 void WebToggle::On(bool on) {
-  on_ = on;
-  ms_pressed(id_, on ? 1 : 0);
+  state_.press(on);
+  ms_pressed(id_, state_.pressed() ? 1 : 0);
 }
 
 void WebToggle::texts(const std::string& caption, const std::string& tooltip) {
+  state_.texts(caption, tooltip);
   ms_text(id_, caption.c_str());
   ms_tooltip(id_, tooltip.c_str());
 }

@@ -45,8 +45,8 @@ class WebSetting : public Setting {
   void describe(const SettingDesign& design, const SettingTexts& texts) override;
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
   void value_text(const std::string& text) override;
-  const std::string& spoken() const { return spoken_; }
-  bool Enabled() const override { return enabled_; }
+  const std::string& spoken() const { return value_.spoken.words(); }
+  bool Enabled() const override { return value_.enabled(); }
   void Enabled(bool enabled) override;
 
  private:
@@ -54,8 +54,6 @@ class WebSetting : public Setting {
 
   int id_;
   SettingValue value_;
-  bool enabled_ = true;
-  std::string name_, spoken_;
   std::function<void()> handler_;
 };
 
@@ -63,7 +61,7 @@ class WebChoice : public Choice {
  public:
   WebChoice(WebPage& page, int parent, const std::string& dom_id);
   int id() const { return id_; }
-  int Value() const override { return value_; }
+  int Value() const override { return value_.chosen(); }
   void Value(int value) override;
   void describe(const std::string& title, const std::vector<std::string>& options,
                 const std::string& tooltip) override;
@@ -73,8 +71,7 @@ class WebChoice : public Choice {
   void show();
 
   int id_;
-  int value_ = 0;
-  std::string title_, options_;
+  ChoiceValue value_;
   std::function<void()> handler_;
 };
 
@@ -87,6 +84,7 @@ class WebAction : public Action {
 
  private:
   int id_;
+  ActionState state_;
   std::function<void()> handler_;
 };
 
@@ -94,14 +92,14 @@ class WebToggle : public Toggle {
  public:
   WebToggle(WebPage& page, int parent, const std::string& dom_id);
   int id() const { return id_; }
-  bool On() const override { return on_; }
+  bool On() const override { return state_.pressed(); }
   void On(bool on) override;
   void texts(const std::string& caption, const std::string& tooltip) override;
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
 
  private:
   int id_;
-  bool on_ = false;
+  ActionState state_{true};
   std::function<void()> handler_;
 };
 

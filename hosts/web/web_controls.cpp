@@ -100,30 +100,27 @@ WebButton::WebButton(WebPage& page, int parent, const std::string& dom_id,
 
 WebScrollBar::WebScrollBar(WebPage& page, int parent, const std::string& dom_id,
                            const BarDesign& design)
-    : id_(page.make(kMsScrollBar, parent, dom_id)), design_(design), value_(design.initial) {
-  ms_bar(id_, design.min, design.max, design.small_change, design.large_change, value_);
+    : id_(page.make(kMsScrollBar, parent, dom_id)), model_(design) {
+  show();
   page.on_input(id_, [this](int, double value) {
-    if (std::isfinite(value)) user_sets(whole(value));
+    if (!model_.value.user_gives(value)) return;
+    show();
+    if (handler_) handler_();
   });
 }
 
 void WebScrollBar::Value(int value) {
-  value_ = std::clamp(value, design_.min, design_.max);
-  ms_bar(id_, design_.min, design_.max, design_.small_change, design_.large_change, value_);
+  model_.value.set(value);
+  show();
+}
+
+void WebScrollBar::show() {
+  const BoundedValue& v = model_.value;
+  ms_bar(id_, v.min(), v.max(), v.small_step(), v.large_step(), v.value());
 }
 
 void WebScrollBar::spoken(const std::string& name, const std::string& value) {
-  if (name == name_ && value == value_text_) return;
-  name_ = name;
-  value_text_ = value;
-  ms_bar_words(id_, name.c_str(), value.c_str());
-}
-
-void WebScrollBar::user_sets(int value) {
-  value = std::clamp(value, design_.min, design_.max);
-  if (value == value_) return;
-  Value(value);
-  if (handler_) handler_();
+  if (model_.spoken.tell(name, value)) ms_bar_words(id_, name.c_str(), value.c_str());
 }
 
 }  // namespace moonshade::platform

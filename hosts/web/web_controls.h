@@ -94,25 +94,25 @@ class WebButton : public Button {
 };
 
 // A horizontal scroll bar whose handler runs once the user has changed its
-// value: an arrow, the track, a key, or the end of a drag of the thumb.
+// value: an arrow, the track, a key, or the end of a drag of the thumb. The
+// page reports the number it shows; the bar's model (platform/controls.h)
+// decides what that is.
 class WebScrollBar : public ScrollBar {
  public:
   WebScrollBar(WebPage& page, int parent, const std::string& dom_id, const BarDesign& design);
   int id() const { return id_; }
-  int Value() const override { return value_; }
+  int Value() const override { return model_.value.value(); }
   void Value(int value) override;
-  int Min() const override { return design_.min; }
-  int Max() const override { return design_.max; }
+  int Min() const override { return model_.value.min(); }
+  int Max() const override { return model_.value.max(); }
   void on_change(std::function<void()> handler) override { handler_ = std::move(handler); }
   void spoken(const std::string& name, const std::string& value) override;
 
  private:
-  void user_sets(int value);
+  void show();
 
   int id_;
-  BarDesign design_;
-  int value_;
-  std::string name_, value_text_;
+  BarModel model_;
   std::function<void()> handler_;
 };
 

@@ -390,11 +390,11 @@ TEST(ClassroomSpeech, SlidersSpeakTheirValuesInWords) {
   };
   for (const Row& r : rows) {
     r.setting->user_types(r.value);
-    EXPECT_EQ(r.setting->spoken, r.spoken) << r.name;
+    EXPECT_EQ(r.setting->spoken(), r.spoken) << r.name;
   }
   EXPECT_EQ(view.glossiness_b.shown.name, "Moon B surface");
-  EXPECT_EQ(view.law_a.title, "Moon A surface law");
-  EXPECT_EQ(view.law_b.title, "Moon B surface law");
+  EXPECT_EQ(view.law_a.title(), "Moon A surface law");
+  EXPECT_EQ(view.law_b.title(), "Moon B surface law");
 }
 
 TEST(ClassroomSpeech, EachPictureIsDescribedAndFollowsTheSettings) {

@@ -140,12 +140,12 @@ TEST_F(Layout, BarsSpeakTheirValuesInTheReadOutsUnits) {
   host.start.click();
   const auto expect = [this](const Spoken& want) {
     SCOPED_TRACE(want.when);
-    EXPECT_EQ(host.apostash.spoken_name, "Intensity");
-    EXPECT_EQ(host.glossiness.spoken_name, "Glossiness");
-    EXPECT_EQ(host.zthesis.spoken_name, "Angle of the Sun - Moon line with the X-Axis");
-    EXPECT_EQ(host.apostash.spoken_value, want.intensity);
-    EXPECT_EQ(host.glossiness.spoken_value, want.glossiness);
-    EXPECT_EQ(host.zthesis.spoken_value, want.angle);
+    EXPECT_EQ(host.apostash.spoken_name(), "Intensity");
+    EXPECT_EQ(host.glossiness.spoken_name(), "Glossiness");
+    EXPECT_EQ(host.zthesis.spoken_name(), "Angle of the Sun - Moon line with the X-Axis");
+    EXPECT_EQ(host.apostash.spoken_value(), want.intensity);
+    EXPECT_EQ(host.glossiness.spoken_value(), want.glossiness);
+    EXPECT_EQ(host.zthesis.spoken_value(), want.angle);
   };
   expect({"START", "Intensity 730", "Glossiness 0.05",
           "Angle of the Sun - Moon line with the X-Axis -70\u00B0"});
