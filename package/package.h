@@ -16,6 +16,7 @@
 #include "kernel/display_file.h"
 #include "kernel/opcodes.h"
 #include "kernel/primitives.h"
+#include "package/facet_cache.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 #include "polygons/polygon_fill.h"
@@ -73,6 +74,9 @@ struct Package {
   // The contexts the pipeline hands down on every command, made once.
   DisplayOutput output{display, segments, messages};
   ClipContext clipper{clip, output, messages};
+  // The geometry of the last picture's polygons, for the next picture of
+  // the same polygons under the same view (package/facet_cache.h).
+  FacetCache facet_cache;
 };
 
 // The narrow contexts the modules work with, on this package.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "kernel/opcodes.h"
 #include "package/operations.h"
@@ -48,7 +49,147 @@ void place_clipped_polygon(Package& pkg, int n) {
   enter_clipped_polygon_as_is(pkg.clip, display_output(pkg), pkg.clip.clipped, n);
 }
 
+// ------------------------------------------------------------ facet cache
+
+// The values the geometry of a polygon follows from besides its vertices.
+GeometryKey geometry_key(const Package& pkg) {
+  const ViewState& v = pkg.view;
+  const ClipState& c = pkg.clip;
+  const auto& m = v.view_matrix;
+  return {m[1][1],
+          m[1][2],
+          m[1][3],
+          m[2][1],
+          m[2][2],
+          m[2][3],
+          m[3][1],
+          m[3][2],
+          m[3][3],
+          m[4][1],
+          m[4][2],
+          m[4][3],
+          v.perspective ? 1.0 : 0.0,
+          v.view_center_of_projection.x,
+          v.view_center_of_projection.y,
+          v.view_center_of_projection.z,
+          v.view_direction_of_projection.x,
+          v.view_direction_of_projection.y,
+          v.view_direction_of_projection.z,
+          v.shear_x,
+          v.shear_y,
+          v.view_epsilon,
+          v.view_huge,
+          c.current_window.xmin,
+          c.current_window.xmax,
+          c.current_window.ymin,
+          c.current_window.ymax,
+          c.current_viewport.xmin,
+          c.current_viewport.xmax,
+          c.current_viewport.ymin,
+          c.current_viewport.ymax,
+          c.viewport_scale_x,
+          c.viewport_scale_y,
+          c.depth.front_on ? 1.0 : 0.0,
+          c.depth.back_on ? 1.0 : 0.0,
+          c.depth.front_z,
+          c.depth.back_z};
+}
+
+// Bit for bit, so that a zero of the other sign or a NaN counts as a change.
+bool same_bits(const void* a, const void* b, std::size_t bytes) {
+  return std::memcmp(a, b, bytes) == 0;
+}
+
+// Whether every clipping stage awaits a polygon's first vertex and none is
+// in the middle of one: what a kept polygon's clipping took for granted.
+bool stages_await_polygon(const ClipState& cs) {
+  if (cs.polygon_clipping_active || cs.closing_stage != 0) return false;
+  for (int k = 1; k <= kStageCount; ++k)
+    if (!cs.stages[k].awaiting_first) return false;
+  return true;
+}
+
+// The facet the cache holds where the next one is looked for, when it is
+// this polygon entered under the same conditions.
+const CachedFacet* cached_facet(const Package& pkg, const double* xs, const double* ys,
+                                const double* zs, int n) {
+  const FacetCache& cache = pkg.facet_cache;
+  if (cache.next >= cache.facets.size() || n > kCachedPolygonVertices) return nullptr;
+  const CachedFacet& f = cache.facets[cache.next];
+  const std::size_t bytes = sizeof(double) * static_cast<std::size_t>(n);
+  if (f.n != n || f.shading_on != pkg.shading.shading_on || !stages_await_polygon(pkg.clip) ||
+      !same_bits(&f.xs[1], xs + 1, bytes) || !same_bits(&f.ys[1], ys + 1, bytes) ||
+      !same_bits(&f.zs[1], zs + 1, bytes))
+    return nullptr;
+  return &f;
+}
+
+// Puts back what the pipeline left after the polygon `f`, shades it and
+// places its clipped polygon, as the pipeline does after its last vertex.
+void replay_facet(Package& pkg, const CachedFacet& f) {
+  const int n = f.n;
+  pkg.primitives.pen_x = f.xs[static_cast<std::size_t>(n)];
+  pkg.primitives.pen_y = f.ys[static_cast<std::size_t>(n)];
+  pkg.primitives.pen_z = f.zs[static_cast<std::size_t>(n)];
+  if (f.shading_on) {
+    ShadingState& s = pkg.shading;
+    s.shade_sides = 0;
+    s.shade_seen = n;
+    s.shade_normal = f.shade_normal;
+    s.shade_centroid = f.shade_centroid;
+    s.shade_previous = f.shade_previous;
+    s.last_record_index = 0;
+    shade_completed_polygon(pkg);
+  }
+  ClipState& cs = pkg.clip;
+  cs.stages = f.stages;
+  cs.closing_stage = 0;
+  cs.polygon_clipping_active = false;
+  cs.vertices_remaining = 0;
+  cs.clipped_overflow = false;
+  cs.clipped_vertex_count = f.clipped_count;
+  for (int i = 1; i <= f.clipped_count; ++i) cs.clipped[i] = f.clipped[static_cast<std::size_t>(i)];
+  if (f.clipped_count >= 3) place_clipped_polygon(pkg, f.clipped_count);
+}
+
+// Keeps what the pipeline made of the polygon just entered, at the place
+// where it was looked for, when it can be put back: a polygon of few
+// vertices whose clipped polygon fits and reached the end of the chain.
+void keep_facet(Package& pkg, const double* xs, const double* ys, const double* zs, int n,
+                bool cacheable) {
+  FacetCache& cache = pkg.facet_cache;
+  const ClipState& cs = pkg.clip;
+  if (!cacheable || cs.clipped_vertex_count < 0 ||
+      cs.clipped_vertex_count > kCachedClippedVertices || cs.polygon_clipping_active) {
+    // Whatever was kept here no longer follows this picture's order.
+    cache.facets.resize(cache.next);
+    return;
+  }
+  if (cache.next >= cache.facets.size()) cache.facets.resize(cache.next + 1);
+  CachedFacet& f = cache.facets[cache.next++];
+  f.n = n;
+  f.shading_on = pkg.shading.shading_on;
+  for (int i = 1; i <= n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    f.xs[k] = xs[i];
+    f.ys[k] = ys[i];
+    f.zs[k] = zs[i];
+  }
+  f.shade_normal = pkg.shading.shade_normal;
+  f.shade_centroid = pkg.shading.shade_centroid;
+  f.shade_previous = pkg.shading.shade_previous;
+  f.stages = cs.stages;
+  f.clipped_count = cs.clipped_vertex_count;
+  for (int i = 1; i <= cs.clipped_vertex_count; ++i)
+    f.clipped[static_cast<std::size_t>(i)] = cs.clipped[i];
+}
+
 }  // namespace
+
+void forget_facet_geometry(Package& pkg) {
+  pkg.facet_cache.facets.clear();
+  pkg.facet_cache.next = 0;
+}
 
 void PipelineSink::route_command(int op) {
   moonshade::route_command(pkg_, op);
@@ -109,11 +250,20 @@ void polygon_abs_3d(Package& pkg, const double* xs, const double* ys, const doub
   }
   // The polygon command carries the vertex count and sits at the last
   // vertex; the vertices follow as lines.
+  if (const CachedFacet* kept = cached_facet(pkg, xs, ys, zs, n)) {
+    replay_facet(pkg, *kept);
+    ++pkg.facet_cache.next;
+    return;
+  }
+  // Only a polygon entered while every clipping stage awaits a new one can
+  // be put back on its own.
+  const bool cacheable = n <= kCachedPolygonVertices && stages_await_polygon(pkg.clip);
   pkg.primitives.pen_x = xs[n];
   pkg.primitives.pen_y = ys[n];
   pkg.primitives.pen_z = zs[n];
   route_command(pkg, n);
   for (int i = 1; i <= n; ++i) line_abs_3d(pkg, xs[i], ys[i], zs[i]);
+  keep_facet(pkg, xs, ys, zs, n, cacheable);
 }
 
 void enter_command(Package& pkg, int op, double x, double y) {
@@ -190,6 +340,15 @@ void new_view_3d(Package& pkg) {
   pkg.clip.depth = depth_clip_planes(pkg.view);
   make_window_viewport_mapping(pkg.clip);
   make_light(pkg.shading, pkg.view);
+  // The polygons kept are looked for again from the first; under another
+  // view they are forgotten.
+  FacetCache& cache = pkg.facet_cache;
+  const GeometryKey key = geometry_key(pkg);
+  if (!same_bits(key.data(), cache.key.data(), sizeof key)) {
+    forget_facet_geometry(pkg);
+    cache.key = key;
+  }
+  cache.next = 0;
 }
 
 void to_view_coordinates(const Package& pkg, double& x, double& y, double& z) {
