@@ -119,9 +119,15 @@ std::string QtHost::translate(const Text& text) const {
 }
 
 std::string QtHost::format_number(double value, std::string_view pattern) const {
-  QLocale locale;
-  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-  return locale.toString(value, 'f', pattern_decimals(pattern)).toStdString();
+  // The locale in force, which the language chosen may change, without
+  // group separators.
+  if (const QLocale now; number_source_ != now ||
+                         !number_locale_.numberOptions().testFlag(QLocale::OmitGroupSeparator)) {
+    number_source_ = now;
+    number_locale_ = now;
+    number_locale_.setNumberOptions(now.numberOptions() | QLocale::OmitGroupSeparator);
+  }
+  return number_locale_.toString(value, 'f', pattern_decimals(pattern)).toStdString();
 }
 
 int QtHost::screen_width_twips() const {

@@ -3,6 +3,7 @@
 // texts in the user's language and the end of the program.
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -107,6 +108,11 @@ class QtHost : public Host {
  private:
   std::function<void(const std::string&)> message_handler_;
   std::function<void()> end_handler_;
+  // The locale format_number last found in force, and the same without
+  // group separators, kept so that formatting a number need not make a
+  // locale of its own every time.
+  mutable QLocale number_source_;
+  mutable QLocale number_locale_;
   QSize screen_override_;
   // Shared by the windows below, so declared before them.
   FrameMargins frames_;

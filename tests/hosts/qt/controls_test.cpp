@@ -398,6 +398,24 @@ class NumberFormat : public ::testing::TestWithParam<FormatCase> {
   void TearDown() override { QLocale::setDefault(QLocale::c()); }
 };
 
+class NumberFormatOnOneHost : public ::testing::Test {
+ protected:
+  void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+const FormatCase kFormatCases[] = {
+    FormatCase{"english_rounded_without_grouping", QLocale::English, QLocale::UnitedStates,
+               1234.567, "0.00", "1234.57"},
+    FormatCase{"english_whole_with_one_decimal", QLocale::English, QLocale::UnitedStates, 500,
+               "0.0", "500.0"},
+    FormatCase{"german_comma_without_grouping", QLocale::German, QLocale::Germany, 1234.567, "0.00",
+               "1234,57"},
+    FormatCase{"german_below_one", QLocale::German, QLocale::Germany, 0.05, "0.00", "0,05"},
+    FormatCase{"greek_comma", QLocale::Greek, QLocale::Greece, 240, "0.00", "240,00"},
+    FormatCase{"english_negative", QLocale::English, QLocale::UnitedStates, -70, "0.00", "-70.00"},
+    FormatCase{"english_no_decimals", QLocale::English, QLocale::UnitedStates, 12345.6, "0",
+               "12346"}};
+
 TEST_P(NumberFormat, FollowsTheLocaleWithoutGrouping) {
   const FormatCase c = GetParam();
   QLocale::setDefault(QLocale(c.language, c.territory));
@@ -405,22 +423,20 @@ TEST_P(NumberFormat, FollowsTheLocaleWithoutGrouping) {
   EXPECT_EQ(host.format_number(c.value, c.pattern), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, NumberFormat,
-    ::testing::Values(
-        FormatCase{"english_rounded_without_grouping", QLocale::English, QLocale::UnitedStates,
-                   1234.567, "0.00", "1234.57"},
-        FormatCase{"english_whole_with_one_decimal", QLocale::English, QLocale::UnitedStates, 500,
-                   "0.0", "500.0"},
-        FormatCase{"german_comma_without_grouping", QLocale::German, QLocale::Germany, 1234.567,
-                   "0.00", "1234,57"},
-        FormatCase{"german_below_one", QLocale::German, QLocale::Germany, 0.05, "0.00", "0,05"},
-        FormatCase{"greek_comma", QLocale::Greek, QLocale::Greece, 240, "0.00", "240,00"},
-        FormatCase{"english_negative", QLocale::English, QLocale::UnitedStates, -70, "0.00",
-                   "-70.00"},
-        FormatCase{"english_no_decimals", QLocale::English, QLocale::UnitedStates, 12345.6, "0",
-                   "12346"}),
-    [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, NumberFormat, ::testing::ValuesIn(kFormatCases),
+                         [](const ::testing::TestParamInfo<FormatCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// One host through every case in turn, the locale changed between them as a
+// change of language changes it: each number in the locale in force then.
+TEST_F(NumberFormatOnOneHost, FollowsEveryChangeOfTheLocale) {
+  QtHost host;
+  for (const FormatCase& c : kFormatCases) {
+    QLocale::setDefault(QLocale(c.language, c.territory));
+    EXPECT_EQ(host.format_number(c.value, c.pattern), c.text) << c;
+  }
+}
 
 }  // namespace
 }  // namespace moonshade::platform
