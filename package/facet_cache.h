@@ -50,7 +50,12 @@ struct CachedFacet {
 using GeometryKey = std::array<double, 37>;
 
 struct FacetCache {
+  // The key the facets were kept under, and whether it has been compared
+  // with the package's state since something that may change it ran (the
+  // view rebuilt, the package initialised, new settings): the next polygon
+  // compares it first, and the facets go when it differs.
   GeometryKey key{};
+  bool key_checked = false;
   // The facets in the order they last came; `next` is where the next one
   // is looked for, back at 0 whenever the view is rebuilt.
   std::vector<CachedFacet> facets;

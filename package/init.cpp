@@ -45,7 +45,7 @@ void init_windowing(Package& pkg, Canvas& canvas) {
   set_viewport(pkg, 0.0, 1.0, 0.0, 1.0);
   set_window(pkg, 0.0, 1.0, 0.0, 1.0);
   make_window_viewport_mapping(pkg.clip);
-  forget_facet_geometry(pkg);
+  recheck_facet_geometry(pkg);
   reset_stages(pkg.clip);
   pkg.clip.closing_stage = 0;
   pkg.clip.polygon_clipping_active = false;

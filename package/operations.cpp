@@ -18,7 +18,7 @@ void apply_settings(Package& pkg, const PackageSettings& settings) {
   pkg.primitives.line_style_base = settings.line_style_base;
   pkg.fill.scan_spacing = settings.scan_spacing;
   pkg.display.line_style = settings.device_line_style;
-  forget_facet_geometry(pkg);
+  recheck_facet_geometry(pkg);
 }
 
 // ------------------------------------------------------------ segments

@@ -75,10 +75,12 @@ void request_new_frame(Package& pkg);
 // Everything derived from the view: the viewing matrix, the depth planes,
 // the window-to-viewport mapping and the light.
 void new_view_3d(Package& pkg);
-// Forgets the geometry kept of the last picture's polygons, which
-// new_view_3d otherwise keeps while the view stays as it was
-// (package/facet_cache.h); initialisation and new settings call it.
+// The geometry kept of the last picture's polygons (package/facet_cache.h):
+// forgotten altogether, or compared with the view again at the next polygon
+// and forgotten if the view has changed since it was kept (new_view_3d,
+// initialisation and new settings ask for that).
 void forget_facet_geometry(Package& pkg);
+void recheck_facet_geometry(Package& pkg);
 
 // Where the pipeline takes a point of the world, as of the last new_view_3d:
 // into view coordinates; further, projected onto the view plane (the depth

@@ -109,10 +109,25 @@ bool stages_await_polygon(const ClipState& cs) {
   return true;
 }
 
+// Compares the key the facets were kept under with the package's state,
+// once after anything that may have changed it; they go when it differs.
+void check_geometry_key(Package& pkg) {
+  FacetCache& cache = pkg.facet_cache;
+  if (cache.key_checked) return;
+  const GeometryKey key = geometry_key(pkg);
+  if (!same_bits(key.data(), cache.key.data(), sizeof key)) {
+    cache.facets.clear();
+    cache.next = 0;
+    cache.key = key;
+  }
+  cache.key_checked = true;
+}
+
 // The facet the cache holds where the next one is looked for, when it is
 // this polygon entered under the same conditions.
-const CachedFacet* cached_facet(const Package& pkg, const double* xs, const double* ys,
-                                const double* zs, int n) {
+const CachedFacet* cached_facet(Package& pkg, const double* xs, const double* ys, const double* zs,
+                                int n) {
+  check_geometry_key(pkg);
   const FacetCache& cache = pkg.facet_cache;
   if (cache.next >= cache.facets.size() || n > kCachedPolygonVertices) return nullptr;
   const CachedFacet& f = cache.facets[cache.next];
@@ -189,6 +204,10 @@ void keep_facet(Package& pkg, const double* xs, const double* ys, const double* 
 void forget_facet_geometry(Package& pkg) {
   pkg.facet_cache.facets.clear();
   pkg.facet_cache.next = 0;
+}
+
+void recheck_facet_geometry(Package& pkg) {
+  pkg.facet_cache.key_checked = false;
 }
 
 void PipelineSink::route_command(int op) {
@@ -342,13 +361,8 @@ void new_view_3d(Package& pkg) {
   make_light(pkg.shading, pkg.view);
   // The polygons kept are looked for again from the first; under another
   // view they are forgotten.
-  FacetCache& cache = pkg.facet_cache;
-  const GeometryKey key = geometry_key(pkg);
-  if (!same_bits(key.data(), cache.key.data(), sizeof key)) {
-    forget_facet_geometry(pkg);
-    cache.key = key;
-  }
-  cache.next = 0;
+  recheck_facet_geometry(pkg);
+  pkg.facet_cache.next = 0;
 }
 
 void to_view_coordinates(const Package& pkg, double& x, double& y, double& z) {

@@ -151,6 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
                  s.view_huge = 1e20;
                  apply_settings(p, s);
                }},
+        Change{"scene_prepared_again",
+               [](Package& p) {
+                 platform::RecordingCanvas canvas;
+                 prepare_scene(p, canvas);
+               }},
+        Change{"windowing_initialised",
+               [](Package& p) {
+                 platform::RecordingCanvas canvas;
+                 init_windowing(p, canvas);
+               }},
         Change{"sphere_moved", [](Package&) {}, 0.03},
         Change{"shading_off", [](Package& p) { set_shading(p, false); }},
         Change{"hidden_surfaces_off", [](Package& p) { set_hidden_surface(p, false); }}),
