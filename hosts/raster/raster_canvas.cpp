@@ -53,7 +53,11 @@ void copy_rows(const PixelRows& from, const PixelRows& to) {
 }
 
 RasterCanvas::RasterCanvas(PixelOrder order, Colour background)
-    : order_(order), background_(background), background_pixel_(pixel_in(order, background)) {}
+    : order_(order),
+      last_colour_(background),
+      last_pixel_(pixel_in(order, background)),
+      background_(background),
+      background_pixel_(pixel_in(order, background)) {}
 
 void RasterCanvas::set_background(Colour background) {
   background_ = background;

@@ -52,7 +52,15 @@ void copy_rows(const PixelRows& from, const PixelRows& to);
 class RasterCanvas : public StatefulCanvas {
  public:
   // The pixel value of a colour in this canvas's byte order.
-  std::uint32_t pixel_of(Colour colour) const { return pixel_in(order_, colour); }
+  std::uint32_t pixel_of(Colour colour) const {
+    // The spans of one polygon, and every outline, come in one colour: the
+    // last colour's pixel is kept.
+    if (colour != last_colour_) {
+      last_colour_ = colour;
+      last_pixel_ = pixel_in(order_, colour);
+    }
+    return last_pixel_;
+  }
   // The colour Cls clears to (and new area takes) from now on.
   void set_background(Colour background);
   Colour background_colour() const { return background_; }
@@ -131,6 +139,8 @@ class RasterCanvas : public StatefulCanvas {
   void draw_span(double x1, double x2, double y, std::uint32_t pixel);
 
   PixelOrder order_;
+  mutable Colour last_colour_;
+  mutable std::uint32_t last_pixel_;
   Colour background_;
   std::uint32_t background_pixel_;
   int width_ = 0, height_ = 0;
