@@ -104,10 +104,11 @@ bool QtCanvas::event(QEvent* event) {
 }
 
 PixelRows QtCanvas::rows() {
-  if (image_.isNull()) return {};
-  // One detach for all rows: the image may share its data with a copy.
-  return {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
-          image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))};
+  // One detach for all rows: the image may share its data with a copy. A
+  // null image has no bits.
+  auto* const bits = reinterpret_cast<std::uint32_t*>(image_.bits());
+  if (bits == nullptr) return {};
+  return {bits, image_rows_.width, image_rows_.height, image_rows_.stride_in_pixels};
 }
 
 void QtCanvas::before_drawing() {
@@ -127,6 +128,7 @@ void QtCanvas::before_drawing() {
   QImage fresh(QSize(target_width, target_height), QImage::Format_RGB32);
   if (fresh.isNull()) {
     image_ = QImage();
+    image_rows_ = {};
     picture_resized(0, 0);
     return;
   }
@@ -137,6 +139,8 @@ void QtCanvas::before_drawing() {
       image_.width(), image_.height(),
       image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))};
   image_.swap(fresh);
+  image_rows_ = {nullptr, image_.width(), image_.height(),
+                 image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))};
   const PixelRows now = rows();
   fill_rows(now, background_pixel());
   copy_rows(old, now);

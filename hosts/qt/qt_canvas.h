@@ -76,6 +76,9 @@ class QtCanvas : public QWidget, public RasterCanvas {
  private:
   QtTextRaster text_;
   QImage image_;
+  // The image's size and row stride, read once whenever the image is made
+  // (its bits are asked for afresh every time).
+  PixelRows image_rows_;
   // The window's device pixel ratio (or the one set instead, when
   // pixel_ratio_set_ is above 0), read once between two events, and the
   // widget size the image was last matched to.
