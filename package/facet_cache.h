@@ -16,10 +16,12 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "clipping/window_clipping.h"
 #include "kernel/one_based.h"
+#include "shading/shading.h"
 #include "viewing/threedimensional.h"
 
 namespace moonshade {
@@ -38,6 +40,9 @@ struct CachedFacet {
   std::array<double, kCachedPolygonVertices + 1> xs{}, ys{}, zs{};
   // The shading's watch once the polygon was complete (view coordinates).
   Vec3 shade_normal, shade_centroid, shade_previous;
+  // How the view sees it (none when it is turned away), worked out from the
+  // normal and centre as its shading works it out.
+  std::optional<FacetView> seen;
   // Every clipping stage's memory after the polygon.
   OneBased<StageMemory, kStageCount> stages;
   // The clipped polygon, entries 1..clipped_count.

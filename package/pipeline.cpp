@@ -19,9 +19,10 @@ bool all_finite(double x, double y, double z) {
 // The polygon just watched by the shading is complete: its intensity sets
 // the level of a style and a colour command, routed back down the
 // pipeline, and its grey is recorded at polygon_counter.
-void shade_completed_polygon(Package& pkg) {
-  const std::optional<FacetLight> light = facet_light(pkg.shading, pkg.view);
-  if (!light) return;
+void shade_completed_polygon(Package& pkg, const std::optional<FacetView>& seen) {
+  if (!seen) return;
+  const std::optional<FacetLight> light =
+      facet_light(pkg.shading, pkg.shading.shade_centroid, *seen);
   const std::optional<double> intensity = reflected_intensity(pkg.shading, *light);
   const int record = pkg.fill.polygon_counter;
   if (pkg.shading_log)
@@ -36,6 +37,13 @@ void shade_completed_polygon(Package& pkg) {
   // Records at indices outside the list are dropped; past its end the
   // counter stays there and says once that the list is full.
   advance_polygon_counter(pkg.fill, pkg.messages);
+}
+
+// The same, with how the view sees the polygon worked out from its normal
+// and centre.
+void shade_completed_polygon(Package& pkg) {
+  const ShadingState& s = pkg.shading;
+  shade_completed_polygon(pkg, facet_view(s.shade_normal, s.shade_centroid, pkg.view));
 }
 
 // A clipped polygon of n vertices goes to the hidden-surface removal while
@@ -154,7 +162,7 @@ void replay_facet(Package& pkg, const CachedFacet& f) {
     s.shade_centroid = f.shade_centroid;
     s.shade_previous = f.shade_previous;
     s.last_record_index = 0;
-    shade_completed_polygon(pkg);
+    shade_completed_polygon(pkg, f.seen);
   }
   ClipState& cs = pkg.clip;
   cs.stages = f.stages;
@@ -193,6 +201,7 @@ void keep_facet(Package& pkg, const double* xs, const double* ys, const double* 
   f.shade_normal = pkg.shading.shade_normal;
   f.shade_centroid = pkg.shading.shade_centroid;
   f.shade_previous = pkg.shading.shade_previous;
+  f.seen = facet_view(f.shade_normal, f.shade_centroid, pkg.view);
   f.stages = cs.stages;
   f.clipped_count = cs.clipped_vertex_count;
   for (int i = 1; i <= cs.clipped_vertex_count; ++i)
