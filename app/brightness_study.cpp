@@ -47,6 +47,7 @@ void BrightnessStudy::prepare(int intensity, int angle, SeenFrom from) {
   for (const ShadedPolygon& p : shaded_) terms_.push_back(model_terms(shading_, p.light));
   areas_.clear();
   for (const DrawnFacet& f : moon_.facets()) areas_.push_back(facet_area(f));
+  prepare_sweep();
 
   // The disc and the Sun's direction on the viewport.
   const DiscExtent& disc = moon_.disc(from);
@@ -69,6 +70,58 @@ void BrightnessStudy::prepare(int intensity, int angle, SeenFrom from) {
     sun_x_ = (sx - mx) / len;
     sun_y_ = (sy - my) / len;
   }
+}
+
+void BrightnessStudy::prepare_sweep() {
+  const std::size_t none = shaded_.size();
+  // The polygon whose grey each record keeps: the last one shaded there.
+  std::vector<std::size_t> keeper(static_cast<std::size_t>(last_record_) + 1, none);
+  unlit_polygon_ = none;
+  for (std::size_t i = 0; i < shaded_.size(); ++i) {
+    const ShadedPolygon& p = shaded_[i];
+    if (p.record < 1) continue;
+    keeper[static_cast<std::size_t>(p.record)] = i;
+    if (!(p.light.nl > 0.0) && unlit_polygon_ == none) unlit_polygon_ = i;
+  }
+  // Only the records some facet reads get a row.
+  std::vector<bool> read(keeper.size(), false);
+  for (int record : record_of_facet_)
+    if (record > 0 && record <= last_record_) read[static_cast<std::size_t>(record)] = true;
+  std::vector<std::size_t> row_of_record(keeper.size(), 0);
+  lit_polygons_.clear();
+  for (std::size_t r = 1; r < keeper.size(); ++r) {
+    const std::size_t i = keeper[r];
+    if (i == none || !read[r]) continue;
+    if (shaded_[i].light.nl > 0.0) {
+      row_of_record[r] = 2 + lit_polygons_.size();
+      lit_polygons_.push_back(i);
+    } else {
+      row_of_record[r] = 1;
+    }
+  }
+  facet_rows_.clear();
+  std::size_t previous = 0;
+  for (int record : record_of_facet_) {
+    const std::size_t row = record > 0 && record <= last_record_
+                                ? row_of_record[static_cast<std::size_t>(record)]
+                                : previous;
+    facet_rows_.push_back(row);
+    previous = row;
+  }
+  // The polygon maximum_of reads past the facets drawn.
+  past_last_polygon_ = none;
+  const ShadedPolygon* last = nullptr;
+  std::size_t last_at = 0;
+  for (std::size_t i = 0; i < shaded_.size() && past_last_polygon_ == none; ++i) {
+    const ShadedPolygon& p = shaded_[i];
+    if (p.record == last_index_) past_last_polygon_ = i;
+    if (!last || p.record > last->record) last = &p, last_at = i;
+  }
+  if (past_last_polygon_ == none && last && last->record + 1 == last_index_)
+    past_last_polygon_ = last_at;
+  total_area_ = 0.0;
+  for (std::size_t i = 0; i < record_of_facet_.size() && i < areas_.size(); ++i)
+    total_area_ += areas_[i];
 }
 
 double BrightnessStudy::grey_of(std::size_t polygon, const ShadingState& surface) const {
@@ -159,15 +212,53 @@ MoonReadout BrightnessStudy::readout(ReflectionLaw law, int glossiness) const {
   return readout_of(g, maximum_of(g, s));
 }
 
+// Each point as readout(kModel, glossiness) reads it, the same operations
+// in the same order for each value, with what no glossiness changes sorted
+// out once by prepare_sweep: every value's greys first, a row per grey
+// kept, then the facets added up for all values side by side.
 std::vector<SweepPoint> BrightnessStudy::sweep(int step) const {
-  std::vector<SweepPoint> points;
   step = std::max(step, 1);
-  points.reserve(static_cast<std::size_t>(200 / step + 1));
-  std::vector<double> by_record, g;
-  for (int k = 0; k <= 200; k += step) {
-    const ShadingState s = surface(ReflectionLaw::kModel, k);
-    greys_into(s, by_record, g);
-    points.push_back({k, readout_of(g, maximum_of(g, s))});
+  std::vector<int> values;
+  for (int k = 0; k <= 200; k += step) values.push_back(k);
+  const std::size_t n = values.size();
+  const std::size_t none = shaded_.size();
+  std::vector<double> rows((2 + lit_polygons_.size()) * n, 0.0), past(n, 0.0);
+  for (std::size_t v = 0; v < n; ++v) {
+    const ShadingState s = surface(ReflectionLaw::kModel, values[v]);
+    if (unlit_polygon_ != none) rows[n + v] = grey_of(unlit_polygon_, s);
+    for (std::size_t j = 0; j < lit_polygons_.size(); ++j)
+      rows[(2 + j) * n + v] = grey_of(lit_polygons_[j], s);
+    if (past_last_polygon_ != none) past[v] = grey_of(past_last_polygon_, s);
+  }
+
+  std::vector<double> weighted(n, 0.0), lit(n, 0.0), maximum(n, 0.0);
+  std::vector<unsigned char> clipped(n, 0);
+  const std::size_t summed = std::min(facet_rows_.size(), areas_.size());
+  for (std::size_t f = 0; f < facet_rows_.size(); ++f) {
+    const double* g = rows.data() + facet_rows_[f] * n;
+    if (f < summed) {
+      const double a = areas_[f];
+      // Adding 0 leaves `lit` as it is: a sum from +0 is never -0.
+      for (std::size_t v = 0; v < n; ++v) {
+        weighted[v] += a * g[v];
+        lit[v] += g[v] > 0 ? a : 0.0;
+        clipped[v] |= static_cast<unsigned char>(g[v] >= kBrightestGrey);
+      }
+    }
+    for (std::size_t v = 0; v < n; ++v) maximum[v] = std::max(maximum[v], g[v]);
+  }
+
+  std::vector<SweepPoint> points;
+  points.reserve(n);
+  for (std::size_t v = 0; v < n; ++v) {
+    MoonReadout r;
+    r.maximum = past_last_polygon_ != none ? std::max(maximum[v], past[v]) : maximum[v];
+    r.clipped = clipped[v] != 0;
+    if (total_area_ > 0.0) {
+      r.mean_brightness = weighted[v] / total_area_ / kBrightestGrey * 100.0;
+      r.lit_share = lit[v] / total_area_ * 100.0;
+    }
+    points.push_back({values[v], r});
   }
   return points;
 }

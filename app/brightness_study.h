@@ -53,6 +53,9 @@ class BrightnessStudy {
   void greys_into(const ShadingState& surface, std::vector<double>& by_record,
                   std::vector<double>& out) const;
   MoonReadout readout_of(const std::vector<double>& greys, double maximum) const;
+  // Sorts the polygons and facets for the sweep: what a glossiness changes
+  // and what it does not.
+  void prepare_sweep();
 
   ClassroomMoon moon_;
   bool prepared_ = false;
@@ -70,6 +73,19 @@ class BrightnessStudy {
   std::vector<double> areas_;
   // The index just past the last facet drawn, which the report also reads.
   int last_index_ = 0;
+  // For the sweep, the greys a surface gives, one row each: row 0 the
+  // records never shaded (grey 0), row 1 the polygons turned away from the
+  // light (the ambient grey, the same for every glossiness), then one row
+  // per lit polygon whose grey a record keeps, shaded_ index in
+  // lit_polygons_. Each facet drawn reads the row in facet_rows_.
+  std::vector<std::size_t> lit_polygons_;
+  std::vector<std::size_t> facet_rows_;
+  // A polygon shaded away from the light (none: shaded_.size()), and the
+  // polygon whose grey the report reads past the facets drawn (none:
+  // shaded_.size()).
+  std::size_t unlit_polygon_ = 0, past_last_polygon_ = 0;
+  // The facets' total area, as readout_of adds it up.
+  double total_area_ = 0.0;
   ShadingState shading_;
   // The disc's centre and radius on the viewport, and the direction of the
   // Sun from the centre.

@@ -93,6 +93,65 @@ INSTANTIATE_TEST_SUITE_P(
                       SurfaceCase{"real_moon", 5, 10, -10, ReflectionLaw::kLunar}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct SweepCase {
+  const char* name;
+  int intensity, angle;
+  SeenFrom from;
+  int step;
+  // A light and angle the study was prepared for and swept before (intensity
+  // 0: none), whose facets and greys must not linger.
+  int before_intensity, before_angle;
+};
+
+class EverySweptPoint : public ::testing::TestWithParam<SweepCase> {};
+
+// The sweep works a whole curve out at once, but each point is exactly, to
+// the last bit, what readout gives for that glossiness alone.
+TEST_P(EverySweptPoint, IsExactlyTheReadoutForThatGlossiness) {
+  const SweepCase c = GetParam();
+  RecordingMessages messages;
+  BrightnessStudy study(messages);
+  if (c.before_intensity > 0) {
+    study.prepare(c.before_intensity, c.before_angle, c.from);
+    ASSERT_FALSE(study.sweep(c.step).empty());
+  }
+  study.prepare(c.intensity, c.angle, c.from);
+  const std::vector<SweepPoint> curve = study.sweep(c.step);
+  const int step = std::max(c.step, 1);
+  ASSERT_EQ(curve.size(), static_cast<std::size_t>(200 / step + 1));
+  bool clipped = false, unclipped = false, lit = false;
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    const SweepPoint& p = curve[i];
+    EXPECT_EQ(p.glossiness, static_cast<int>(i) * step);
+    const MoonReadout alone = study.readout(ReflectionLaw::kModel, p.glossiness);
+    EXPECT_EQ(p.readout.maximum, alone.maximum) << "glossiness " << p.glossiness;
+    EXPECT_EQ(p.readout.mean_brightness, alone.mean_brightness) << "glossiness " << p.glossiness;
+    EXPECT_EQ(p.readout.lit_share, alone.lit_share) << "glossiness " << p.glossiness;
+    EXPECT_EQ(p.readout.clipped, alone.clipped) << "glossiness " << p.glossiness;
+    clipped = clipped || alone.clipped;
+    unclipped = unclipped || !alone.clipped;
+    lit = lit || alone.lit_share > 0.0;
+  }
+  // Every case reaches the picture's ceiling at some glossiness; all but the
+  // brightest light also stay under it at some other, so that both answers
+  // are compared.
+  EXPECT_TRUE(clipped);
+  EXPECT_EQ(unclipped, c.intensity < 100);
+  EXPECT_TRUE(lit);
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EverySweptPoint,
+    ::testing::Values(SweepCase{"default_light", 50, 2, SeenFrom::kCloseUp, 1, 0, 0},
+                      SweepCase{"dim_every_third", 10, -40, SeenFrom::kCloseUp, 3, 0, 0},
+                      SweepCase{"bright_clipped", 100, 60, SeenFrom::kCloseUp, 1, 0, 0},
+                      SweepCase{"crescent_uneven_step", 50, 150, SeenFrom::kCloseUp, 7, 0, 0},
+                      SweepCase{"from_earth", 30, -70, SeenFrom::kEarth, 1, 0, 0},
+                      SweepCase{"after_other_light", 50, 2, SeenFrom::kCloseUp, 1, 51, 2},
+                      SweepCase{"after_other_angle", 30, -120, SeenFrom::kCloseUp, 2, 30, 40}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Study, ReferencesGiveTheSameGreyHeadOn) {
   // The brightest grey either reference gives anywhere is the grey of a
   // facet lit and seen head on, where both laws are 1.
