@@ -223,12 +223,20 @@ std::vector<SweepPoint> BrightnessStudy::sweep(int step) const {
   const std::size_t n = values.size();
   const std::size_t none = shaded_.size();
   std::vector<double> rows((2 + lit_polygons_.size()) * n, 0.0), past(n, 0.0);
+  std::vector<double> glossiness(n);
   for (std::size_t v = 0; v < n; ++v) {
     const ShadingState s = surface(ReflectionLaw::kModel, values[v]);
+    glossiness[v] = s.surface_glossiness;
     if (unlit_polygon_ != none) rows[n + v] = grey_of(unlit_polygon_, s);
-    for (std::size_t j = 0; j < lit_polygons_.size(); ++j)
-      rows[(2 + j) * n + v] = grey_of(lit_polygons_[j], s);
     if (past_last_polygon_ != none) past[v] = grey_of(past_last_polygon_, s);
+  }
+  // grey_of for every value at once, a lit polygon at a time.
+  for (std::size_t j = 0; j < lit_polygons_.size(); ++j) {
+    const std::size_t i = lit_polygons_[j];
+    double* row = rows.data() + (2 + j) * n;
+    model_intensities(shading_, shaded_[i].light, terms_[i], glossiness.data(), row, n);
+    greys_for_intensities(shading_, row, row, n);
+    for (std::size_t v = 0; v < n; ++v) row[v] = painted_grey(row[v]);
   }
 
   std::vector<double> weighted(n, 0.0), lit(n, 0.0), maximum(n, 0.0);

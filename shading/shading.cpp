@@ -149,9 +149,10 @@ bool accumulate_shading_command(ShadingState& s, int op, double x, double y, dou
 
 double facet_distribution(double k, double nh) {
   const double divisor = k + 1.0 - nh;
-  if (divisor == 0.0) return 1.0;
-  const double ratio = k / divisor;
-  return ratio * ratio;
+  // Without a branch, so that a loop over many glossiness values can work
+  // on several at once.
+  const double ratio = k / (divisor == 0.0 ? 1.0 : divisor);
+  return divisor == 0.0 ? 1.0 : ratio * ratio;
 }
 
 double fresnel(double n, double c) {
@@ -267,6 +268,28 @@ double reflected_intensity(const ShadingState& s, const FacetLight& f) {
   return reflected_intensity(s, f, terms_needed(s, f));
 }
 
+void model_intensities(const ShadingState& s, const FacetLight& f, const ModelTerms& terms,
+                       const double* glossiness, double* out, std::size_t count) {
+  if (!(f.nl > 0.0)) {
+    // Ambient light only, whatever the glossiness.
+    std::fill(out, out + count, reflected_intensity(s, f, terms));
+    return;
+  }
+  // reflected_intensity's operations for a lit facet under the model's law,
+  // in its order, with what no glossiness changes taken out of the loop.
+  const double ambient = s.reflectivity * s.ambient_fraction;
+  const double diffuse = kDiffuseWeight * f.nl;
+  const double share = 1.0 - s.ambient_fraction;
+  const double falloff = 1.0 + f.distance;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double d = facet_distribution(glossiness[i], f.nh);
+    const double reflected = diffuse + d * terms.fresnel * terms.shadowing / f.nv;
+    const double intensity = s.light_intensity * (ambient + share * reflected / falloff);
+    // min_of(1.0, intensity)
+    out[i] = 1.0 >= intensity ? intensity : 1.0;
+  }
+}
+
 std::optional<double> shade_intensity(const ShadingState& s, const ViewState& view) {
   const std::optional<FacetLight> f = facet_light(s, view);
   if (!f) return std::nullopt;
@@ -288,6 +311,11 @@ double grey_for_intensity(const ShadingState& s, double intensity) {
   // mode); adding 0 turns a negative zero into zero.
   const double step = levels + 1.0 == 0.0 ? 0.0 : std::nearbyint(255.0 / (levels + 1.0));
   return step * std::nearbyint(levels * i) + 0.0;
+}
+
+void greys_for_intensities(const ShadingState& s, const double* intensities, double* greys,
+                           std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) greys[i] = grey_for_intensity(s, intensities[i]);
 }
 
 double intensity_to_level(ShadingState& s, FillState& fill, double intensity) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 #include "polygons/polygon_fill.h"
@@ -136,8 +137,16 @@ double reflected_radiance(const ShadingState& s, const FacetLight& f);
 // law reads them, the references do not).
 double reflected_intensity(const ShadingState& s, const FacetLight& f, const ModelTerms& terms);
 double reflected_radiance(const ShadingState& s, const FacetLight& f, const ModelTerms& terms);
+// reflected_intensity under the model's law (whatever s.law is) at each of
+// `count` glossiness values, into `out`: bit for bit what it gives with
+// s.surface_glossiness set to each, several worked out at once.
+void model_intensities(const ShadingState& s, const FacetLight& f, const ModelTerms& terms,
+                       const double* glossiness, double* out, std::size_t count);
 // The grey intensity_to_level records for `intensity`.
 double grey_for_intensity(const ShadingState& s, double intensity);
+// The same for `count` intensities (`greys` may be `intensities`).
+void greys_for_intensities(const ShadingState& s, const double* intensities, double* greys,
+                           std::size_t count);
 
 // The level handed to the style and colour commands for `intensity`; the
 // grey the fill will use is recorded at polygon_counter and kept as

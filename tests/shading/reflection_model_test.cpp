@@ -291,5 +291,64 @@ TEST(ReflectionLaws, TermsWorkedOutOnceGiveExactlyTheLaw) {
   }
 }
 
+struct ManyGlossinessCase {
+  const char* name;
+  FacetLight light;
+  double light_intensity;
+  // Whether some glossiness gives less than the ceiling of 1, and some 1:
+  // between them the cases compare both sides of the ceiling.
+  bool below_one, at_one;
+};
+
+class ManyGlossinessValues : public ::testing::TestWithParam<ManyGlossinessCase> {};
+
+// The model worked out for many glossiness values at once gives, value by
+// value, exactly the intensity and grey of reflected_intensity and
+// grey_for_intensity for a surface with that glossiness.
+TEST_P(ManyGlossinessValues, GiveExactlyWhatEachGivesAlone) {
+  const ManyGlossinessCase c = GetParam();
+  ShadingState s;
+  s.refraction_index = 1.5;
+  s.reflectivity = 0.5;
+  s.ambient_fraction = 0.2;
+  s.light_intensity = c.light_intensity;
+  s.intensity_levels = 15;
+  // Whatever law the state holds, the batch is the model's.
+  s.law = ReflectionLaw::kMatte;
+  const ModelTerms terms = model_terms(s, c.light);
+  std::vector<double> glossiness;
+  for (int k = 0; k <= 200; ++k) glossiness.push_back(static_cast<float>(k) / 100.0f);
+  glossiness.push_back(1e-300);
+  glossiness.push_back(1e300);
+  std::vector<double> intensities(glossiness.size()), greys(glossiness.size());
+  model_intensities(s, c.light, terms, glossiness.data(), intensities.data(), glossiness.size());
+  greys_for_intensities(s, intensities.data(), greys.data(), intensities.size());
+  bool capped = false, under = false;
+  s.law = ReflectionLaw::kModel;
+  for (std::size_t i = 0; i < glossiness.size(); ++i) {
+    s.surface_glossiness = glossiness[i];
+    const double alone = reflected_intensity(s, c.light, terms);
+    EXPECT_EQ(intensities[i], alone) << "glossiness " << glossiness[i];
+    EXPECT_EQ(greys[i], grey_for_intensity(s, alone)) << "glossiness " << glossiness[i];
+    capped = capped || alone == 1.0;
+    under = under || alone < 1.0;
+  }
+  EXPECT_EQ(under, c.below_one);
+  EXPECT_EQ(capped, c.at_one);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ManyGlossinessValues,
+    ::testing::Values(
+        // A bisector along the normal: no glossiness, no divisor.
+        ManyGlossinessCase{"head_on", {1.0, 1.0, 1.0, 1.0, 49.0}, 3.0, true, false},
+        ManyGlossinessCase{"head_on_bright", {1.0, 1.0, 1.0, 1.0, 0.0}, 40.0, false, true},
+        ManyGlossinessCase{"off_the_mirror", {0.8, 0.6, 0.95, 0.9, 49.5}, 3.0, true, false},
+        ManyGlossinessCase{"grazing", {0.05, 0.9, 0.4, 0.7, 10.0}, 3.0, true, false},
+        ManyGlossinessCase{"halfway_behind", {0.3, 0.2, -0.1, 0.6, 1.0}, 3.0, true, false},
+        ManyGlossinessCase{"no_angle_to_halfway", {0.5, 0.5, 0.5, 0.0, 2.0}, 3.0, true, true},
+        ManyGlossinessCase{"turned_from_the_light", {-0.2, 0.7, 0.3, 0.5, 3.0}, 3.0, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace moonshade
