@@ -240,19 +240,23 @@ std::vector<SweepPoint> BrightnessStudy::sweep(int step) const {
   }
 
   std::vector<double> weighted(n, 0.0), lit(n, 0.0), maximum(n, 0.0);
-  std::vector<unsigned char> clipped(n, 0);
   const std::size_t summed = std::min(facet_rows_.size(), areas_.size());
-  for (std::size_t f = 0; f < facet_rows_.size(); ++f) {
+  for (std::size_t f = 0; f < summed; ++f) {
     const double* g = rows.data() + facet_rows_[f] * n;
-    if (f < summed) {
-      const double a = areas_[f];
-      // Adding 0 leaves `lit` as it is: a sum from +0 is never -0.
-      for (std::size_t v = 0; v < n; ++v) {
-        weighted[v] += a * g[v];
-        lit[v] += g[v] > 0 ? a : 0.0;
-        clipped[v] |= static_cast<unsigned char>(g[v] >= kBrightestGrey);
-      }
+    const double a = areas_[f];
+    // Adding 0 leaves `lit` as it is: a sum from +0 is never -0.
+    for (std::size_t v = 0; v < n; ++v) {
+      weighted[v] += a * g[v];
+      lit[v] += g[v] > 0 ? a : 0.0;
+      maximum[v] = std::max(maximum[v], g[v]);
     }
+  }
+  // No grey is NaN (painted_grey sees to it): some grey of the facets summed
+  // is at the brightest grey when their largest is.
+  std::vector<bool> clipped(n);
+  for (std::size_t v = 0; v < n; ++v) clipped[v] = maximum[v] >= kBrightestGrey;
+  for (std::size_t f = summed; f < facet_rows_.size(); ++f) {
+    const double* g = rows.data() + facet_rows_[f] * n;
     for (std::size_t v = 0; v < n; ++v) maximum[v] = std::max(maximum[v], g[v]);
   }
 
@@ -261,7 +265,7 @@ std::vector<SweepPoint> BrightnessStudy::sweep(int step) const {
   for (std::size_t v = 0; v < n; ++v) {
     MoonReadout r;
     r.maximum = past_last_polygon_ != none ? std::max(maximum[v], past[v]) : maximum[v];
-    r.clipped = clipped[v] != 0;
+    r.clipped = clipped[v];
     if (total_area_ > 0.0) {
       r.mean_brightness = weighted[v] / total_area_ / kBrightestGrey * 100.0;
       r.lit_share = lit[v] / total_area_ * 100.0;
