@@ -149,10 +149,9 @@ bool accumulate_shading_command(ShadingState& s, int op, double x, double y, dou
 
 double facet_distribution(double k, double nh) {
   const double divisor = k + 1.0 - nh;
-  // Without a branch, so that a loop over many glossiness values can work
-  // on several at once.
-  const double ratio = k / (divisor == 0.0 ? 1.0 : divisor);
-  return divisor == 0.0 ? 1.0 : ratio * ratio;
+  if (divisor == 0.0) return 1.0;
+  const double ratio = k / divisor;
+  return ratio * ratio;
 }
 
 double fresnel(double n, double c) {

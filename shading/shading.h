@@ -139,7 +139,8 @@ double reflected_intensity(const ShadingState& s, const FacetLight& f, const Mod
 double reflected_radiance(const ShadingState& s, const FacetLight& f, const ModelTerms& terms);
 // reflected_intensity under the model's law (whatever s.law is) at each of
 // `count` glossiness values, into `out`: bit for bit what it gives with
-// s.surface_glossiness set to each, several worked out at once.
+// s.surface_glossiness set to each, what no glossiness changes worked out
+// once.
 void model_intensities(const ShadingState& s, const FacetLight& f, const ModelTerms& terms,
                        const double* glossiness, double* out, std::size_t count);
 // The grey intensity_to_level records for `intensity`.
