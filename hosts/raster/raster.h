@@ -100,8 +100,12 @@ class SpanRuns {
     if (r.width > 0 && r.height > 0) draw_span_run(r, run_);
     run_.clear();
   }
-  // Forgets the spans not drawn yet (the picture is erased).
-  void clear() { run_.clear(); }
+  // Forgets the spans not drawn yet (the picture is erased): a new picture
+  // begins.
+  void clear() {
+    run_.clear();
+    run_.next_picture();
+  }
 
  private:
   SpanBand run_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -209,6 +211,45 @@ void SpanBand::rows_into(int image_height, std::vector<Row>& out) const {
 
   // The rows themselves.
   covered_rows(*range, bounds_.data(), widen_.data(), out);
+}
+
+bool SpanBand::RowMemo::same_run(const Entry& e, const SpanBand& run, int image_height) const {
+  const std::vector<Span>& spans = run.spans_;
+  if (e.spans != spans.size() || e.image_height != image_height ||
+      std::memcmp(&e.band, &run.height_, sizeof(double)) != 0)
+    return false;
+  const Span* kept = before_.spans.data() + e.first_span;
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    // The ends and the line, compared as bits: the colour makes no row.
+    static_assert(offsetof(Span, right) == offsetof(Span, left) + sizeof(double) &&
+                  offsetof(Span, y) == offsetof(Span, right) + sizeof(double));
+    if (std::memcmp(&kept[i].left, &spans[i].left, 3 * sizeof(double)) != 0) return false;
+  }
+  return true;
+}
+
+const std::vector<SpanBand::Row>& SpanBand::RowMemo::rows(const SpanBand& run, int image_height) {
+  const std::size_t place = now_.entries.size();
+  if (place < before_.entries.size() && same_run(before_.entries[place], run, image_height)) {
+    const Entry& e = before_.entries[place];
+    const auto first = before_.rows.begin() + static_cast<std::ptrdiff_t>(e.first_row);
+    rows_.assign(first, first + static_cast<std::ptrdiff_t>(e.rows));
+  } else {
+    run.rows_into(image_height, rows_);
+  }
+  if (now_.spans.size() + run.spans_.size() <= kMaxSpans &&
+      now_.rows.size() + rows_.size() <= kMaxRows) {
+    now_.entries.push_back({now_.spans.size(), run.spans_.size(), now_.rows.size(), rows_.size(),
+                            run.height_, image_height});
+    now_.spans.insert(now_.spans.end(), run.spans_.begin(), run.spans_.end());
+    now_.rows.insert(now_.rows.end(), rows_.begin(), rows_.end());
+  }
+  return rows_;
+}
+
+void SpanBand::RowMemo::next_picture() {
+  std::swap(before_, now_);
+  now_.clear();
 }
 
 }  // namespace moonshade::platform

@@ -61,6 +61,9 @@ class SpanBand {
     if (span.left > span.right) std::swap(spans_.back().left, spans_.back().right);
   }
   void clear() { spans_.clear(); }
+  // A new picture begins: the runs rasterised since the last call are those
+  // the next picture's runs are compared with.
+  void next_picture() { memo_.next_picture(); }
 
   // The rows of an image `image_height` rows high that the run covers, in
   // increasing order.
@@ -72,8 +75,7 @@ class SpanBand {
   // within an image of width x height pixels, the columns within the image.
   template <class Fill>
   void rasterise(int width, int height, Fill&& fill) const {
-    rows_into(height, rows_);
-    for (const Row& r : rows_) {
+    for (const Row& r : memo_.rows(*this, height)) {
       const double first = r.left, last = r.right;
       if (!(first <= last) || last < 0.0 || first >= width) continue;
       fill(r.row, first < 0.0 ? 0 : static_cast<int>(first),
@@ -82,6 +84,41 @@ class SpanBand {
   }
 
  private:
+  // The rows of the runs of the picture before, kept so that a picture drawn
+  // again with the same spans in other colours (a new glossiness) does not
+  // work them out again. A run takes the rows of the run in its place in the
+  // picture before when their spans' ends and lines, the band and the
+  // image's height are the same to the bit; else they are worked out.
+  class RowMemo {
+   public:
+    const std::vector<Row>& rows(const SpanBand& run, int image_height);
+    void next_picture();
+
+   private:
+    struct Entry {
+      std::size_t first_span, spans, first_row, rows;
+      double band;
+      int image_height;
+    };
+    struct Picture {
+      std::vector<Entry> entries;
+      std::vector<Span> spans;
+      std::vector<Row> rows;
+      void clear() {
+        entries.clear();
+        spans.clear();
+        rows.clear();
+      }
+    };
+    bool same_run(const Entry& e, const SpanBand& run, int image_height) const;
+    // At most this many spans and rows are kept per picture: a canvas
+    // drawn on for ever without being erased keeps no more.
+    static constexpr std::size_t kMaxSpans = std::size_t{1} << 15;
+    static constexpr std::size_t kMaxRows = std::size_t{1} << 17;
+    Picture before_, now_;
+    std::vector<Row> rows_;
+  };
+
   double height_ = 0.0;
   std::vector<Span> spans_;
   // Working storage kept from run to run, so that drawing a run allocates
@@ -90,7 +127,7 @@ class SpanBand {
   // How far the left and right ends move per unit of y between spans j and
   // j + 1; the run's extent at its row boundaries; each row's widening.
   mutable std::vector<EndPair> slopes_, bounds_, widen_;
-  mutable std::vector<Row> rows_;
+  mutable RowMemo memo_;
 };
 
 }  // namespace moonshade::platform

@@ -431,6 +431,108 @@ TEST(PixelCanvasSize, NoPictureDrawsNothing) {
   }
 }
 
+// A run of fill spans one band apart from `top` down, its ends moving by
+// the steps from line to line, in user units that are pixels.
+struct SpanRun {
+  float left, right, top;
+  float left_step, right_step;
+  int lines;
+  Colour colour;
+};
+
+struct Frame {
+  std::vector<SpanRun> runs;
+  float band = 1.0f;
+  int height = 30;  // the picture's height in pixels (and user units)
+};
+
+void draw(PixelCanvas& canvas, const Frame& f) {
+  if (canvas.height() != f.height) canvas.resize(40, f.height);
+  canvas.Scale(0, 0, 40, static_cast<float>(f.height));
+  canvas.set_span_band(f.band);
+  for (const SpanRun& r : f.runs)
+    for (int i = 0; i < r.lines; ++i) {
+      const float y = r.top + static_cast<float>(i) * f.band;
+      canvas.Line(r.left + static_cast<float>(i) * r.left_step, y,
+                  r.right + static_cast<float>(i) * r.right_step, y, r.colour);
+    }
+}
+
+std::vector<std::uint32_t> pixels_of(PixelCanvas& canvas) {
+  const std::uint32_t* p = canvas.pixels();
+  return {p, p + static_cast<std::size_t>(canvas.width()) * canvas.height()};
+}
+
+// A picture drawn again, with or without erasing it first, after another
+// one; against the same picture drawn on a fresh canvas (after the first
+// when nothing was erased).
+struct Redrawn {
+  const char* name;
+  Frame first, second;
+  bool erased = true;
+};
+
+std::ostream& operator<<(std::ostream& out, const Redrawn& r) {
+  return out << r.name;
+}
+
+const Frame kTwoShapes = {{{10, 14, 3, -1.5f, 1.0f, 6, kRed}, {20, 21, 12, 1.0f, 2.0f, 8, kBlue}}};
+
+Frame recoloured(Frame f) {
+  for (SpanRun& r : f.runs) r.colour = r.colour == kRed ? kBlue : kRed;
+  return f;
+}
+
+class PixelCanvasRedrawn : public ::testing::TestWithParam<Redrawn> {};
+
+// The rows a run covers are kept from one picture to the next; whatever
+// changed between them, the picture is the one a fresh canvas draws.
+TEST_P(PixelCanvasRedrawn, IsThePictureAFreshCanvasDraws) {
+  const Redrawn& c = GetParam();
+  PixelCanvas canvas(kWhite);
+  canvas.resize(40, c.first.height);
+  draw(canvas, c.first);
+  ASSERT_NE(pixels_of(canvas),
+            std::vector<std::uint32_t>(40u * c.first.height, PixelCanvas::pixel_of(kWhite)));
+  if (c.erased) canvas.Cls();
+  draw(canvas, c.second);
+
+  PixelCanvas fresh(kWhite);
+  fresh.resize(40, c.second.height);
+  if (!c.erased) draw(fresh, c.first);
+  draw(fresh, c.second);
+  EXPECT_EQ(pixels_of(canvas), pixels_of(fresh));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PixelCanvasRedrawn,
+    ::testing::Values(
+        Redrawn{"the_same_spans_in_other_colours", kTwoShapes, recoloured(kTwoShapes)},
+        Redrawn{"an_end_moving_another_way",
+                kTwoShapes,
+                {{{10, 14, 3, -1.5f, 1.0f, 6, kRed}, {20, 21, 12, 1.0f, -0.5f, 8, kBlue}}}},
+        Redrawn{"every_line_half_a_band_lower",
+                kTwoShapes,
+                {{{10, 14, 3.5f, -1.5f, 1.0f, 6, kRed}, {20, 21, 12.5f, 1.0f, 2.0f, 8, kBlue}}}},
+        Redrawn{
+            "a_run_fewer_before_the_others", kTwoShapes, {{{20, 21, 12, 1.0f, 2.0f, 8, kBlue}}}},
+        Redrawn{"a_run_shorter_by_a_line",
+                kTwoShapes,
+                {{{10, 14, 3, -1.5f, 1.0f, 5, kRed}, {20, 21, 12, 1.0f, 2.0f, 8, kBlue}}}},
+        Redrawn{"a_run_longer_by_a_line",
+                kTwoShapes,
+                {{{10, 14, 3, -1.5f, 1.0f, 7, kRed}, {20, 21, 12, 1.0f, 2.0f, 8, kBlue}}}},
+        Redrawn{"a_taller_picture_below_a_run_cut_off",
+                {{{10, 20, 24, 0.0f, 0.0f, 12, kRed}}},
+                {{{10, 20, 24, 0.0f, 0.0f, 12, kRed}}, 1.0f, 45}},
+        Redrawn{"a_band_three_times_as_high",
+                {{{5, 30, 6, 0, 0, 1, kRed}, {5, 30, 16, 0, 0, 1, kBlue}}},
+                {{{5, 30, 6, 0, 0, 1, kRed}, {5, 30, 16, 0, 0, 1, kBlue}}, 3.0f}},
+        Redrawn{"drawn_over_without_erasing",
+                kTwoShapes,
+                {{{12, 13, 5, 0.5f, 0.5f, 4, kBlue}, {20, 21, 12, 1.0f, 2.0f, 8, kRed}}},
+                false}));
+
 TEST(PixelCanvasGeneration, CountsChangesAndNotLooks) {
   Picture p;
   p.canvas.set_span_band(1.0);
