@@ -339,6 +339,9 @@ void interpret_display_file(Package& pkg, Canvas& canvas, int start, int count) 
 }
 
 void refresh_picture(Package& pkg, Canvas& canvas) {
+  // The polygons are filled again from the first: each is compared with the
+  // one in its place when the picture was last drawn.
+  next_fill_picture(pkg.fill.memo);
   if (pkg.display.new_frame_pending) {
     canvas.Cls();
     pkg.display.new_frame_pending = false;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -60,10 +61,14 @@ int load_edges(const FillContext& ctx, const Canvas& canvas, int n, int vertices
   // The vertices are converted without clamping them onto the canvas.
   const Command head = transformed_command(ctx.display, ctx.image, n);
   double px = units.x(head.x), py = units.y(head.y);
+  std::vector<double>& points = ctx.fill.memo.points;
+  points.assign({px, py});
   int edges = 0;
   for (int k = 1; k <= vertices; ++k) {
     const Command vertex = transformed_command(ctx.display, ctx.image, n + k);
     const double qx = units.x(vertex.x), qy = units.y(vertex.y);
+    points.push_back(qx);
+    points.push_back(qy);
     if (qy != py) {
       ++edges;
       if (edges <= kMaxFillEdges) insert_edge(ctx.fill, edges, px, py, qx, qy);
@@ -99,14 +104,27 @@ void sort_active_edges(FillState& f, int start, int last) {
   }
 }
 
+// A span of the polygon being filled, kept for the next picture while the
+// memo keeps this polygon's.
+void fill_span(const FillContext& ctx, Canvas& canvas, double xa, double xb, double y) {
+  FillMemo& memo = ctx.fill.memo;
+  if (memo.keeping) {
+    if (memo.now.spans.size() < FillMemo::kMaxSpans)
+      memo.now.spans.push_back({xa, xb, y});
+    else
+      memo.keeping = false;  // the polygon's entry is dropped when it ends
+  }
+  draw_span(ctx.primitives, canvas, xa, xb, y);
+}
+
 // One span between each pair of active edges, left to right.
-void fill_scan_line(const FillState& f, PrimitivesState& primitives, Canvas& canvas, int end,
-                    int start, double y) {
+void fill_scan_line(const FillContext& ctx, Canvas& canvas, int end, int start, double y) {
   MOONSHADE_DCHECK(start >= 1 && end <= kEdgeTableSize);
+  const FillState& f = ctx.fill;
   const double pairs = (end - start) / 2.0;
   for (int i = 1; i <= pairs; ++i) {
     const int a = start + 2 * (i - 1);
-    draw_span(primitives, canvas, f.edges[a].x, f.edges[a + 1].x, y);
+    fill_span(ctx, canvas, f.edges[a].x, f.edges[a + 1].x, y);
   }
 }
 
@@ -158,7 +176,7 @@ void walk_polygon(const FillContext& ctx, Canvas& canvas, int edges,
   while (start != end) {
     if (y < shown.low) break;
     sort_active_edges(f, start, end - 1);
-    if (y <= shown.high) fill_scan_line(f, ctx.primitives, canvas, end, start, y);
+    if (y <= shown.high) fill_scan_line(ctx, canvas, end, start, y);
     const double next = y - f.scan_spacing;
     // A scan line that no longer moves down would never finish.
     if (!(next < y)) break;
@@ -207,7 +225,7 @@ void sample_scan_line(const FillContext& ctx, Canvas& canvas, int edges,
   // Sorted by x as the walk keeps its active edges, then paired.
   for (int k = 1; k < count; ++k)
     for (int j = k; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
-  for (int a = 0; a + 1 < count; a += 2) draw_span(ctx.primitives, canvas, xs[a], xs[a + 1], y);
+  for (int a = 0; a + 1 < count; a += 2) fill_span(ctx, canvas, xs[a], xs[a + 1], y);
 }
 
 // Draws the polygon on the scan lines that the canvas shows, `stride` lines
@@ -255,8 +273,8 @@ void sample_polygon(const FillContext& ctx, Canvas& canvas, int edges,
 constexpr double kLinesPerRow = 2.0;
 constexpr double kUnseenLines = 4096.0;
 
-void scan_polygon(const FillContext& ctx, Canvas& canvas, int edges) {
-  const platform::ShownRows shown = canvas.shown_rows();
+void scan_polygon(const FillContext& ctx, Canvas& canvas, int edges,
+                  const platform::ShownRows& shown) {
   if (shown.shows_nothing()) return;
   const double spacing = ctx.fill.scan_spacing;
   const double top = ctx.fill.edges[1].ymax;
@@ -276,7 +294,63 @@ void scan_polygon(const FillContext& ctx, Canvas& canvas, int edges) {
   walk_polygon(ctx, canvas, edges, shown);
 }
 
+bool same_bits(const double* a, const double* b, std::size_t n) {
+  return n == 0 || std::memcmp(a, b, n * sizeof(double)) == 0;
+}
+
+bool same_rows(const platform::ShownRows& a, const platform::ShownRows& b) {
+  const double x[] = {a.low, a.high, a.row}, y[] = {b.low, b.high, b.row};
+  return same_bits(x, y, 3);
+}
+
+// The kept entry of the polygon in this one's place in the picture before,
+// when it had the same points, spacing and shown rows.
+const FillMemo::Entry* kept_polygon(const FillMemo& memo, double spacing,
+                                    const platform::ShownRows& shown) {
+  const std::size_t place = memo.now.entries.size();
+  if (place >= memo.before.entries.size()) return nullptr;
+  const FillMemo::Entry& e = memo.before.entries[place];
+  if (e.points != memo.points.size() || !same_bits(&e.spacing, &spacing, 1) ||
+      !same_rows(e.shown, shown) ||
+      !same_bits(memo.before.points.data() + e.first_point, memo.points.data(), e.points))
+    return nullptr;
+  return &e;
+}
+
+// Fills the polygon whose points and edge table are loaded: with the spans
+// kept from the picture before where it was the same there, else by its scan
+// lines, keeping the spans for the next picture.
+void fill_loaded_polygon(const FillContext& ctx, Canvas& canvas, int edges) {
+  FillMemo& memo = ctx.fill.memo;
+  const platform::ShownRows shown = canvas.shown_rows();
+  const double spacing = ctx.fill.scan_spacing;
+  const FillMemo::Entry* kept = kept_polygon(memo, spacing, shown);
+  const std::size_t first_span = memo.now.spans.size();
+  memo.keeping = memo.now.points.size() + memo.points.size() <= FillMemo::kMaxPoints;
+  if (kept != nullptr) {
+    const FillMemo::Span* s = memo.before.spans.data() + kept->first_span;
+    for (std::size_t i = 0; i < kept->spans; ++i) fill_span(ctx, canvas, s[i].xa, s[i].xb, s[i].y);
+  } else {
+    scan_polygon(ctx, canvas, edges, shown);
+  }
+  if (memo.keeping) {
+    memo.now.entries.push_back({memo.now.points.size(), memo.points.size(), first_span,
+                                memo.now.spans.size() - first_span, spacing, shown});
+    memo.now.points.insert(memo.now.points.end(), memo.points.begin(), memo.points.end());
+  } else {
+    memo.now.spans.resize(first_span);
+  }
+  memo.keeping = false;
+}
+
 }  // namespace
+
+void next_fill_picture(FillMemo& memo) {
+  std::swap(memo.before, memo.now);
+  memo.now.entries.clear();
+  memo.now.points.clear();
+  memo.now.spans.clear();
+}
 
 double intensity_at(const FillState& fill, int index) {
   const auto& list = fill.polygon_intensity_list;
@@ -320,7 +394,7 @@ void fill_polygon(const FillContext& ctx, Canvas& canvas, int n) {
     } else if (edges > kMaxFillEdges) {
       notify(ctx.messages, Notice::kTooManyEdges);
     } else {
-      scan_polygon(ctx, canvas, edges);
+      fill_loaded_polygon(ctx, canvas, edges);
     }
   }
 

@@ -3,6 +3,7 @@
 // in its recorded grey.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,43 @@ struct FillEdge {
   double dx = 0.0;
 };
 
+// The spans of the polygons filled in the picture before, kept so that a
+// picture filled again with the same outlines (in other greys, as a new
+// glossiness makes it) draws them again without walking the scan lines. A
+// polygon takes the spans of the polygon in its place in the picture before
+// when its vertices in canvas units, the scan spacing and the rows the canvas
+// shows are the same to the bit; else the fill works them out.
+struct FillMemo {
+  struct Entry {
+    std::size_t first_point = 0, points = 0, first_span = 0, spans = 0;
+    double spacing = 0.0;
+    platform::ShownRows shown;
+  };
+  // A span as the fill draws it: from xa to xb on the line y.
+  struct Span {
+    double xa = 0.0, xb = 0.0, y = 0.0;
+  };
+  struct Picture {
+    std::vector<Entry> entries;
+    std::vector<double> points;  // x, y of every vertex in canvas units
+    std::vector<Span> spans;
+  };
+  // At most this many points and spans are kept for a picture: a canvas
+  // filled on for ever without a new picture keeps no more.
+  static constexpr std::size_t kMaxPoints = std::size_t{1} << 17;
+  static constexpr std::size_t kMaxSpans = std::size_t{1} << 16;
+
+  Picture before, now;
+  // The polygon being filled: its points, and whether its spans are being
+  // kept in `now`.
+  std::vector<double> points;
+  bool keeping = false;
+};
+
+// A new picture begins: the polygons filled since the last call are those
+// the next picture's polygons are compared with.
+void next_fill_picture(FillMemo& memo);
+
 struct FillState {
   bool polygon_fill_on = false;
   double scan_spacing = 1.0;
@@ -45,6 +83,7 @@ struct FillState {
   // Edge table, entries 1..kEdgeTableSize, sorted by their tops from the
   // highest down; the active edges are a run of it, sorted by x.
   OneBased<FillEdge, kEdgeTableSize> edges;
+  FillMemo memo;
 };
 
 // Reads and writes of polygon_intensity_list that stay inside it: an index

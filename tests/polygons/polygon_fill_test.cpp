@@ -512,6 +512,108 @@ INSTANTIATE_TEST_SUITE_P(
                     false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A picture of filled polygons on a recording canvas: the polygons in canvas
+// units, their greys, the scan spacing, the canvas's rows and its scale's
+// width (its height stays kSide).
+struct FilledPicture {
+  std::vector<std::vector<Vertex>> polygons;
+  std::vector<int> greys;
+  double spacing = 1.0;
+  int rows = 600;
+  double width = kSide;
+};
+
+const FilledPicture kThreePolygons = {{{{8, 10}, {40, 10}, {40, 20}, {8, 20}},
+                                       {{16, 24}, {32, 40}, {48, 24}},
+                                       {{60, 5.5}, {120, 30.25}, {90, 80}, {58, 61}}},
+                                      {40, 120, 200}};
+
+// The picture drawn again after `before` had been drawn, and the same
+// picture drawn on its own by a fresh package.
+struct RefilledCase {
+  const char* name;
+  FilledPicture before, now;
+};
+
+void PrintTo(const RefilledCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// The canvas calls of `picture` drawn as a new picture by `pkg`.
+std::vector<CanvasCall> fill_calls(Package& pkg, const FilledPicture& picture) {
+  platform::RecordingCanvas canvas;
+  canvas.picture_rows = picture.rows;
+  canvas.Scale(0, static_cast<float>(kSide), static_cast<float>(picture.width), 0);
+  build_transformation(pkg);
+  set_polygon_fill(pkg, true);
+  pkg.fill.scan_spacing = picture.spacing;
+  for (std::size_t i = 0; i < picture.greys.size(); ++i)
+    record_intensity(pkg.fill, static_cast<int>(i) + 1, picture.greys[i]);
+  for (const std::vector<Vertex>& polygon : picture.polygons) {
+    const Vertex& last = polygon.back();
+    enter_command(pkg, static_cast<int>(polygon.size()), last.x / kSide, last.y / kSide);
+    for (const Vertex& v : polygon) enter_command(pkg, v.op, v.x / kSide, v.y / kSide);
+  }
+  canvas.clear_log();
+  next_fill_picture(pkg.fill.memo);
+  interpret_display_file(pkg, canvas, 1, pkg.display.free_index - 1);
+  return canvas.calls;
+}
+
+class FillRefilled : public ::testing::TestWithParam<RefilledCase> {};
+
+// A picture filled again takes the spans of the polygons that are the same
+// as in the picture before; whatever changed between them, it makes the
+// calls that a fresh package makes.
+TEST_P(FillRefilled, MakesTheCallsOfAFreshFill) {
+  const RefilledCase& c = GetParam();
+  platform::RecordingMessages msgs;
+  Package before{msgs};
+  ASSERT_FALSE(fill_calls(before, c.before).empty());
+  Package again{msgs};
+  again.fill.memo = before.fill.memo;
+  const std::vector<CanvasCall> drawn = fill_calls(again, c.now);
+
+  Package fresh{msgs};
+  const std::vector<CanvasCall> expected = fill_calls(fresh, c.now);
+  ASSERT_EQ(drawn.size(), expected.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(drawn[i].name, expected[i].name);
+    EXPECT_EQ(drawn[i].args, expected[i].args);
+  }
+}
+
+FilledPicture with(FilledPicture p, void (*change)(FilledPicture&)) {
+  change(p);
+  return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FillRefilled,
+    ::testing::Values(
+        RefilledCase{"OtherGreys", kThreePolygons,
+                     with(kThreePolygons,
+                          [](FilledPicture& p) {
+                            p.greys = {90, 10, 250};
+                          })},
+        RefilledCase{"AVertexMoved", kThreePolygons,
+                     with(kThreePolygons, [](FilledPicture& p) { p.polygons[2][1].x += 0.125; })},
+        RefilledCase{
+            "APolygonFewerFirst", kThreePolygons,
+            with(kThreePolygons, [](FilledPicture& p) { p.polygons.erase(p.polygons.begin()); })},
+        // The triangle's points begin those of the bow tie it was before.
+        RefilledCase{"ABowTieCutToItsFirstTriangle",
+                     {{{{20, 50}, {60, 50}, {40, 80}, {70, 95}, {90, 70}, {40, 80}}}, {99}},
+                     {{{{20, 50}, {60, 50}, {40, 80}}}, {99}}},
+        RefilledCase{"AFinerScanSpacing", kThreePolygons,
+                     with(kThreePolygons, [](FilledPicture& p) { p.spacing = 0.5; })},
+        RefilledCase{"FewerRowsShown", kThreePolygons,
+                     with(kThreePolygons, [](FilledPicture& p) { p.rows = 7; })},
+        RefilledCase{"AWiderScale", kThreePolygons,
+                     with(kThreePolygons, [](FilledPicture& p) { p.width = 2 * kSide; })}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FillTest, SpanSetsPenWidthOneAroundTheLine) {
   canvas.DrawWidth(3);
   canvas.clear_log();
