@@ -51,8 +51,11 @@ struct CachedFacet {
 };
 
 // The values the geometry of a polygon follows from besides its vertices,
-// bit patterns of doubles (switches as 0 or 1).
-using GeometryKey = std::array<double, 37>;
+// bit patterns of doubles (switches as 0 or 1): the view's transform values,
+// then the window, viewport and depth planes.
+using ClippingKeyValues = std::array<double, 14>;
+using GeometryKey = std::array<double, std::tuple_size_v<ViewTransformValues> +
+                                           std::tuple_size_v<ClippingKeyValues>>;
 
 struct FacetCache {
   // The key the facets were kept under, and whether it has been compared

@@ -61,46 +61,25 @@ void place_clipped_polygon(Package& pkg, int n) {
 
 // The values the geometry of a polygon follows from besides its vertices.
 GeometryKey geometry_key(const Package& pkg) {
-  const ViewState& v = pkg.view;
   const ClipState& c = pkg.clip;
-  const auto& m = v.view_matrix;
-  return {m[1][1],
-          m[1][2],
-          m[1][3],
-          m[2][1],
-          m[2][2],
-          m[2][3],
-          m[3][1],
-          m[3][2],
-          m[3][3],
-          m[4][1],
-          m[4][2],
-          m[4][3],
-          v.perspective ? 1.0 : 0.0,
-          v.view_center_of_projection.x,
-          v.view_center_of_projection.y,
-          v.view_center_of_projection.z,
-          v.view_direction_of_projection.x,
-          v.view_direction_of_projection.y,
-          v.view_direction_of_projection.z,
-          v.shear_x,
-          v.shear_y,
-          v.view_epsilon,
-          v.view_huge,
-          c.current_window.xmin,
-          c.current_window.xmax,
-          c.current_window.ymin,
-          c.current_window.ymax,
-          c.current_viewport.xmin,
-          c.current_viewport.xmax,
-          c.current_viewport.ymin,
-          c.current_viewport.ymax,
-          c.viewport_scale_x,
-          c.viewport_scale_y,
-          c.depth.front_on ? 1.0 : 0.0,
-          c.depth.back_on ? 1.0 : 0.0,
-          c.depth.front_z,
-          c.depth.back_z};
+  const ClippingKeyValues clipping{c.current_window.xmin,
+                                   c.current_window.xmax,
+                                   c.current_window.ymin,
+                                   c.current_window.ymax,
+                                   c.current_viewport.xmin,
+                                   c.current_viewport.xmax,
+                                   c.current_viewport.ymin,
+                                   c.current_viewport.ymax,
+                                   c.viewport_scale_x,
+                                   c.viewport_scale_y,
+                                   c.depth.front_on ? 1.0 : 0.0,
+                                   c.depth.back_on ? 1.0 : 0.0,
+                                   c.depth.front_z,
+                                   c.depth.back_z};
+  const ViewTransformValues view = view_transform_values(pkg.view);
+  GeometryKey key{};
+  std::copy(clipping.begin(), clipping.end(), std::copy(view.begin(), view.end(), key.begin()));
+  return key;
 }
 
 // Bit for bit, so that a zero of the other sign or a NaN counts as a change.

@@ -78,6 +78,57 @@ void set_back_plane_clipping(ViewState& v, bool on) {
   v.back_clipping_request = on;
 }
 
+ViewParameters view_parameters(const ViewState& v) {
+  return {v.view_reference_point.x,
+          v.view_reference_point.y,
+          v.view_reference_point.z,
+          v.view_plane_normal.x,
+          v.view_plane_normal.y,
+          v.view_plane_normal.z,
+          v.view_distance,
+          v.view_up.x,
+          v.view_up.y,
+          v.view_up.z,
+          v.direction_of_projection.x,
+          v.direction_of_projection.y,
+          v.direction_of_projection.z,
+          v.center_of_projection.x,
+          v.center_of_projection.y,
+          v.center_of_projection.z,
+          v.perspective ? 1.0 : 0.0,
+          v.front_distance,
+          v.back_distance,
+          v.front_clipping_request ? 1.0 : 0.0,
+          v.back_clipping_request ? 1.0 : 0.0};
+}
+
+ViewTransformValues view_transform_values(const ViewState& v) {
+  const auto& m = v.view_matrix;
+  return {m[1][1],
+          m[1][2],
+          m[1][3],
+          m[2][1],
+          m[2][2],
+          m[2][3],
+          m[3][1],
+          m[3][2],
+          m[3][3],
+          m[4][1],
+          m[4][2],
+          m[4][3],
+          v.perspective ? 1.0 : 0.0,
+          v.view_center_of_projection.x,
+          v.view_center_of_projection.y,
+          v.view_center_of_projection.z,
+          v.view_direction_of_projection.x,
+          v.view_direction_of_projection.y,
+          v.view_direction_of_projection.z,
+          v.shear_x,
+          v.shear_y,
+          v.view_epsilon,
+          v.view_huge};
+}
+
 // ---------------------------------------------------------------- matrix
 
 void new_transformation_3d(ViewState& v) {

@@ -2,6 +2,7 @@
 // the viewing matrix, both projections and the depth clipping planes.
 #pragma once
 
+#include <array>
 #include <cmath>
 
 #include "platform/messages.h"
@@ -38,6 +39,16 @@ struct ViewState {
   double shear_x = 0.0;
   double shear_y = 0.0;
 };
+
+// A view's numbers in two lists (switches as 0 or 1), for whatever keeps
+// or compares them whole: the parameters a program asks for, and what the
+// transform and the projections are worked with (the package constants,
+// the kind of projection and the values new_view_3d derives). Every field
+// of ViewState is in one list or both.
+using ViewParameters = std::array<double, 21>;
+using ViewTransformValues = std::array<double, 23>;
+ViewParameters view_parameters(const ViewState& v);
+ViewTransformValues view_transform_values(const ViewState& v);
 
 // The depth clipping planes as the clipper applies them: on or off, and
 // their depths after the projection.

@@ -10,6 +10,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/notices.h"
@@ -53,30 +54,6 @@ void expect_vec(const Vec3& got, double x, double y, double z) {
   EXPECT_NEAR(got.z, z, 1e-12);
 }
 
-// Every recorded view parameter, so that "nothing changed" can be checked
-// in one comparison.
-std::vector<double> parameters(const ViewState& v) {
-  return {v.view_reference_point.x,
-          v.view_reference_point.y,
-          v.view_reference_point.z,
-          v.view_plane_normal.x,
-          v.view_plane_normal.y,
-          v.view_plane_normal.z,
-          v.view_distance,
-          v.view_up.x,
-          v.view_up.y,
-          v.view_up.z,
-          v.direction_of_projection.x,
-          v.direction_of_projection.y,
-          v.direction_of_projection.z,
-          v.center_of_projection.x,
-          v.center_of_projection.y,
-          v.center_of_projection.z,
-          v.perspective ? 1.0 : 0.0,
-          v.front_distance,
-          v.back_distance};
-}
-
 // ------------------------------------------------------------ parameter checks
 
 struct RejectedCall {
@@ -98,14 +75,14 @@ TEST_P(RejectedParameter, ShowsItsMessageAndChangesNothing) {
   set_perspective(pkg, 0.1, 0.2, 3);
   set_view_depth(pkg, 1, 2);
   pkg.primitives.pen_x = 0.3;
-  const std::vector<double> before = parameters(pkg.view);
+  const ViewParameters before = view_parameters(pkg.view);
   const int free_before = pkg.display.free_index;
   msgs.texts.clear();
 
   GetParam().call(pkg);
 
   EXPECT_EQ(msgs.texts, std::vector<std::string>{std::string(notice_text(GetParam().notice))});
-  EXPECT_EQ(parameters(pkg.view), before);
+  EXPECT_EQ(view_parameters(pkg.view), before);
   EXPECT_EQ(pkg.display.free_index, free_before);
   EXPECT_EQ(pkg.primitives.pen_x, 0.3);
 }
@@ -220,6 +197,103 @@ TEST_F(ViewTest, AcceptedParametersAreStored) {
 
   EXPECT_TRUE(msgs.texts.empty());
 }
+
+// ------------------------------------------------------------ the view's lists
+
+// The view's two lists: what a program asks for, what the transform uses.
+enum class Lists { kParameters, kTransform, kBoth };
+
+// A field of ViewState (one number of it), how to change it, and which of
+// the view's lists must show the change.
+struct ViewField {
+  std::string name;
+  std::function<void(ViewState&)> change;
+  Lists in;
+};
+
+void PrintTo(const ViewField& f, std::ostream* os) {
+  *os << f.name;
+}
+
+double other_than(double x) {
+  return x == 7.0 ? 8.0 : 7.0;
+}
+
+std::vector<ViewField> view_fields() {
+  // Naming every field stops this compiling when ViewState gains one, until
+  // it has rows below (and a place in the lists they check).
+  [[maybe_unused]] const auto& [view_epsilon, view_huge, view_reference_point, view_plane_normal,
+                                view_distance, view_up, direction_of_projection,
+                                center_of_projection, perspective, front_distance, back_distance,
+                                front_clipping_request, back_clipping_request, view_matrix,
+                                view_center_of_projection, view_direction_of_projection, shear_x,
+                                shear_y] = ViewState{};
+
+  std::vector<ViewField> rows;
+  auto number = [&rows](const std::string& name, double ViewState::*field, Lists in) {
+    rows.push_back({name, [field](ViewState& v) { v.*field = other_than(v.*field); }, in});
+  };
+  auto point = [&rows](const std::string& name, Vec3 ViewState::*field, Lists in) {
+    for (const auto& [axis, component] :
+         {std::pair{"x", &Vec3::x}, {"y", &Vec3::y}, {"z", &Vec3::z}})
+      rows.push_back({name + "_" + axis,
+                      [field, component](ViewState& v) {
+                        double& x = v.*field.*component;
+                        x = other_than(x);
+                      },
+                      in});
+  };
+  auto flag = [&rows](const std::string& name, bool ViewState::*field, Lists in) {
+    rows.push_back({name, [field](ViewState& v) { v.*field = !(v.*field); }, in});
+  };
+
+  number("view_epsilon", &ViewState::view_epsilon, Lists::kTransform);
+  number("view_huge", &ViewState::view_huge, Lists::kTransform);
+  point("view_reference_point", &ViewState::view_reference_point, Lists::kParameters);
+  point("view_plane_normal", &ViewState::view_plane_normal, Lists::kParameters);
+  number("view_distance", &ViewState::view_distance, Lists::kParameters);
+  point("view_up", &ViewState::view_up, Lists::kParameters);
+  point("direction_of_projection", &ViewState::direction_of_projection, Lists::kParameters);
+  point("center_of_projection", &ViewState::center_of_projection, Lists::kParameters);
+  flag("perspective", &ViewState::perspective, Lists::kBoth);
+  number("front_distance", &ViewState::front_distance, Lists::kParameters);
+  number("back_distance", &ViewState::back_distance, Lists::kParameters);
+  flag("front_clipping_request", &ViewState::front_clipping_request, Lists::kParameters);
+  flag("back_clipping_request", &ViewState::back_clipping_request, Lists::kParameters);
+  // Rows 1..4, columns 1..3: the entries the transform reads.
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 3; ++j)
+      rows.push_back(
+          {"view_matrix_" + std::to_string(i) + "_" + std::to_string(j),
+           [i, j](ViewState& v) { v.view_matrix[i][j] = other_than(v.view_matrix[i][j]); },
+           Lists::kTransform});
+  point("view_center_of_projection", &ViewState::view_center_of_projection, Lists::kTransform);
+  point("view_direction_of_projection", &ViewState::view_direction_of_projection,
+        Lists::kTransform);
+  number("shear_x", &ViewState::shear_x, Lists::kTransform);
+  number("shear_y", &ViewState::shear_y, Lists::kTransform);
+  return rows;
+}
+
+class ViewLists : public ::testing::TestWithParam<ViewField> {};
+
+// A field missing from a list, or one listed in place of another, leaves
+// that list as it was when the field changes.
+TEST_P(ViewLists, ShowAChangeOfTheFieldWhereItBelongs) {
+  ViewState v;
+  const ViewParameters parameters = view_parameters(v);
+  const ViewTransformValues transform = view_transform_values(v);
+
+  GetParam().change(v);
+
+  const Lists in = GetParam().in;
+  EXPECT_EQ(view_parameters(v) != parameters, in != Lists::kTransform) << "view_parameters";
+  EXPECT_EQ(view_transform_values(v) != transform, in != Lists::kParameters)
+      << "view_transform_values";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, ViewLists, ::testing::ValuesIn(view_fields()),
+                         [](const auto& info) { return info.param.name; });
 
 // ------------------------------------------------------------ matrix
 
