@@ -136,6 +136,18 @@ void WebHost::resized() {
   if (classroom_) classroom_->page_resized();
 }
 
+bool WebHost::ready_start_pictures(const std::array<std::pair<int, int>, 3>& sizes) {
+  const std::array<WebForm*, 3> forms{&moon_, &position_, &chart_};
+  const OpenWindows open = open_windows();
+  if (!open.introduction || open.moon || open.controls || open.position || open.chart ||
+      open.classroom)
+    return false;
+  if (start_pictures_readied_ >= forms.size()) return false;
+  const auto& [width, height] = sizes[start_pictures_readied_];
+  forms[start_pictures_readied_++]->ready_surface(width, height);
+  return true;
+}
+
 std::array<std::pair<const char*, WebForm*>, 5> WebHost::named_windows() {
   return {{{"intro", &intro_},
            {"moon", &moon_},

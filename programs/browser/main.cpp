@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/lesson_link.h"
 #include "app/moonshade_app.h"
@@ -41,10 +42,36 @@ bool hashes_calls() {
 #endif
 }
 
+// The sizes in twips START's layout gives the Moon's, the position
+// diagram's and the chart's windows on the browser window now: the Moon's
+// top left, the position diagram's under it, the chart's beside that.
+std::array<std::pair<int, int>, 3> start_window_sizes(const WebHost& host) {
+  const int screen_width = host.screen_width_twips(), screen_height = host.screen_height_twips();
+  const int moon_height = MoonshadeApp::moon_window_height(screen_height);
+  const int moon_width = MoonshadeApp::moon_window_width(moon_height);
+  const int below = screen_height - moon_height;
+  return {{{moon_width, moon_height}, {moon_width, below}, {screen_width - moon_width, below}}};
+}
+
+// How much of the heap's free memory is written ahead, and how much at a
+// step: about what START's first picture takes beyond its canvases' pixels.
+constexpr std::size_t kWarmHeapBytes = std::size_t{16} << 20;
+constexpr std::size_t kWarmHeapStep = std::size_t{2} << 20;
+
 struct WebProgram {
   WebPage page{hashes_calls()};
   WebHost host{page, page_language()};
   MoonshadeApp app{host};
+  HeapWarmUp heap{kWarmHeapBytes, kWarmHeapStep};
+
+  // One step of the work done ahead while the page has nothing else to do:
+  // START's pictures readied, then the memory they and the classroom view
+  // will take, then the classroom view; whether steps remain.
+  bool prepare() {
+    if (host.ready_start_pictures(start_window_sizes(host))) return true;
+    if (heap.step()) return true;
+    return app.prepare_classroom();
+  }
 };
 
 // The page's address's query, whole.
@@ -94,7 +121,7 @@ EMSCRIPTEN_KEEPALIVE void ms_show_pictures(void* p) {
 }
 
 EMSCRIPTEN_KEEPALIVE int ms_prepare(void* p) {
-  return program(p).app.prepare_classroom() ? 1 : 0;
+  return program(p).prepare() ? 1 : 0;
 }
 
 #ifdef MOONSHADE_PAGE_TESTING

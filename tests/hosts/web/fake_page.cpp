@@ -1,5 +1,6 @@
 #include "tests/hosts/web/fake_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -189,6 +190,16 @@ double ms_text_width(const char* text, double pixels, int bold) {
 void ms_surface_size(int id, int* width, int* height, double* ratio) {
   fake_page().surface_size(id, width, height);
   *ratio = fake_page().ratio;
+}
+
+void ms_window_frame(double* width, double* height, double* ratio) {
+  const auto& elements = fake_page().elements;
+  const bool shown = std::any_of(elements.begin(), elements.end(), [](const auto& e) {
+    return e.second.kind == kMsForm && e.second.visible;
+  });
+  *width = shown ? 2.0 : 0.0;
+  *height = shown ? 26.0 : 0.0;
+  *ratio = shown ? fake_page().ratio : 0.0;
 }
 
 void ms_present(int id, const std::uint8_t*, int width, int height) {
