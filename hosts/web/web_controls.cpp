@@ -98,6 +98,7 @@ void WebTextBox::Visible(bool on) {
 }
 
 void WebTextBox::Text(const std::string& text) {
+  if (text == text_) return;
   text_ = text;
   ms_text(id_, text.c_str());
 }

@@ -1,6 +1,7 @@
 #include "hosts/web/web_host.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,9 +87,13 @@ void WebHost::message_box(const std::string& text) {
 }
 
 std::string WebHost::format_number(double value, std::string_view pattern) const {
+  const int decimals = pattern_decimals(pattern);
+  auto key = std::make_pair(std::bit_cast<std::uint64_t>(value), decimals);
+  if (const auto found = numbers_.find(key); found != numbers_.end()) return found->second;
+  if (numbers_.size() >= kCachedTexts) numbers_.clear();
   std::array<char, 64> out{};
-  ms_format_number(value, pattern_decimals(pattern), out.data(), static_cast<int>(out.size()));
-  return out.data();
+  ms_format_number(value, decimals, out.data(), static_cast<int>(out.size()));
+  return numbers_.emplace(key, out.data()).first->second;
 }
 
 int WebHost::screen_width_twips() const {

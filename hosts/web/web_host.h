@@ -12,6 +12,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -98,6 +100,9 @@ class WebHost : public Host {
   WebForm chart_;
   std::unique_ptr<WebClassroomWindow> classroom_;
   std::size_t start_pictures_readied_ = 0;
+  // The numbers the page has formatted, by their bits and decimals: the
+  // read-outs format the same few values again at every change.
+  mutable std::map<std::pair<std::uint64_t, int>, std::string> numbers_;
 };
 
 // The translation of `text` into `language`, or its English source.

@@ -221,6 +221,7 @@ void ms_message_box(const char* text) {
 }
 
 void ms_format_number(double value, int decimals, char* out, int capacity) {
+  fake_page().calls.push_back("format_number");
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   copy_to(text, out, capacity);

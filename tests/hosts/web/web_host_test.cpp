@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/classroom_layout.h"
 #include "app/moonshade_app.h"
@@ -254,6 +255,36 @@ TEST_F(WebHostTest, NoStartPicturesReadiedUnderTheClassroomView) {
   const std::size_t calls = fake_page().calls.size();
   EXPECT_FALSE(web.ready_start_pictures(sizes));
   EXPECT_EQ(fake_page().calls.size(), calls);
+}
+
+// The page formats each number once: asked again for the same value with
+// as many decimals, the host answers as the page did, without asking it;
+// a value or a number of decimals it has not had goes to the page.
+TEST_F(WebHostTest, FormatsEachNumberOnce) {
+  WebPage page;
+  WebHost web(page, Language::english);
+  const std::vector<std::pair<double, const char*>> numbers{
+      {0.5, "0.00"},  {0.5, "0.0"}, {0.5, "0"},          {-0.0, "0.00"}, {0.0, "0.00"},
+      {kNaN, "0.00"}, {1e300, "0"}, {0.1 + 0.2, "0.00"}, {0.3, "0.00"}};
+  auto asked = [] {
+    const auto& calls = fake_page().calls;
+    return std::count(calls.begin(), calls.end(), "format_number");
+  };
+  std::vector<std::string> first;
+  for (const auto& [value, pattern] : numbers) {
+    const auto before = asked();
+    first.push_back(web.format_number(value, pattern));
+    EXPECT_EQ(asked(), before + 1) << value << " as " << pattern;
+  }
+  const auto after_first = asked();
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    EXPECT_EQ(web.format_number(numbers[i].first, numbers[i].second), first[i])
+        << numbers[i].first << " as " << numbers[i].second;
+  EXPECT_EQ(asked(), after_first);
+  EXPECT_EQ(first[0], "0.50");
+  EXPECT_EQ(first[1], "0.5");
+  EXPECT_EQ(first[3], "-0.00");
+  EXPECT_EQ(first[4], "0.00");
 }
 
 struct WarmUpCase {
