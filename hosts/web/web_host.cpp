@@ -1,7 +1,7 @@
 #include "hosts/web/web_host.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -88,7 +88,9 @@ void WebHost::message_box(const std::string& text) {
 
 std::string WebHost::format_number(double value, std::string_view pattern) const {
   const int decimals = pattern_decimals(pattern);
-  auto key = std::make_pair(std::bit_cast<std::uint64_t>(value), decimals);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const auto key = std::make_pair(bits, decimals);
   if (const auto found = numbers_.find(key); found != numbers_.end()) return found->second;
   if (numbers_.size() >= kCachedTexts) numbers_.clear();
   std::array<char, 64> out{};
