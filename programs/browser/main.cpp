@@ -54,8 +54,9 @@ std::array<std::pair<int, int>, 3> start_window_sizes(const WebHost& host) {
 }
 
 // How much of the heap's free memory is written ahead, and how much at a
-// step: about what START's first picture takes beyond its canvases' pixels.
-constexpr std::size_t kWarmHeapBytes = std::size_t{16} << 20;
+// step: about what START's first picture takes beyond its canvases' pixels
+// and what the classroom view leaves free.
+constexpr std::size_t kWarmHeapBytes = std::size_t{8} << 20;
 constexpr std::size_t kWarmHeapStep = std::size_t{2} << 20;
 
 struct WebProgram {
@@ -63,14 +64,21 @@ struct WebProgram {
   WebHost host{page, page_language()};
   MoonshadeApp app{host};
   HeapWarmUp heap{kWarmHeapBytes, kWarmHeapStep};
+  bool moon_readied = false;
 
-  // One step of the work done ahead while the page has nothing else to do:
-  // START's pictures readied, then the memory they and the classroom view
-  // will take, then the classroom view; whether steps remain.
+  // One step of the work done ahead while the page has nothing else to do;
+  // whether steps remain. The Moon's canvas first, which START's first
+  // picture waits on; then the classroom view, whose first opening would
+  // otherwise take long; then the other canvases START draws on, and the
+  // memory START will take beyond what the classroom view took.
   bool prepare() {
+    if (!moon_readied) {
+      moon_readied = true;
+      if (host.ready_start_pictures(start_window_sizes(host))) return true;
+    }
+    if (app.prepare_classroom()) return true;
     if (host.ready_start_pictures(start_window_sizes(host))) return true;
-    if (heap.step()) return true;
-    return app.prepare_classroom();
+    return heap.step();
   }
 };
 
