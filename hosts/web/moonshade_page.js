@@ -462,6 +462,20 @@
     }
   };
 
+  // How much wider and higher a window shown now is than its canvas (its
+  // border and title bar), in CSS pixels, and the device pixel ratio; all
+  // zero when no window is shown.
+  MoonshadeUI.prototype.windowFrame = function () {
+    for (var i = 0; i < this.elements.length; ++i) {
+      var e = this.elements[i];
+      if (!e || e.kind !== KIND.form || e.node.hidden) continue;
+      var outer = e.node.getBoundingClientRect();
+      var inner = e.canvas.getBoundingClientRect();
+      return [outer.width - inner.width, outer.height - inner.height, window.devicePixelRatio || 1];
+    }
+    return [0, 0, 0];
+  };
+
   MoonshadeUI.prototype.screenWidth = function () {
     return Math.max(1, Math.floor(this.screen.clientWidth || window.innerWidth));
   };

@@ -77,6 +77,10 @@ double ms_text_width(const char* text, double pixels, int bold);
 void ms_surface_size(int id, int* width, int* height, double* ratio);
 // Puts `pixels` (R, G, B, A bytes, width x height) on the surface.
 void ms_present(int id, const std::uint8_t* pixels, int width, int height);
+// How much wider and higher a window shown now is than its canvas (its
+// border and title bar), in CSS pixels, and the device pixel ratio; all
+// zero when no window is shown.
+void ms_window_frame(double* width, double* height, double* ratio);
 
 // The browser window's size in CSS pixels.
 int ms_screen_width();
@@ -123,7 +127,8 @@ void ms_input(void* program, int id, int what, double value);
 void ms_resized(void* program);
 // Called by the page: every picture drawn since it was last shown, shown.
 void ms_show_pictures(void* program);
-// Called by the page while it has nothing else to do: the classroom view
-// readied a step further before its first opening; whether steps remain.
+// Called by the page while it has nothing else to do: START's pictures, the
+// memory they need and the classroom view readied a step further before
+// their first use; whether steps remain.
 int ms_prepare(void* program);
 }

@@ -84,6 +84,12 @@ mergeInto(LibraryManager.library, {
     HEAP32[height >> 2] = size[1];
     HEAPF64[ratio >> 3] = size[2];
   },
+  ms_window_frame: function (width, height, ratio) {
+    var frame = Module.ui.windowFrame();
+    HEAPF64[width >> 3] = frame[0];
+    HEAPF64[height >> 3] = frame[1];
+    HEAPF64[ratio >> 3] = frame[2];
+  },
   ms_present: function (id, pixels, width, height) {
     Module.ui.present(id, HEAPU8, pixels, width, height);
   },

@@ -72,8 +72,9 @@
     get presentMs() { return seen.presentMs; },
     // When the last picture was put on the page (performance.now()).
     get lastPresentAt() { return seen.lastPresentAt; },
-    // When the page was ready, and when it had readied the classroom view
-    // for its first opening (null before).
+    // When the page was ready, and when it had done all it readies while
+    // idle, the classroom view for its first opening among it (null
+    // before).
     get readyAt() { return seen.readyAt; },
     get preparedAt() { return seen.preparedAt; },
     // How many inputs have reached the program.

@@ -66,6 +66,12 @@ void WebCanvas::present() {
   ms_present(id_, bytes, width(), height());
 }
 
+void WebCanvas::ready(int width, int height) {
+  if (size_known_ || this->width() > 0) return;
+  resize(width, height);
+  present();
+}
+
 void WebCanvas::Cls() {
   follow_size();
   PixelCanvas::Cls();

@@ -49,6 +49,11 @@ class WebCanvas : public PixelCanvas {
   double css_height() const { return css_height_; }
   // Puts the pixels on the page when they have changed since last time.
   void present();
+  // Pixels `width` x `height` made ahead and put on the page once, making
+  // its canvas at that size, while the surface has no size yet: its first
+  // picture at that size then finds both made. The size is still read
+  // before that picture; a wrong guess costs only the time it was to save.
+  void ready(int width, int height);
 
   void Cls() override;
   void Line(float x1, float y1, float x2, float y2) override;

@@ -1,5 +1,6 @@
 #include "hosts/web/web_controls.h"
 
+#include <cmath>
 #include <string>
 
 #include "hosts/web/page_bridge.h"
@@ -41,6 +42,17 @@ void WebForm::Width(int twips) {
 void WebForm::Height(int twips) {
   height_ = std::max(twips, 0);
   place();
+}
+
+void WebForm::ready_surface(int width, int height) {
+  if (visible_) return;
+  double frame_width = 0.0, frame_height = 0.0, ratio = 0.0;
+  ms_window_frame(&frame_width, &frame_height, &ratio);
+  if (!(ratio > 0.0) || !std::isfinite(ratio) || !std::isfinite(frame_width) ||
+      !std::isfinite(frame_height))
+    return;
+  canvas_.ready(whole((css(width) - frame_width) * ratio),
+                whole((css(height) - frame_height) * ratio));
 }
 
 void WebForm::Show() {
@@ -86,6 +98,7 @@ void WebTextBox::Visible(bool on) {
 }
 
 void WebTextBox::Text(const std::string& text) {
+  if (text == text_) return;
   text_ = text;
   ms_text(id_, text.c_str());
 }

@@ -34,6 +34,10 @@ class WebForm : public Form {
 
   WebCanvas& surface() { return canvas_; }
   CallHash& calls() { return hashing_.hash(); }
+  // While hidden: its canvas readied (WebCanvas::ready) for the window
+  // `width` x `height` twips it is expected to become, framed as the
+  // windows shown now are.
+  void ready_surface(int width, int height);
 
  private:
   void place();

@@ -1,6 +1,7 @@
 #include "hosts/web/web_host.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,9 +87,15 @@ void WebHost::message_box(const std::string& text) {
 }
 
 std::string WebHost::format_number(double value, std::string_view pattern) const {
+  const int decimals = pattern_decimals(pattern);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const auto key = std::make_pair(bits, decimals);
+  if (const auto found = numbers_.find(key); found != numbers_.end()) return found->second;
+  if (numbers_.size() >= kCachedTexts) numbers_.clear();
   std::array<char, 64> out{};
-  ms_format_number(value, pattern_decimals(pattern), out.data(), static_cast<int>(out.size()));
-  return out.data();
+  ms_format_number(value, decimals, out.data(), static_cast<int>(out.size()));
+  return numbers_.emplace(key, out.data()).first->second;
 }
 
 int WebHost::screen_width_twips() const {
@@ -134,6 +141,18 @@ void WebHost::resized() {
     intro_.Height(screen_height_twips());
   }
   if (classroom_) classroom_->page_resized();
+}
+
+bool WebHost::ready_start_pictures(const std::array<std::pair<int, int>, 3>& sizes) {
+  const std::array<WebForm*, 3> forms{&moon_, &position_, &chart_};
+  const OpenWindows open = open_windows();
+  if (!open.introduction || open.moon || open.controls || open.position || open.chart ||
+      open.classroom)
+    return false;
+  if (start_pictures_readied_ >= forms.size()) return false;
+  const auto& [width, height] = sizes[start_pictures_readied_];
+  forms[start_pictures_readied_++]->ready_surface(width, height);
+  return true;
 }
 
 std::array<std::pair<const char*, WebForm*>, 5> WebHost::named_windows() {

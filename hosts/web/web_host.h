@@ -12,6 +12,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +58,12 @@ class WebHost : public Host {
 
   // The browser window has a new size.
   void resized();
+  // While the introduction is the only window shown: the Moon's, the
+  // position diagram's and the chart's canvases readied (one a call, in that
+  // order) for the windows of these sizes in twips, which START's layout is
+  // expected to give them (WebForm::ready_surface). Returns whether it
+  // readied one: false once all are, and while START cannot be pressed.
+  bool ready_start_pictures(const std::array<std::pair<int, int>, 3>& sizes);
   // The hashes of each window's canvas calls, as JSON (all of no calls
   // unless the page asked for hashing), and a fresh start for them.
   std::string call_hashes();
@@ -91,6 +99,10 @@ class WebHost : public Host {
   WebForm position_;
   WebForm chart_;
   std::unique_ptr<WebClassroomWindow> classroom_;
+  std::size_t start_pictures_readied_ = 0;
+  // The numbers the page has formatted, by their bits and decimals: the
+  // read-outs format the same few values again at every change.
+  mutable std::map<std::pair<std::uint64_t, int>, std::string> numbers_;
 };
 
 // The translation of `text` into `language`, or its English source.

@@ -1,5 +1,8 @@
 #include "hosts/web/web_page.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include "hosts/web/page_bridge.h"
 
 namespace moonshade::platform {
@@ -31,6 +34,24 @@ void WebPage::present_all() {
 
 void WebPage::sizes_may_change() {
   for (WebCanvas* surface : surfaces_) surface->size_may_change();
+}
+
+// ------------------------------------------------------------------ memory
+
+bool HeapWarmUp::step() {
+  if (written_ >= bytes_) return false;
+  const std::size_t size = std::min(bytes_, written_ + step_);
+  // Through a volatile pointer: a block written and freed unread is
+  // otherwise no block at all to the compiler.
+  void* volatile block = std::malloc(size);
+  if (block == nullptr) {
+    written_ = bytes_;
+    return false;
+  }
+  std::memset(block, 0, size);
+  std::free(block);
+  written_ = size;
+  return written_ < bytes_;
 }
 
 }  // namespace moonshade::platform

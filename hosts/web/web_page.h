@@ -62,6 +62,24 @@ inline int whole(double value) {
   return static_cast<int>(std::lround(std::clamp(value, -1e9, 1e9)));
 }
 
+// The heap's next `bytes` of free memory written once, ahead of the
+// drawing that will need them: a browser gives a page's memory its pages at
+// their first write, on some systems slowly enough that a first picture
+// pays more for them than for its drawing. Each step writes `step` bytes
+// more, from the same place, as one block that goes back to the heap: the
+// heap's next allocations fall on the pages written.
+class HeapWarmUp {
+ public:
+  HeapWarmUp(std::size_t bytes, std::size_t step)
+      : bytes_(bytes), step_(std::max<std::size_t>(step, 1)) {}
+  // Writes the next step; whether steps remain.
+  bool step();
+  std::size_t written() const { return written_; }
+
+ private:
+  std::size_t bytes_, step_, written_ = 0;
+};
+
 // A text cache grows no larger than this many texts; it is emptied when full.
 constexpr std::size_t kCachedTexts = 1024;
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/lesson_link.h"
 #include "app/moonshade_app.h"
@@ -41,10 +42,44 @@ bool hashes_calls() {
 #endif
 }
 
+// The sizes in twips START's layout gives the Moon's, the position
+// diagram's and the chart's windows on the browser window now: the Moon's
+// top left, the position diagram's under it, the chart's beside that.
+std::array<std::pair<int, int>, 3> start_window_sizes(const WebHost& host) {
+  const int screen_width = host.screen_width_twips(), screen_height = host.screen_height_twips();
+  const int moon_height = MoonshadeApp::moon_window_height(screen_height);
+  const int moon_width = MoonshadeApp::moon_window_width(moon_height);
+  const int below = screen_height - moon_height;
+  return {{{moon_width, moon_height}, {moon_width, below}, {screen_width - moon_width, below}}};
+}
+
+// How much of the heap's free memory is written ahead, and how much at a
+// step: about what START's first picture takes beyond its canvases' pixels
+// and what the classroom view leaves free.
+constexpr std::size_t kWarmHeapBytes = std::size_t{8} << 20;
+constexpr std::size_t kWarmHeapStep = std::size_t{2} << 20;
+
 struct WebProgram {
   WebPage page{hashes_calls()};
   WebHost host{page, page_language()};
   MoonshadeApp app{host};
+  HeapWarmUp heap{kWarmHeapBytes, kWarmHeapStep};
+  bool moon_readied = false;
+
+  // One step of the work done ahead while the page has nothing else to do;
+  // whether steps remain. The Moon's canvas first, which START's first
+  // picture waits on; then the classroom view, whose first opening would
+  // otherwise take long; then the other canvases START draws on, and the
+  // memory START will take beyond what the classroom view took.
+  bool prepare() {
+    if (!moon_readied) {
+      moon_readied = true;
+      if (host.ready_start_pictures(start_window_sizes(host))) return true;
+    }
+    if (app.prepare_classroom()) return true;
+    if (host.ready_start_pictures(start_window_sizes(host))) return true;
+    return heap.step();
+  }
 };
 
 // The page's address's query, whole.
@@ -94,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE void ms_show_pictures(void* p) {
 }
 
 EMSCRIPTEN_KEEPALIVE int ms_prepare(void* p) {
-  return program(p).app.prepare_classroom() ? 1 : 0;
+  return program(p).prepare() ? 1 : 0;
 }
 
 #ifdef MOONSHADE_PAGE_TESTING

@@ -65,12 +65,13 @@ async function errorsOf(errors, what) {
   if (errors.length) throw new Error(`the page reported errors ${what}:\n  ${errors.join('\n  ')}`);
 }
 
-// START on a fresh page, the time the page measured to the Moon's first
-// picture, and the report acknowledged.
-async function firstPicture(browser, url) {
+// START pressed on a fresh page `afterMs` after it is ready, the time the
+// page measured to the Moon's first picture, and the report acknowledged.
+async function firstPicture(browser, url, afterMs) {
   const { page, errors, close } = await openPage(browser);
   try {
     await load(page, url);
+    if (afterMs > 0) await waitAfterReady(page, afterMs);
     await page.click('#intro-start');
     await waitDialogShown(page, 'the report after START');
     await waitFor(page, 'moonshadeTesting.firstPictureMs to be set',
@@ -150,10 +151,19 @@ function longTasksWhenQuiet() {
 // In the page: the program and its pictures settled.
 const QUIET = `(${longTasksWhenQuiet})()`;
 
-// How long after the page is ready a person presses CLASSROOM VIEW: the
-// time to see the page and reach the button, about a second at the
-// quickest. The page readies the view in that time.
+// How long after the page is ready a person presses START or CLASSROOM
+// VIEW: the time to see the page and reach the button, about a second at
+// the quickest. The page readies what they open in that time.
 const REACH_MS = 1000;
+// START pressed the moment the page is ready, as no person does: reported.
+const STARTS_AT_ONCE = 3;
+
+// Until `ms` after the page was ready.
+async function waitAfterReady(page, ms) {
+  await page.evaluate((after) => new Promise((r) => {
+    setTimeout(r, window.moonshadeTesting.readyAt + after - performance.now());
+  }), ms);
+}
 
 // The classroom view opened on a fresh page `afterMs` after it is ready:
 // milliseconds from the click to the last of its pictures on the page, and
@@ -162,11 +172,7 @@ async function classroomOpening(browser, url, afterMs) {
   const { page, errors, close } = await openPage(browser);
   try {
     await load(page, url);
-    if (afterMs > 0) {
-      await page.evaluate((ms) => new Promise((r) => {
-        setTimeout(r, window.moonshadeTesting.readyAt + ms - performance.now());
-      }), afterMs);
-    }
+    if (afterMs > 0) await waitAfterReady(page, afterMs);
     const { readyAt, preparedAt } = await page.evaluate(() => ({
       readyAt: window.moonshadeTesting.readyAt, preparedAt: window.moonshadeTesting.preparedAt }));
     await page.evaluate(watchLongTasks);
@@ -256,13 +262,15 @@ async function main() {
   const server = await serve(options['web-dir']);
   const chromium = await launch(puppeteer, options.chromium);
   let starts, redisplay, classroom;
-  const opening = [], openingAtOnce = [], readied = [];
+  const opening = [], openingAtOnce = [], readied = [], startsAtOnce = [];
   let burst, resizes;
   let stage = 'START on a fresh page';
   try {
     starts = [];
     for (let i = 0; i < options.starts; ++i)
-      starts.push(await firstPicture(chromium.browser, server.url));
+      starts.push(await firstPicture(chromium.browser, server.url, REACH_MS));
+    for (let i = 0; i < STARTS_AT_ONCE; ++i)
+      startsAtOnce.push(await firstPicture(chromium.browser, server.url, 0));
     stage = 'benchRedisplay';
     redisplay = await redisplays(chromium.browser, server.url);
     checkTimes(redisplay, REDISPLAYS, 'benchRedisplay');
@@ -299,8 +307,11 @@ async function main() {
   const rows = [
     ['redisplay, median of ' + REDISPLAYS, fmt(median(redisplay)) + ' ms',
       `≤ ${BUDGETS.redisplayMs} ms`, median(redisplay) <= BUDGETS.redisplayMs],
-    ['first picture after START, median of ' + starts.length, fmt(median(starts)) + ' ms',
+    [`first picture after START pressed ${REACH_MS / 1000} s after the page is ready, ` +
+      'median of ' + starts.length, fmt(median(starts)) + ' ms',
       `≤ ${BUDGETS.firstPictureMs} ms`, median(starts) <= BUDGETS.firstPictureMs],
+    ['the same, pressed the moment the page is ready, median of ' + startsAtOnce.length,
+      fmt(median(startsAtOnce)) + ' ms', '(reported)', true],
     ['page download (script, WebAssembly...), gzip -9, no fonts', fmt(gzipKB) + ' KB', `≤ ${BUDGETS.gzipKB} KB`,
       gzipKB <= BUDGETS.gzipKB],
     ['icons of the installed page, gzip -9', fmt(iconsKB) + ' KB', '(reported)', true],
@@ -325,7 +336,8 @@ async function main() {
     console.log(`  ${r[0].padEnd(widths[0])}  ${r[1].padStart(widths[1])}  ` +
       `${r[2].padEnd(widths[2])}  ${r[3] ? 'ok' : 'OVER BUDGET'}`);
   console.log(`  redisplays (ms): min ${fmt(Math.min(...redisplay))}, ` +
-    `max ${fmt(Math.max(...redisplay))}; first pictures (ms): ${starts.map(fmt).join(', ')}`);
+    `max ${fmt(Math.max(...redisplay))}; first pictures (ms): ${starts.map(fmt).join(', ')}, ` +
+    `at once ${startsAtOnce.map(fmt).join(', ')}`);
   console.log(`  classroom view opened (ms): ${opening.map(fmt).join(', ')}, at once ` +
     `${openingAtOnce.map(fmt).join(', ')}; readied after the page was ready (ms): ` +
     `${readied.map((r) => (r === null ? 'not yet' : fmt(r))).join(', ')}; long tasks (ms): ` +

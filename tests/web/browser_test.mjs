@@ -527,6 +527,33 @@ const CASES = [
     },
   },
   {
+    // While the introduction shows, the page readies START's canvases at
+    // the sizes START's layout gives them, unseen: START then finds them
+    // made, and draws on them as ever.
+    name: 'start-canvases-readied-while-the-introduction-shows',
+    async run({ page, url }) {
+      await load(page, url);
+      await waitFor(page, 'the page to ready what it readies while idle',
+        () => window.moonshadeTesting.preparedAt !== null, undefined, 15000);
+      const forms = ['moon', 'position', 'chart'];
+      const sizes = () => page.evaluate((names) => names.map((n) => {
+        const c = document.querySelector(`#form-${n} canvas`);
+        return [c.width, c.height];
+      }), forms);
+      const readied = await sizes();
+      for (const name of forms)
+        check(!(await isShown(page, `#form-${name}`)), `#form-${name} shows before START`);
+      await start(page);
+      const started = await sizes();
+      check(started.every(([w, h]) => w > 0 && h > 0),
+        `START's canvases have no pixels: ${JSON.stringify(started)}`);
+      check(JSON.stringify(readied) === JSON.stringify(started),
+        `START's canvases were readied at ${JSON.stringify(readied)} (${forms.join(', ')}), ` +
+          `START gave them ${JSON.stringify(started)}`);
+      checkDrawn(await canvasSummary(page, MOON_CANVAS), 'the Moon window after START');
+    },
+  },
+  {
     name: 'closed-windows-come-back-with-start',
     async run({ page, url }) {
       await load(page, url);

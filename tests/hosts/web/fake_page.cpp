@@ -1,5 +1,6 @@
 #include "tests/hosts/web/fake_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -191,6 +192,16 @@ void ms_surface_size(int id, int* width, int* height, double* ratio) {
   *ratio = fake_page().ratio;
 }
 
+void ms_window_frame(double* width, double* height, double* ratio) {
+  const auto& elements = fake_page().elements;
+  const bool shown = std::any_of(elements.begin(), elements.end(), [](const auto& e) {
+    return e.second.kind == kMsForm && e.second.visible;
+  });
+  *width = shown ? 2.0 : 0.0;
+  *height = shown ? 26.0 : 0.0;
+  *ratio = shown ? fake_page().ratio : 0.0;
+}
+
 void ms_present(int id, const std::uint8_t*, int width, int height) {
   fake_page().presented[id] = {width, height};
   fake_page().calls.push_back("present:" + fake_page().elements[id].dom_id);
@@ -210,6 +221,7 @@ void ms_message_box(const char* text) {
 }
 
 void ms_format_number(double value, int decimals, char* out, int capacity) {
+  fake_page().calls.push_back("format_number");
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   copy_to(text, out, capacity);

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/classroom_layout.h"
 #include "app/moonshade_app.h"
@@ -159,6 +162,163 @@ TEST_F(WebHostTest, PresentsOnlyWhatChanged) {
   EXPECT_EQ(fake_page().presented[moon], std::make_pair(width, height));
   EXPECT_GE(width, 2 * width_at_1 - 1);
 }
+
+// The working windows' sizes in twips after START on the page as it is now.
+std::array<std::pair<int, int>, 3> sizes_after_start() {
+  const test::FakePage before = fake_page();
+  WebPage page;
+  WebHost web(page, Language::english);
+  MoonshadeApp app(web);
+  web.acknowledge_messages = true;
+  app.EISAGOGI_Form_Load();
+  app.EISAGOGI_Command1_Click();
+  const std::array<std::pair<int, int>, 3> sizes{
+      {{web.polygoniki().Width(), web.polygoniki().Height()},
+       {web.positioning().Width(), web.positioning().Height()},
+       {web.glossichart().Width(), web.glossichart().Height()}}};
+  test::reset_fake_page();
+  fake_page().screen_width = before.screen_width;
+  fake_page().screen_height = before.screen_height;
+  fake_page().ratio = before.ratio;
+  return sizes;
+}
+
+struct ReadyCase {
+  const char* name;
+  int width, height;
+  double ratio;
+  // Twips added to each window's size before the canvases are readied.
+  int guess_off;
+};
+
+class ReadyStart : public WebHostTest, public ::testing::WithParamInterface<ReadyCase> {};
+
+// While the introduction is shown, START's three canvases are readied one a
+// call, at the sizes their windows are then given, and no more calls ready
+// anything; START's pictures have their windows' sizes whether the guess
+// was right (the canvases readied at just those sizes) or not.
+TEST_P(ReadyStart, CanvasesAtTheSizesStartGives) {
+  const ReadyCase c = GetParam();
+  fake_page().screen_width = c.width;
+  fake_page().screen_height = c.height;
+  fake_page().ratio = c.ratio;
+  std::array<std::pair<int, int>, 3> sizes = sizes_after_start();
+  for (auto& [width, height] : sizes) {
+    width += c.guess_off;
+    height += c.guess_off;
+  }
+
+  WebPage page;
+  WebHost web(page, Language::english);
+  MoonshadeApp app(web);
+  app.EISAGOGI_Form_Load();
+  const std::array<int, 3> ids{fake_page().id_of("form-moon"), fake_page().id_of("form-position"),
+                               fake_page().id_of("form-chart")};
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    ASSERT_TRUE(web.ready_start_pictures(sizes)) << "step " << i;
+    EXPECT_EQ(fake_page().presented.count(ids[i]), 1u) << "step " << i;
+  }
+  EXPECT_FALSE(web.ready_start_pictures(sizes));
+  const auto readied = fake_page().presented;
+
+  web.acknowledge_messages = true;
+  app.EISAGOGI_Command1_Click();
+  page.present_all();
+  for (int id : ids) {
+    int width = 0, height = 0;
+    fake_page().surface_size(id, &width, &height);
+    EXPECT_EQ(fake_page().presented[id], std::make_pair(width, height)) << id;
+    EXPECT_EQ(readied.at(id) == fake_page().presented[id], c.guess_off == 0) << id;
+  }
+  // Once START has run, nothing is readied any more.
+  const std::size_t calls = fake_page().calls.size();
+  EXPECT_FALSE(web.ready_start_pictures(sizes));
+  EXPECT_EQ(fake_page().calls.size(), calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReadyStart,
+                         ::testing::Values(ReadyCase{"FullHd", 1920, 1080, 1.0, 0},
+                                           ReadyCase{"RetinaLaptop", 1440, 900, 2.0, 0},
+                                           ReadyCase{"Square", 1000, 1000, 1.5, 0},
+                                           ReadyCase{"WrongGuess", 1366, 768, 1.0, 300}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Nothing is readied for START while it cannot be pressed: the classroom
+// view open over the introduction.
+TEST_F(WebHostTest, NoStartPicturesReadiedUnderTheClassroomView) {
+  const std::array<std::pair<int, int>, 3> sizes = sizes_after_start();
+  WebPage page;
+  WebHost web(page, Language::english);
+  MoonshadeApp app(web);
+  app.EISAGOGI_Form_Load();
+  app.open_classroom(false);
+  const std::size_t calls = fake_page().calls.size();
+  EXPECT_FALSE(web.ready_start_pictures(sizes));
+  EXPECT_EQ(fake_page().calls.size(), calls);
+}
+
+// The page formats each number once: asked again for the same value with
+// as many decimals, the host answers as the page did, without asking it;
+// a value or a number of decimals it has not had goes to the page.
+TEST_F(WebHostTest, FormatsEachNumberOnce) {
+  WebPage page;
+  WebHost web(page, Language::english);
+  const std::vector<std::pair<double, const char*>> numbers{
+      {0.5, "0.00"},  {0.5, "0.0"}, {0.5, "0"},          {-0.0, "0.00"}, {0.0, "0.00"},
+      {kNaN, "0.00"}, {1e300, "0"}, {0.1 + 0.2, "0.00"}, {0.3, "0.00"}};
+  auto asked = [] {
+    const auto& calls = fake_page().calls;
+    return std::count(calls.begin(), calls.end(), "format_number");
+  };
+  std::vector<std::string> first;
+  for (const auto& [value, pattern] : numbers) {
+    const auto before = asked();
+    first.push_back(web.format_number(value, pattern));
+    EXPECT_EQ(asked(), before + 1) << value << " as " << pattern;
+  }
+  const auto after_first = asked();
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    EXPECT_EQ(web.format_number(numbers[i].first, numbers[i].second), first[i])
+        << numbers[i].first << " as " << numbers[i].second;
+  EXPECT_EQ(asked(), after_first);
+  EXPECT_EQ(first[0], "0.50");
+  EXPECT_EQ(first[1], "0.5");
+  EXPECT_EQ(first[3], "-0.00");
+  EXPECT_EQ(first[4], "0.00");
+}
+
+struct WarmUpCase {
+  const char* name;
+  std::size_t bytes, step;
+  // How many steps say that more remain.
+  int steps_with_more;
+};
+
+class HeapWarmUps : public ::testing::TestWithParam<WarmUpCase> {};
+
+// The warm-up writes its bytes a step at a time, the last step perhaps
+// shorter, says when it is done, and does nothing after.
+TEST_P(HeapWarmUps, StepsUntilAllIsWritten) {
+  const WarmUpCase c = GetParam();
+  platform::HeapWarmUp warm(c.bytes, c.step);
+  int with_more = 0;
+  while (warm.step()) {
+    ++with_more;
+    EXPECT_EQ(warm.written(), static_cast<std::size_t>(with_more) * c.step);
+    ASSERT_LE(with_more, 1000);
+  }
+  EXPECT_EQ(with_more, c.steps_with_more);
+  EXPECT_EQ(warm.written(), c.bytes);
+  EXPECT_FALSE(warm.step());
+  EXPECT_EQ(warm.written(), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HeapWarmUps,
+                         ::testing::Values(WarmUpCase{"Nothing", 0, 1024, 0},
+                                           WarmUpCase{"OneStep", 1000, 4096, 0},
+                                           WarmUpCase{"Exact", 3 << 20, 1 << 20, 2},
+                                           WarmUpCase{"ShortLastStep", (5 << 20) + 7, 1 << 20, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BarInput {
   const char* name;
