@@ -637,7 +637,8 @@ const PhaseCurve& ClassroomView::phase_curve() {
 
 std::string filled(std::string text, const std::vector<std::string>& args) {
   for (std::size_t i = args.size(); i-- > 0;) {
-    const std::string mark = "%" + std::to_string(i + 1);
+    std::string mark = "%";
+    mark += std::to_string(i + 1);
     for (std::size_t at = text.find(mark); at != std::string::npos;
          at = text.find(mark, at + args[i].size()))
       text.replace(at, mark.size(), args[i]);
@@ -699,10 +700,21 @@ double ClassroomView::moon_mean(const MoonSetting& m) {
 }
 
 std::string ClassroomView::readout_text(const MoonReadout& r) const {
-  return shown(tc::kMaximum) + host_.format_number(r.maximum, "0.00") + "\n" +
-         shown(tc::kMeanBrightness) + host_.format_number(r.mean_brightness, "0.0") + tc::kPercent +
-         "\n" + shown(tc::kLitShare) + host_.format_number(r.lit_share, "0.0") + tc::kPercent +
-         (r.clipped ? "\n" + shown(tc::kAtCeiling) : std::string());
+  std::string text = shown(tc::kMaximum);
+  text += host_.format_number(r.maximum, "0.00");
+  text += '\n';
+  text += shown(tc::kMeanBrightness);
+  text += host_.format_number(r.mean_brightness, "0.0");
+  text += tc::kPercent;
+  text += '\n';
+  text += shown(tc::kLitShare);
+  text += host_.format_number(r.lit_share, "0.0");
+  text += tc::kPercent;
+  if (r.clipped) {
+    text += '\n';
+    text += shown(tc::kAtCeiling);
+  }
+  return text;
 }
 
 void ClassroomView::draw(platform::ClassroomForm& form, const ViewLayout& layout, unsigned parts) {

@@ -231,8 +231,10 @@ std::string lesson_notice(const ReadLesson& read, const platform::Host& host) {
   };
   std::string notice;
   if (!read.clamped.empty()) notice = sentence(texts::classroom::kLinkClamped, read.clamped);
-  if (!read.ignored.empty())
-    notice += (notice.empty() ? "" : " ") + sentence(texts::classroom::kLinkIgnored, read.ignored);
+  if (!read.ignored.empty()) {
+    if (!notice.empty()) notice += ' ';
+    notice += sentence(texts::classroom::kLinkIgnored, read.ignored);
+  }
   return notice;
 }
 
