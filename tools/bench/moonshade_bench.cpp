@@ -379,7 +379,10 @@ void pixel_refresh(benchmark::State& state) {
     moonshade::refresh_picture(pkg, canvas);
     benchmark::DoNotOptimize(canvas.pixels());
   };
-  draw();  // the span band's storage grows on the first picture
+  // The span band's storage grows on the first picture, and what the canvas
+  // keeps from one picture to the next on the first two.
+  draw();
+  draw();
   const AllocationCount allocations(state);
   for (auto _ : state) draw();
 }
