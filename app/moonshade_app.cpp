@@ -208,6 +208,15 @@ int MoonshadeApp::moon_window_width(int moon_height) {
   return whole_twips(1.25 * moon_height);
 }
 
+std::array<std::pair<int, int>, 3> MoonshadeApp::start_window_sizes(int screen_width,
+                                                                    int screen_height) {
+  const double s_w = screen_side(screen_width), s_h = screen_side(screen_height);
+  const int moon_height = moon_window_height(screen_height);
+  const int moon_width = moon_window_width(moon_height);
+  const int below = whole_twips(s_h - moon_height);
+  return {{{moon_width, moon_height}, {moon_width, below}, {whole_twips(s_w - moon_width), below}}};
+}
+
 double MoonshadeApp::glossiness_from_bar(int value) {
   return moonshade::glossiness_from_bar(value);
 }

@@ -3,8 +3,10 @@
 // the scene run, on top of the graphics package.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/classroom_view.h"
 #include "app/lesson_link.h"
@@ -70,6 +72,10 @@ class MoonshadeApp {
   // A host can size a picture of the window with them before START.
   static int moon_window_height(int screen_height);
   static int moon_window_width(int moon_height);
+  // The sizes in twips, width and height, lay_out_windows gives the MOON
+  // window, the position diagram under it and the chart beside that on a
+  // screen of these sides, when the windows take the sizes they are given.
+  static std::array<std::pair<int, int>, 3> start_window_sizes(int screen_width, int screen_height);
 
   // The surface glossiness for a glossiness bar value, in single precision.
   static double glossiness_from_bar(int value);

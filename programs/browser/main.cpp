@@ -43,14 +43,9 @@ bool hashes_calls() {
 }
 
 // The sizes in twips START's layout gives the Moon's, the position
-// diagram's and the chart's windows on the browser window now: the Moon's
-// top left, the position diagram's under it, the chart's beside that.
+// diagram's and the chart's windows on the browser window now.
 std::array<std::pair<int, int>, 3> start_window_sizes(const WebHost& host) {
-  const int screen_width = host.screen_width_twips(), screen_height = host.screen_height_twips();
-  const int moon_height = MoonshadeApp::moon_window_height(screen_height);
-  const int moon_width = MoonshadeApp::moon_window_width(moon_height);
-  const int below = screen_height - moon_height;
-  return {{{moon_width, moon_height}, {moon_width, below}, {screen_width - moon_width, below}}};
+  return MoonshadeApp::start_window_sizes(host.screen_width_twips(), host.screen_height_twips());
 }
 
 // How much of the heap's free memory is written ahead, and how much at a

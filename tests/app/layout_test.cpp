@@ -218,6 +218,26 @@ INSTANTIATE_TEST_SUITE_P(
                       AbsurdScreen{"NegativeHeight", 28800, -16200, 28800, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a host can make the pictures at before START is what START then
+// gives the windows, on common and absurd screens alike.
+TEST(StartWindowSizes, AreTheSizesStartGives) {
+  const std::pair<int, int> screens[] = {{15360, 11520}, {20490, 11520},     {28800, 16200},
+                                         {11520, 15360}, {INT_MAX, INT_MAX}, {0, -16200}};
+  for (const auto& [width, height] : screens) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    RecordingHost host(width, height);
+    MoonshadeApp app(host);
+    app.lay_out_windows();
+    const auto sizes = MoonshadeApp::start_window_sizes(width, height);
+    const RecordingForm* forms[] = {&host.moon, &host.position, &host.chart};
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      SCOPED_TRACE(forms[i]->Caption());
+      EXPECT_EQ(sizes[i].first, forms[i]->Width());
+      EXPECT_EQ(sizes[i].second, forms[i]->Height());
+    }
+  }
+}
+
 // A platform that, like a real screen, keeps window sizes in whole pixels of
 // 15 twips.
 class PixelForm : public RecordingForm {
